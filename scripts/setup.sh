@@ -1,0 +1,40 @@
+#!/bin/sh
+# Installs what knife-edge needs to build, test and run on Debian 12, and only what is
+# missing: each package is checked with dpkg first, and the package lists are updated
+# only when something has to be installed. Run as root, or as a user who may use sudo.
+set -eu
+
+PACKAGES="
+  make cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-charts-dev libgl-dev qt6-qpa-plugins
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
+  fonts-dejavu-core fonts-comic-neue
+  xvfb xauth x11-utils imagemagick
+  locales appstream dpkg-dev file
+"
+
+missing=""
+for package in $PACKAGES; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "installed" ] || missing="$missing $package"
+done
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+if [ -n "$missing" ]; then
+  echo "setup: installing$missing"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+fi
+
+# The tests read decimals in a locale whose decimal symbol is ','.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+  echo "setup: generating the ru_RU.UTF-8 locale"
+  if [ -f /etc/locale.gen ] && ! grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen; then
+    as_root sh -c "echo 'ru_RU.UTF-8 UTF-8' >> /etc/locale.gen"
+  fi
+  as_root locale-gen >/dev/null
+fi
