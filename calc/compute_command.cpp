@@ -1,9 +1,111 @@
 // SPDX-License-Identifier: MIT
-// Placeholder body so that everything links while the command is written.
 #include "compute_command.h"
 
-namespace ke {
+#include <memory>
+#include <string>
 
-void RunComputeCommand(ComputeView&, char) {}
+#include "attenuation.h"
+#include "calc_state.h"
+#include "charts/attenuation_series.h"
+#include "charts/cross_section.h"
+#include "charts/longitudinal_section.h"
+#include "geometry.h"
+#include "number_text.h"
+#include "statement.h"
+#include "x87.h"
+
+namespace ke {
+namespace {
+
+// Writes the fixed text of `quantity` into `field` and replaces the quantity by the value
+// of that text, so the calculation goes on with the number the field shows.
+void ShowFixedAndReadBack(ComputeView& view, Field field, Real6& quantity) {
+  const std::string text = FormatFixed(L(quantity), kFixedWidth, kFixedDecimals);
+  view.SetFieldText(field, text);
+  quantity = StoreReal6(ReadFixedText(text).value);
+}
+
+// One zero-check: a zero input shows the message and turns its field red (false: the
+// command ends); otherwise the message is hidden and the field gets the window colour.
+bool PassesZeroCheck(ComputeView& view, Field field, bool isZero) {
+  if (isZero) {
+    view.SetMessageCaption(kMissingInputMessage);
+    view.SetMessageVisible(true);
+    view.SetFieldColour(field, clRed);
+    return false;
+  }
+  view.SetMessageVisible(false);
+  view.SetFieldColour(field, clWindow);
+  return true;
+}
+
+}  // namespace
+
+void RunComputeCommand(ComputeView& view, char decimalSeparator) {
+  // The unit starts every command in the calculation's control state with no flag set.
+  x87::ResetUnit();
+
+  // Stage 1: the NF pre-check, before anything is cleared.
+  const std::int32_t preNF = ParseIntegerText(view.FieldText(Field::NF));
+  if (preNF > kMaxDrawnZones) {
+    view.SetMessageCaption(kTooManyZonesMessage);
+    view.SetMessageVisible(true);
+    view.SetFieldColour(Field::NF, clRed);
+    return;
+  }
+
+  // Stage 2: reset. The state is value-initialised, so every quantity and table is zero.
+  view.SetMessageVisible(false);
+  view.SetFieldColour(Field::NF, clWindow);
+  for (int i = 0; i < kChart1SeriesCount; ++i) {
+    view.ChartSeries(ChartId::Chart1, i).Clear();
+    view.ChartSeries(ChartId::Chart2, i).Clear();
+  }
+  for (int i = 0; i < kChart3SeriesCount; ++i) view.ChartSeries(ChartId::Chart3, i).Clear();
+  const auto state = std::make_unique<CalcState>();
+  CalcState& st = *state;
+
+  // Stage 3: all five inputs are read before any is tested.
+  st.f = StoreReal6(ParseIntegerText(view.FieldText(Field::f)));
+  st.r = StoreReal6(ParseDecimalText(view.FieldText(Field::r), decimalSeparator));
+  st.z0 = StoreReal6(ParseDecimalText(view.FieldText(Field::z0), decimalSeparator));
+  st.h = StoreReal6(ParseDecimalText(view.FieldText(Field::h), decimalSeparator));
+  st.NF = ParseIntegerText(view.FieldText(Field::NF));
+
+  // Stage 4: zero-checks in the order f, r, z0, h, NF.
+  if (!PassesZeroCheck(view, Field::f, L(st.f) == 0.0L)) return;
+  if (!PassesZeroCheck(view, Field::r, L(st.r) == 0.0L)) return;
+  if (!PassesZeroCheck(view, Field::z0, L(st.z0) == 0.0L)) return;
+  if (!PassesZeroCheck(view, Field::h, L(st.h) == 0.0L)) return;
+  if (!PassesZeroCheck(view, Field::NF, st.NF == 0)) return;
+
+  // Stage 5: wavelength and wave number; lam keeps its computed value, k its read-back.
+  st.lam = geometry::Wavelength(st.f);
+  st.k = geometry::WaveNumber(st.lam);
+  view.SetFieldText(Field::lam, FormatGeneral(L(st.lam), decimalSeparator));
+  ShowFixedAndReadBack(view, Field::k, st.k);
+
+  // Stage 6: zone radii and the cross-section; leaves yz[NF] for the marker of stage 7.
+  charts::AddCrossSection(st, view);
+
+  // Stage 7: the longitudinal section.
+  charts::AddLongitudinalSection(st, view);
+
+  // Stage 8: the clearance h0.
+  st.h0 = geometry::Clearance(st.lam, st.r, st.z0);
+  ShowFixedAndReadBack(view, Field::h0, st.h0);
+
+  // Stage 9: reduced clearance, then the factor from the value texthpr shows, and its
+  // decibels from the factor before its display rounding.
+  st.hpr = attenuation::ReducedClearance(L(st.h), st.Rz[1]);
+  ShowFixedAndReadBack(view, Field::hpr, st.hpr);
+  st.Vf = attenuation::AttenuationFactor(st.hpr);
+  st.db = attenuation::Decibels(st.Vf);
+  ShowFixedAndReadBack(view, Field::Vf, st.Vf);
+  ShowFixedAndReadBack(view, Field::db, st.db);
+
+  // Stage 10: the attenuation-factor chart.
+  charts::AddAttenuationSeries(st, view);
+}
 
 }  // namespace ke

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "cross_section.h"
+
+#include <cmath>
+
+#include "calc/geometry.h"
+#include "calc/statement.h"
+#include "zone_scheme.h"
+
+namespace ke::charts {
+
+void AddCrossSection(CalcState& st, ComputeView& view) {
+  st.ColorCycle = kZoneColours;
+  if (st.NF < 1) return;
+
+  const auto& steps = geometry::AngleSteps();
+  charts::Series& obstacle = view.ChartSeries(ChartId::Chart2, kObstacleSeries);
+  const double obstacleY = -static_cast<double>(L(st.h));
+  for (int n = 1; n <= st.NF; ++n) {
+    st.Rz[n] = geometry::ZoneRadius(st.lam, st.r, st.z0, n);
+    const Colour colour = st.ColorCycle[ColourEntry(n)];
+    charts::Series& upper = view.ChartSeries(ChartId::Chart2, UpperHalfSeries(n));
+    charts::Series& lower = view.ChartSeries(ChartId::Chart2, LowerHalfSeries(n, st.NF));
+    Real6* const xz = st.xz[n].data();
+    Real6* const yz = st.yz[n].data();
+    for (int q = 1; q <= kAngleSteps; ++q) {
+      const geometry::AngleStep& step = steps[q];
+      st.fi[q] = step.fi;
+      StoreStatement(xz[q], L(st.Rz[n]) * step.cos);
+      StoreStatement(yz[q], std::fabs(L(st.Rz[n]) * step.sin));
+      const double x = static_cast<double>(L(xz[q]));
+      const double y = static_cast<double>(L(yz[q]));
+      upper.Add(x, y, colour);
+      lower.Add(x, -y, colour);
+      obstacle.Add(x, obstacleY, kObstacleColour);
+    }
+  }
+}
+
+}  // namespace ke::charts

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "longitudinal_section.h"
+
+#include <cmath>
+
+#include "calc/geometry.h"
+#include "calc/statement.h"
+#include "zone_scheme.h"
+
+namespace ke::charts {
+
+void AddLongitudinalSection(CalcState& st, ComputeView& view) {
+  st.c0 = geometry::HalfPath(st.r);
+  st.b1 = geometry::FirstZoneSemiAxis(st.r, st.lam);
+  st.a1 = geometry::CommonSemiAxis(st.b1, st.c0);
+  st.zc = geometry::ObstacleOffset(st.z0, st.r);
+  if (st.NF < 1) return;
+
+  const auto& steps = geometry::AngleSteps();
+  charts::Series& marker = view.ChartSeries(ChartId::Chart1, kObstacleSeries);
+  const double markerX = static_cast<double>(L(st.zc));
+  const Real6* const lastZone = st.yz[st.NF].data();
+  for (int n = 1; n <= st.NF; ++n) {
+    st.bz[n] = geometry::ZoneSemiAxis(st.r, st.lam, n);
+    const Colour colour = st.ColorCycle[ColourEntry(n)];
+    charts::Series& upper = view.ChartSeries(ChartId::Chart1, UpperHalfSeries(n));
+    charts::Series& lower = view.ChartSeries(ChartId::Chart1, LowerHalfSeries(n, st.NF));
+    Real6* const yz = st.yz[n].data();
+    for (int q = 1; q <= kAngleSteps; ++q) {
+      const geometry::AngleStep& step = steps[q];
+      st.fi[q] = step.fi;
+      Real6 x;
+      StoreStatement(x, L(st.a1) * step.sin);
+      StoreStatement(yz[q], std::fabs(L(st.bz[n]) * step.cos));
+      const double y = static_cast<double>(L(yz[q]));
+      upper.Add(static_cast<double>(L(x)), y, colour);
+      lower.Add(static_cast<double>(L(x)), -y, colour);
+      // Read after the store above: for n == NF this is the value just written.
+      marker.Add(markerX, static_cast<double>(-L(lastZone[q]) - L(st.h)), kObstacleColour);
+    }
+  }
+}
+
+}  // namespace ke::charts
