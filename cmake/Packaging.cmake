@@ -1,1 +1,63 @@
 # Install rules and the Debian package.
+#
+# Everything the program needs at run time is installed as the component `runtime`: the
+# executable, its desktop entry, its icon (SVG and a 64×64 PNG), its AppStream metainfo and
+# the copyright file. CPack packs that component and nothing else, so a library, test or
+# benchmark that ever gains an install rule of its own stays out of the package.
+# `cmake --install <build>` installs the same files; `scripts/package.sh` makes the .deb.
+include(GNUInstallDirs)
+
+set(KNIFE_APP_ID org.knifeedge.KnifeEdge)
+set(KNIFE_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+
+if(TARGET knife-edge)
+  install(TARGETS knife-edge
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+endif()
+install(FILES ${KNIFE_PACKAGING_DIR}/${KNIFE_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT runtime)
+install(FILES ${KNIFE_PACKAGING_DIR}/${KNIFE_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT runtime)
+install(FILES ${KNIFE_PACKAGING_DIR}/${KNIFE_APP_ID}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps COMPONENT runtime)
+install(FILES ${KNIFE_PACKAGING_DIR}/${KNIFE_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT runtime)
+install(FILES ${KNIFE_PACKAGING_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT runtime)
+
+# The font packages the window draws with are the ones scripts/setup.sh installs: read them
+# from its package list so the two cannot drift apart. fonts-dejavu-core is always there.
+file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/setup.sh _knife_setup_lines REGEX "^  .*fonts-")
+string(REGEX MATCHALL "fonts-[a-z0-9.+-]+" _knife_font_packages "${_knife_setup_lines}")
+list(PREPEND _knife_font_packages fonts-dejavu-core)
+list(REMOVE_DUPLICATES _knife_font_packages)
+list(JOIN _knife_font_packages ", " _knife_font_depends)
+
+set(CPACK_PACKAGE_NAME knife-edge)
+set(CPACK_PACKAGE_VENDOR "knife-edge developers")
+set(CPACK_PACKAGE_CONTACT "knife-edge developers <knife-edge@localhost>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Fresnel zones and knife-edge attenuation of a radio path (teaching tool)")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A small desktop teaching tool for radio-wave propagation. It models a radio path
+between a transmitter and a receiver with one thin, screen-like obstacle (a knife edge)
+standing across it, computes the wavelength, the wave number, the reduced clearance and
+the attenuation factor, and draws the Fresnel zones of the path and the attenuation
+factor over the reduced clearance. The window is in Russian.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES TRUE)
+# Only the runtime component of this build tree goes into the package.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};runtime;/")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "knife-edge developers <knife-edge@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps adds the shared libraries' packages (libqt6*, libstdc++6, libc6); the
+# fonts and the platform plugins are loaded at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_knife_font_depends}, qt6-qpa-plugins")
+
+include(CPack)

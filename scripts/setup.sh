@@ -11,7 +11,7 @@ PACKAGES="
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-comic-neue
   xvfb xauth x11-utils imagemagick
-  locales appstream dpkg-dev file
+  locales appstream dpkg-dev file desktop-file-utils
 "
 
 missing=""

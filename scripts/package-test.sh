@@ -1,0 +1,104 @@
+#!/bin/sh
+# Builds the Debian package with scripts/package.sh (in build/package, or in the folder given
+# as the one argument) and checks it: its control fields and file list, that the program
+# unpacked from it opens its window on a virtual X display, and that the unpacked desktop
+# entry and metainfo validate.
+set -eu
+cd "$(dirname "$0")/.."
+build=${1:-build/package}
+app_id=org.knifeedge.KnifeEdge
+title='Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009'
+version=$(sed -n 's/^project(knife-edge VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+fail() {
+  echo "package-test: FAIL: $*" >&2
+  exit 1
+}
+
+mkdir -p "$build"
+log="$build/package-test.log"
+
+# (a) Build the package.
+if ! ./scripts/package.sh "$build" >"$log" 2>&1; then
+  cat "$log" >&2
+  fail "scripts/package.sh failed"
+fi
+deb=$(tail -n 1 "$log")
+[ -f "$deb" ] || fail "scripts/package.sh printed no .deb path (last line: $deb)"
+echo "package-test: built $deb"
+
+# (b) Control fields and file list.
+dpkg-deb --info "$deb" >/dev/null || fail "dpkg-deb cannot read $deb"
+[ "$(dpkg-deb --field "$deb" Package)" = knife-edge ] || fail "package name is not knife-edge"
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] \
+  || fail "package version $(dpkg-deb --field "$deb" Version) is not the project's $version"
+depends=$(dpkg-deb --field "$deb" Depends)
+[ -n "$depends" ] || fail "Depends is empty"
+for needed in libqt6core6 libqt6widgets6 fonts-dejavu-core qt6-qpa-plugins; do
+  printf '%s\n' "$depends" | grep -q "\\b$needed\\b" || fail "Depends lacks $needed: $depends"
+done
+
+contents=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
+for file in \
+  ./usr/bin/knife-edge \
+  ./usr/share/applications/$app_id.desktop \
+  ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+  ./usr/share/icons/hicolor/64x64/apps/$app_id.png \
+  ./usr/share/metainfo/$app_id.metainfo.xml
+do
+  printf '%s\n' "$contents" | grep -qxF "$file" || fail "the package lacks $file"
+done
+# Nothing but the program and its desktop files: no headers, libraries, tests or benchmarks.
+stray=$(printf '%s\n' "$contents" | grep -v '/$' | grep -Ev \
+  '^\./usr/(bin/knife-edge|share/(applications|metainfo|icons/hicolor/[^/]+/apps)/org\.knifeedge\.KnifeEdge\.[a-z.]+|share/doc/knife-edge/copyright)$' \
+  || true)
+[ -z "$stray" ] || fail "the package holds files that do not belong to the program: $stray"
+
+# (c) Unpack into a scratch root and start the program there on a virtual display for about
+# three seconds. Success: its window appeared, and it was still running when timeout ended it.
+root="$build/package-test-root"
+rm -rf "$root"
+dpkg-deb -x "$deb" "$root"
+program="$root/usr/bin/knife-edge"
+[ -x "$program" ] || fail "the unpacked program is not executable"
+missing_libs=$(ldd "$program" | grep 'not found' || true)
+[ -z "$missing_libs" ] || fail "the unpacked program lacks libraries: $missing_libs"
+
+run_log="$build/package-test-run.log"
+status=0
+env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+  xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
+    program=$1 title=$2 run_log=$3
+    timeout 3 "$program" >"$run_log" 2>&1 &
+    pid=$!
+    seen=no
+    tries=0
+    while [ "$tries" -lt 30 ]; do
+      if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then seen=yes; break; fi
+      sleep 0.1
+      tries=$((tries + 1))
+    done
+    rc=0
+    wait "$pid" || rc=$?
+    if [ "$seen" != yes ]; then
+      echo "package-test: no window \"$title\" appeared (the program ended with status $rc)" >&2
+      exit 2
+    fi
+    if [ "$rc" -ne 124 ]; then
+      echo "package-test: the window appeared, but the program ended by itself with status $rc" >&2
+      exit 3
+    fi
+  ' sh "$program" "$title" "$run_log" || status=$?
+if [ "$status" -ne 0 ]; then
+  [ -s "$run_log" ] && { echo "package-test: the program printed:" >&2; cat "$run_log" >&2; }
+  fail "the unpacked program did not show its window"
+fi
+echo "package-test: the window \"$title\" appeared"
+
+# (d) The unpacked metainfo and desktop entry validate.
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" \
+  || fail "appstreamcli rejects the unpacked metainfo"
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
+  || fail "desktop-file-validate rejects the unpacked desktop entry"
+
+echo "package-test: PASS $deb"

@@ -1,0 +1,68 @@
+# Run with cmake -P: installs the runtime component of BUILD_DIR into PREFIX and checks it.
+# Inputs: BUILD_DIR, PREFIX, APP_ID, VERSION, EXPECT_PROGRAM (ON when the program is built).
+cmake_minimum_required(VERSION 3.25)
+function(fail message)
+  message(FATAL_ERROR "install tree: ${message}")
+endfunction()
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --component runtime
+                        --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  fail("cmake --install failed: ${result}")
+endif()
+
+# Step 1: exactly these files, nothing more (no libraries, headers, tests or benchmarks).
+set(expected
+  share/applications/${APP_ID}.desktop
+  share/doc/knife-edge/copyright
+  share/icons/hicolor/64x64/apps/${APP_ID}.png
+  share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  share/metainfo/${APP_ID}.metainfo.xml
+)
+if(EXPECT_PROGRAM)
+  list(APPEND expected bin/knife-edge)
+endif()
+list(SORT expected)
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  list(JOIN expected " " expected_text)
+  list(JOIN installed " " installed_text)
+  fail("installed files differ.\n  expected: ${expected_text}\n  installed: ${installed_text}")
+endif()
+
+# Step 2: the desktop entry starts the installed program and names the installed icon.
+file(STRINGS ${PREFIX}/share/applications/${APP_ID}.desktop desktop ENCODING UTF-8)
+if(NOT "Exec=knife-edge" IN_LIST desktop)
+  fail("the desktop entry does not run knife-edge")
+endif()
+if(NOT "Icon=${APP_ID}" IN_LIST desktop)
+  fail("the desktop entry's icon is not ${APP_ID}")
+endif()
+if(NOT "Name[ru]=Влияние препятствий на распространение радиоволн" IN_LIST desktop
+   OR NOT "GenericName[ru]=Учебная программа" IN_LIST desktop)
+  fail("the desktop entry's Russian name or generic name is wrong")
+endif()
+
+# Step 3: the metainfo's id, launchable, licence and release agree with the rest.
+file(READ ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+foreach(needed
+    "<id>${APP_ID}</id>"
+    "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+    "<project_license>MIT</project_license>"
+    "<binary>knife-edge</binary>"
+    "<release version=\"${VERSION}\"")
+  string(FIND "${metainfo}" "${needed}" at)
+  if(at EQUAL -1)
+    fail("the metainfo lacks ${needed}")
+  endif()
+endforeach()
+
+# Step 4: the PNG icon is 64×64, as the folder it sits in says: the IHDR chunk holds the width
+# and height as big-endian 32-bit numbers at bytes 16 to 23.
+file(READ ${PREFIX}/share/icons/hicolor/64x64/apps/${APP_ID}.png png_header HEX OFFSET 0 LIMIT 24)
+if(NOT png_header STREQUAL "89504e470d0a1a0a0000000d494844520000004000000040")
+  fail("the PNG icon is not a 64×64 PNG: ${png_header}")
+endif()
