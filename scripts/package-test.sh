@@ -65,8 +65,10 @@ missing_libs=$(ldd "$program" | grep 'not found' || true)
 [ -z "$missing_libs" ] || fail "the unpacked program lacks libraries: $missing_libs"
 
 run_log="$build/package-test-run.log"
+runtime_dir="$build/package-test-xdg"
+mkdir -p "$runtime_dir" && chmod 700 "$runtime_dir"
 status=0
-env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$(cd "$runtime_dir" && pwd)" \
   xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
     program=$1 title=$2 run_log=$3
     timeout 3 "$program" >"$run_log" 2>&1 &
@@ -91,7 +93,7 @@ env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
   ' sh "$program" "$title" "$run_log" || status=$?
 if [ "$status" -ne 0 ]; then
   [ -s "$run_log" ] && { echo "package-test: the program printed:" >&2; cat "$run_log" >&2; }
-  fail "the unpacked program did not show its window"
+  fail "the unpacked program did not keep its window open"
 fi
 echo "package-test: the window \"$title\" appeared"
 
