@@ -412,13 +412,16 @@ std::string FormatFixed(long double value, int width, int decimals) {
     EighteenDigits(n, digit.data() + 1);
   }
 
-  // Step 5: N digits, rounded half away from zero on the expansion. A carry never passes
-  // the carry digit: with the carry digit set, v < 16 makes d1 <= 5.
-  const std::int64_t N =
-      exponential ? std::clamp(width - kExponentialFrame, kExponentialMinDigits, kExponentialMaxDigits)
-                  : k + 1 + D;
-  if (N <= 17 && digit[static_cast<std::size_t>(N) + 1] >= 5) {
-    for (std::size_t i = static_cast<std::size_t>(N);; --i) {
+  // Step 5: N digits, rounded half away from zero on the expansion: the digit after the
+  // last one shown decides. In the fixed form the N digits are d1..dN and a set carry
+  // digit stands in front of them. In the exponential form the M digits are counted from
+  // the carry digit when it is 1 (1 | 27… with M = 2 shows "1.3", not "1.2"), else from d1.
+  // A carry never passes the carry digit: with the carry digit set, v < 16 makes d1 <= 5.
+  const int exponentialDigits = std::clamp(width - kExponentialFrame, kExponentialMinDigits, kExponentialMaxDigits);
+  const std::int64_t N = exponential ? exponentialDigits : k + 1 + D;
+  const std::int64_t lastShown = exponential && digit[0] == 1 ? N - 1 : N;  // index into digit[]
+  if (lastShown <= 17 && digit[static_cast<std::size_t>(lastShown) + 1] >= 5) {
+    for (std::size_t i = static_cast<std::size_t>(lastShown);; --i) {
       if (++digit[i] <= 9 || i == 0) break;
       digit[i] = 0;
     }
@@ -429,8 +432,9 @@ std::string FormatFixed(long double value, int width, int decimals) {
 
   std::string text;
   if (exponential) {
-    // Step 7: the carry digit, when 1, becomes the first of the M digits and k rises.
-    //   1.5e37: k = 37, digits 15 → " 1.5E+0037"
+    // Step 7: the carry digit, when 1 (also from the rounding), becomes the first of the
+    // M digits and k rises by one.
+    //   1.5e37: k = 37, 0 | 15… → " 1.5E+0037";  1.276e38: k = 37, 1 | 27… → " 1.3E+0038"
     std::int64_t first = 1;
     if (digit[0] == 1) {
       first = 0;
