@@ -1,0 +1,45 @@
+#!/bin/sh
+# Runs every libFuzzer target of a build for SECONDS each, starting from a scratch copy of
+# fuzz/corpus/ so the repository is not written. Findings (crash-*, leak-*, timeout-*
+# files) are kept in BUILD_DIR/fuzz-findings/; the script exits non-zero when any
+# fuzzer reports one or fails to run.
+#   usage: scripts/fuzz.sh BUILD_DIR SECONDS
+set -eu
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 BUILD_DIR SECONDS" >&2
+  exit 2
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+seconds=$2
+
+fuzzers=$(find "$build/fuzz" -maxdepth 1 -type f -name '*_fuzzer' -perm -u+x 2>/dev/null | sort)
+if [ -z "$fuzzers" ]; then
+  echo "fuzz.sh: no fuzzers in $build/fuzz (configure with the fuzz preset)" >&2
+  exit 2
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT INT TERM
+findings="$build/fuzz-findings"
+mkdir -p "$findings"
+
+status=0
+for fuzzer in $fuzzers; do
+  name=$(basename "$fuzzer")
+  corpus="$scratch/$name"
+  mkdir -p "$corpus"
+  cp "$root"/fuzz/corpus/* "$corpus"/
+  echo "fuzz.sh: $name for ${seconds}s"
+  if ! "$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+      -artifact_prefix="$findings/$name-" -print_final_stats=1 "$corpus" \
+      >"$scratch/$name.log" 2>&1; then
+    echo "fuzz.sh: $name found a problem; its input is in $findings/" >&2
+    tail -n 40 "$scratch/$name.log" >&2
+    status=1
+  else
+    grep -E '^(stat::number_of_executed_units|Done)' "$scratch/$name.log" || true
+  fi
+done
+exit $status
