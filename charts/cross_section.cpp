@@ -23,11 +23,12 @@ void AddCrossSection(CalcState& st, ComputeView& view) {
     charts::Series& lower = view.ChartSeries(ChartId::Chart2, LowerHalfSeries(n, st.NF));
     Real6* const xz = st.xz[n].data();
     Real6* const yz = st.yz[n].data();
+    const long double radius = L(st.Rz[n]);  // the same load for every step of the zone
     for (int q = 1; q <= kAngleSteps; ++q) {
       const geometry::AngleStep& step = steps[q];
       st.fi[q] = step.fi;
-      StoreStatement(xz[q], L(st.Rz[n]) * step.cos);
-      StoreStatement(yz[q], std::fabs(L(st.Rz[n]) * step.sin));
+      StoreStatement(xz[q], radius * step.cos);
+      StoreStatement(yz[q], std::fabs(radius * step.sin));
       const double x = static_cast<double>(L(xz[q]));
       const double y = static_cast<double>(L(yz[q]));
       upper.Add(x, y, colour);

@@ -20,23 +20,27 @@ void AddLongitudinalSection(CalcState& st, ComputeView& view) {
   charts::Series& marker = view.ChartSeries(ChartId::Chart1, kObstacleSeries);
   const double markerX = static_cast<double>(L(st.zc));
   const Real6* const lastZone = st.yz[st.NF].data();
+  // Loads that are the same for every step.
+  const long double a1 = L(st.a1);
+  const long double h = L(st.h);
   for (int n = 1; n <= st.NF; ++n) {
     st.bz[n] = geometry::ZoneSemiAxis(st.r, st.lam, n);
     const Colour colour = st.ColorCycle[ColourEntry(n)];
     charts::Series& upper = view.ChartSeries(ChartId::Chart1, UpperHalfSeries(n));
     charts::Series& lower = view.ChartSeries(ChartId::Chart1, LowerHalfSeries(n, st.NF));
     Real6* const yz = st.yz[n].data();
+    const long double semiAxis = L(st.bz[n]);
     for (int q = 1; q <= kAngleSteps; ++q) {
       const geometry::AngleStep& step = steps[q];
       st.fi[q] = step.fi;
       Real6 x;
-      StoreStatement(x, L(st.a1) * step.sin);
-      StoreStatement(yz[q], std::fabs(L(st.bz[n]) * step.cos));
+      StoreStatement(x, a1 * step.sin);
+      StoreStatement(yz[q], std::fabs(semiAxis * step.cos));
       const double y = static_cast<double>(L(yz[q]));
       upper.Add(static_cast<double>(L(x)), y, colour);
       lower.Add(static_cast<double>(L(x)), -y, colour);
       // Read after the store above: for n == NF this is the value just written.
-      marker.Add(markerX, static_cast<double>(-L(lastZone[q]) - L(st.h)), kObstacleColour);
+      marker.Add(markerX, static_cast<double>(-L(lastZone[q]) - h), kObstacleColour);
     }
   }
 }

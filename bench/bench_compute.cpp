@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// One whole Compute command for variant 1 with ten zones into the in-memory view, and the
+// same followed by reading the ordered points of every series once, as a renderer would.
+#include <benchmark/benchmark.h>
+
+#include "calc/compute_command.h"
+#include "calc/compute_view.h"
+#include "calc/variants.h"
+#include "support/memory_view.h"
+
+namespace {
+
+ke::test::MemoryView VariantOneWithTenZones() {
+  ke::test::MemoryView view;
+  ke::LoadVariant(view, 1);
+  view.SetFieldText(ke::Field::NF, "10");
+  return view;
+}
+
+// Reads every series in ascending X; returns the number of points read.
+std::size_t ReadAllSeries(ke::test::MemoryView& view) {
+  std::size_t points = 0;
+  for (ke::ChartId chart : {ke::ChartId::Chart1, ke::ChartId::Chart2, ke::ChartId::Chart3}) {
+    for (int i = 0; i < view.SeriesCount(chart); ++i) {
+      for (const ke::charts::Point& p : view.ChartSeries(chart, i).Points()) {
+        benchmark::DoNotOptimize(p.y);
+        ++points;
+      }
+    }
+  }
+  return points;
+}
+
+void BM_ComputeCommand(benchmark::State& state) {
+  ke::test::MemoryView view = VariantOneWithTenZones();
+  for (auto _ : state) {
+    ke::RunComputeCommand(view, '.');
+    benchmark::ClobberMemory();
+  }
+  state.counters["points"] = static_cast<double>(view.TotalPoints());
+}
+BENCHMARK(BM_ComputeCommand);
+
+void BM_ComputeCommandAndRead(benchmark::State& state) {
+  ke::test::MemoryView view = VariantOneWithTenZones();
+  std::size_t points = 0;
+  for (auto _ : state) {
+    ke::RunComputeCommand(view, '.');
+    points = ReadAllSeries(view);
+  }
+  state.counters["points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_ComputeCommandAndRead);
+
+}  // namespace
+
+BENCHMARK_MAIN();
