@@ -128,6 +128,9 @@ TEST(ReadFixedText, ReadsCompletely) {
       {"an exponent beyond the range", "1e99999", std::numeric_limits<long double>::infinity()},
       {"a saturated exponent", "1e" + std::string(30, '9'), std::numeric_limits<long double>::infinity()},
       {"a saturated negative exponent", "1e-" + std::string(30, '9'), 0.0L},
+      {"a megabyte of digits: the digits' integer is +inf", "1" + std::string(1 << 20, '0'),
+       std::numeric_limits<long double>::infinity()},
+      {"a megabyte of fraction digits: divided by +inf", "0." + std::string(1 << 20, '0') + "1", 0.0L},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -162,6 +165,7 @@ TEST(ReadFixedText, ErrorPositionIsTheFirstByteNotRead) {
       {"tab", "\t1", 1},
       {"NUL byte", "1\0"s "2", 2},
       {"UTF-8 minus sign", "\xE2\x88\x92" "1", 1},
+      {"a megabyte of blanks", std::string(1 << 20, ' '), (1 << 20) + 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);

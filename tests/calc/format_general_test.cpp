@@ -100,6 +100,7 @@ TEST(FormatGeneral, RoundingToFifteenDigits) {
 // Far outside the Real6 range: the power of ten of the smallest values would overflow and
 // the exponent estimate can be one too large; both are handled so the digits stay right.
 TEST(FormatGeneral, ExtendedRange) {
+  x87::ClearFlags();
   const Case cases[] = {
       {"the largest extended value", std::numeric_limits<long double>::max(), "1.18973149535723E4932"},
       {"the smallest normal extended value", std::numeric_limits<long double>::min(), "3.36210314311209E-4932"},
@@ -111,6 +112,7 @@ TEST(FormatGeneral, ExtendedRange) {
       {"an unnormal is not a number", ExtendedFromBits(false, 0x4000, 0x4000'0000'0000'0000), "NAN"},
   };
   ExpectTexts(std::begin(cases), std::end(cases), '.');
+  EXPECT_EQ(x87::Status() & x87::kReportedFlags, 0) << "no overflow of a power of ten is left behind";
 }
 
 }  // namespace
