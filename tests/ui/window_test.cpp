@@ -1,0 +1,738 @@
+// SPDX-License-Identifier: MIT
+// The window as a user drives it: start-up state, layout, focus, the variant selector,
+// the Clear and Compute commands through the buttons, and the error report.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFrame>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QValueAxis>
+#include <QtTest>
+#include <limits>
+#include <memory>
+
+#include "calc/variants.h"
+#include "ui/Unit1.h"
+#include "ui/error_report.h"
+#include "ui/geometry_picture.h"
+#include "ui/line_chart.h"
+#include "ui/spin_edit.h"
+
+using ke::ui::LineChart;
+using ke::ui::SpinEdit;
+
+namespace {
+
+const QStringList kFieldNames = {"textf",   "textr", "textz0", "texth",   "textNF", "textlam",
+                                 "textk",   "texth0", "texthpr", "textVf", "textdb"};
+const QStringList kInputNames = {"textf", "textr", "textz0", "texth", "textNF"};
+const QStringList kResultNames = {"textlam", "textk", "texth0", "texthpr", "textVf", "textdb"};
+
+// Closes the next application-modal message box with OK and records what it showed.
+class BoxCloser {
+ public:
+  BoxCloser() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      ++shown;
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = box->buttons().size();
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+    });
+    timer_.start();
+  }
+
+  int shown = 0;
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  qsizetype buttons = 0;
+
+ private:
+  QTimer timer_;
+};
+
+QStringList TickLabels(const LineChart* chart, Qt::Orientation orientation) {
+  QStringList labels;
+  const QRectF plot = chart->chart()->plotArea();
+  for (QGraphicsItem* item : chart->scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty()) continue;  // axis titles are empty
+    const QRectF box = text->sceneBoundingRect();
+    // X labels lie below the plot area, Y labels to its left.
+    const bool below = box.top() >= plot.bottom() - 1;
+    const bool left = box.right() <= plot.left() + 1;
+    if ((orientation == Qt::Horizontal && below) || (orientation == Qt::Vertical && left && !below)) {
+      labels << text->toPlainText();
+    }
+  }
+  return labels;
+}
+
+qsizetype ShownPoints(const LineChart* chart, int index) {
+  qsizetype count = 0;
+  for (const QLineSeries* run : chart->seriesRuns(index)) count += run->count();
+  return count;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+
+  template <typename T = QWidget>
+  T* find(const QString& name) const {
+    T* widget = form->findChild<T*>(name);
+    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
+    return widget;
+  }
+  QLineEdit* field(const QString& name) const { return find<QLineEdit>(name); }
+  SpinEdit* selector() const { return find<SpinEdit>("SpinEdit1"); }
+  LineChart* chart(int n) const { return find<LineChart>(QStringLiteral("Chart%1").arg(n)); }
+
+  QStringList texts(const QStringList& names) const {
+    QStringList result;
+    for (const QString& name : names) result << field(name)->text();
+    return result;
+  }
+  static QStringList variantTexts(int v) {
+    const ke::VariantTexts& row = ke::kVariantTable[static_cast<std::size_t>(v)];
+    QStringList result;
+    for (std::string_view text : {row.f, row.r, row.z0, row.h, row.NF}) result << QString::fromUtf8(text.data(), text.size());
+    return result;
+  }
+  bool isRed(const QString& name) const { return field(name)->palette().color(QPalette::Base) == QColor(255, 0, 0); }
+  bool anyChartPoints(int n) const {
+    const int count = n == 3 ? ke::kChart3SeriesCount : ke::kChart1SeriesCount;
+    for (int i = 0; i < count; ++i)
+      if (!form->ChartSeries(static_cast<ke::ChartId>(n - 1), i).Empty()) return true;
+    return false;
+  }
+  void loadVariant(int v) {
+    selector()->setFocus();
+    selector()->selectAll();
+    QTest::keyClicks(selector(), QString::number(v));
+  }
+  void click(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+  void setInputs(const QStringList& values) {
+    for (qsizetype i = 0; i < kInputNames.size(); ++i) field(kInputNames[i])->setText(values[i]);
+  }
+
+ private slots:
+  void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+
+  void init() {
+    form = std::make_unique<TForm1>(QStringLiteral("knife-edge"));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+  void cleanup() { form.reset(); }
+
+  // --- Start-up -------------------------------------------------------------------------
+
+  void startUpState() {
+    QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009"));
+    QCOMPARE(form->frameGeometry().size(), QSize(900, 700));
+    const QPoint screenCentre = form->screen()->geometry().center();
+    QVERIFY((form->frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+    for (const QString& name : kFieldNames) {
+      QCOMPARE(field(name)->text(), QStringLiteral("0"));
+      QCOMPARE(field(name)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+      QVERIFY(!field(name)->isReadOnly());
+      QVERIFY(field(name)->validator() == nullptr);
+      QCOMPARE(field(name)->maxLength(), std::numeric_limits<int>::max());  // no length limit
+    }
+    QCOMPARE(selector()->text(), QStringLiteral("0"));
+    QVERIFY(!find<QLabel>("Label17")->isVisible());
+    for (int n = 1; n <= 3; ++n) QVERIFY(!anyChartPoints(n));
+    QCOMPARE(form->focusWidget(), field("textf"));
+    for (const char* name : {"Button1", "Button2"}) {
+      QVERIFY(!find<QPushButton>(name)->autoDefault());
+      QVERIFY(!find<QPushButton>(name)->isDefault());
+    }
+  }
+
+  void controlGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("textf") << "textf" << QRect(153, 104, 60, 21);
+    QTest::newRow("textdb") << "textdb" << QRect(153, 400, 60, 21);
+    QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(120, 40, 41, 22);
+    QTest::newRow("Button1") << "Button1" << QRect(144, 226, 75, 25);
+    QTest::newRow("Button2") << "Button2" << QRect(40, 226, 75, 25);
+    QTest::newRow("Bevel1") << "Bevel1" << QRect(0, 32, 265, 604);
+    QTest::newRow("Image1") << "Image1" << QRect(8, 424, 250, 209);
+    QTest::newRow("Chart1") << "Chart1" << QRect(272, 32, 608, 300);
+    QTest::newRow("Chart2") << "Chart2" << QRect(272, 336, 300, 300);
+    QTest::newRow("Chart3") << "Chart3" << QRect(580, 336, 300, 300);
+  }
+  void controlGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QCOMPARE(find(name)->geometry(), rect);
+    // Resizing the window moves and resizes nothing.
+    form->resize(1200, 900);
+    QCOMPARE(find(name)->geometry(), rect);
+  }
+
+  void labels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Label2") << "Label2" << QPoint(16, 106) << "Частота передатчика, f";
+    QTest::newRow("Label11 ends in a blank") << "Label11" << QPoint(48, 352) << "Приведенная ";
+    QTest::newRow("Label27") << "Label27" << QPoint(776, 16) << "V.1.1";
+    QTest::newRow("Label24") << "Label24" << QPoint(220, 404) << "дБ";
+  }
+  void labels() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, position);
+    QFETCH(QString, text);
+    auto* label = find<QLabel>(name);
+    QCOMPARE(label->pos(), position);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->font().pixelSize(), 11);
+  }
+
+  void labelStyles() {
+    QVERIFY(find<QLabel>("Label1")->font().bold());
+    QVERIFY(find<QLabel>("Label7")->font().bold());
+    QVERIFY(!find<QLabel>("Label2")->font().bold());
+    const QFont heading = find<QLabel>("Label26")->font();
+    QVERIFY(heading.italic());
+    QCOMPARE(heading.pixelSize(), 19);
+    QCOMPARE(find<QLabel>("Label17")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    auto* label3 = find<QLabel>("Label3");
+    QVERIFY(label3->autoFillBackground());
+    QCOMPARE(label3->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    auto* footer = find<QLabel>("Label15");
+    QVERIFY(footer->font().underline());
+    QCOMPARE(footer->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(footer->alignment() & Qt::AlignHCenter);
+    QVERIFY(qAbs(footer->x() + footer->width() / 2 - (372 + 154 / 2)) <= 1);  // centred on its design
+    QVERIFY(!footer->text().isEmpty());
+  }
+
+  // Every label fits beside its neighbours: none overlaps a field, a button or the selector.
+  void labelsLeaveTheControlsFree() {
+    QList<QWidget*> controls;
+    for (const QString& name : kFieldNames) controls << field(name);
+    controls << find("Button1") << find("Button2") << selector();
+    for (QLabel* label : form->findChildren<QLabel*>(QRegularExpression("^Label"))) {
+      for (QWidget* control : controls) {
+        QVERIFY2(!label->geometry().intersects(control->geometry()),
+                 qPrintable(label->objectName() + " overlaps " + control->objectName()));
+      }
+    }
+  }
+
+  void accessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::newRow("textf") << "textf" << "Частота передатчика, f (МГц)";
+    QTest::newRow("textz0") << "textz0" << "Удаление препятствия, z0 (км)";
+    QTest::newRow("textNF") << "textNF" << "Число зон Френеля";
+    QTest::newRow("textdb") << "textdb" << "Множитель ослабления (дБ)";
+    QTest::newRow("Button1") << "Button1" << "Вычислить";
+    QTest::newRow("SpinEdit1") << "SpinEdit1" << "Выберите вариант";
+    QTest::newRow("Chart3") << "Chart3" << "Множитель ослабления";
+  }
+  void accessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QCOMPARE(find(name)->accessibleName(), accessibleName);
+  }
+
+  void seriesPens_data() {
+    QTest::addColumn<int>("chartNumber");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("dashed");
+    QTest::newRow("Chart1 obstacle") << 1 << 0 << "Series1" << 3 << false;
+    QTest::newRow("Chart1 zone 6") << 1 << 6 << "Series30" << 1 << false;
+    QTest::newRow("Chart1 last") << 1 << 20 << "Series44" << 1 << false;
+    QTest::newRow("Chart2 obstacle") << 2 << 0 << "Series7" << 2 << false;
+    QTest::newRow("Chart2 index 13") << 2 << 13 << "Series22" << 1 << false;
+    QTest::newRow("Chart2 last") << 2 << 20 << "Series29" << 1 << false;
+    QTest::newRow("Chart3 markers") << 3 << 0 << "Series20" << 3 << false;
+    QTest::newRow("Chart3 curve") << 3 << 1 << "Series46" << 1 << false;
+    QTest::newRow("Chart3 reference +") << 3 << 2 << "Series21" << 1 << true;
+    QTest::newRow("Chart3 reference -") << 3 << 3 << "Series45" << 1 << true;
+  }
+  void seriesPens() {
+    QFETCH(int, chartNumber);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(bool, dashed);
+    LineChart* c = chart(chartNumber);
+    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 : 21);
+    const QLineSeries* line = c->seriesRuns(index).front();
+    QCOMPARE(line->objectName(), name);
+    QCOMPARE(line->pen().width(), width);
+    QCOMPARE(line->pen().style(), dashed ? Qt::DashLine : Qt::SolidLine);
+    QVERIFY(!line->pointsVisible());
+    QVERIFY(!line->useOpenGL());
+  }
+
+  void chartSettings() {
+    for (int n = 1; n <= 3; ++n) {
+      const QChart* c = chart(n)->chart();
+      QVERIFY(!c->legend()->isVisible());
+      QCOMPARE(c->animationOptions(), QChart::NoAnimation);
+      QCOMPARE(c->backgroundBrush().color(), QColor(Qt::white));
+      QCOMPARE(c->plotAreaBackgroundBrush().color(), QColor(Qt::white));
+      QCOMPARE(chart(n)->focusPolicy(), Qt::NoFocus);
+    }
+    QCOMPARE(chart(1)->chart()->title(), QStringLiteral("Продольное сечение"));
+    QCOMPARE(chart(2)->chart()->title(), QStringLiteral("Поперечное сечение"));
+    QCOMPARE(chart(3)->chart()->title(), QStringLiteral("Множитель ослабления"));
+  }
+
+  // Chart3's axes are fixed, every tick is labelled cleanly, and a Compute changes nothing.
+  void chart3Axes_data() {
+    QTest::addColumn<bool>("afterCompute");
+    QTest::newRow("at start") << false;
+    QTest::newRow("after Compute") << true;
+  }
+  void chart3Axes() {
+    QFETCH(bool, afterCompute);
+    if (afterCompute) {
+      loadVariant(2);
+      click("Button1");
+      QCOMPARE(field("textdb")->text(), QStringLiteral("  -9.384"));
+    }
+    QCoreApplication::processEvents();
+    const LineChart* c = chart(3);
+    QCOMPARE(c->axisX()->min(), -4.0);
+    QCOMPARE(c->axisX()->max(), 0.7);
+    QCOMPARE(c->axisY()->min(), 0.2);
+    QCOMPARE(c->axisY()->max(), 1.2);
+    QStringList x = TickLabels(c, Qt::Horizontal);
+    QStringList y = TickLabels(c, Qt::Vertical);
+    x.sort();
+    y.sort();
+    QStringList expectedX = {"-4.0", "-3.5", "-3.0", "-2.5", "-2.0", "-1.5", "-1.0", "-0.5", "0.0", "0.5"};
+    QStringList expectedY = {"0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.1", "1.2"};
+    expectedX.sort();
+    expectedY.sort();
+    QCOMPARE(x, expectedX);
+    QCOMPARE(y, expectedY);
+  }
+
+  void geometryPicture() {
+    const QImage picture = ke::ui::DrawGeometryPicture();
+    QCOMPARE(picture.size(), QSize(366, 344));
+    const auto black = [&](int x, int y) { return picture.pixelColor(x, y) == QColor(Qt::black); };
+    QVERIFY(black(100, 125) && black(100, 126));  // the z axis
+    QVERIFY(black(169, 60));                      // the y axis
+    QVERIFY(black(169, 250));                     // the screen
+    QVERIFY(black(180, 194));                     // its cap
+    QVERIFY(black(184, 160));                     // the arrow h
+    QVERIFY(black(24, 118) && black(24, 133));    // the tick through Q
+    QVERIFY(black(317, 126));                     // the dot P
+    QVERIFY(!black(100, 250) && !black(250, 60));
+    QVERIFY(find<QLabel>("Image1")->hasScaledContents());
+  }
+
+  // --- Focus and keys -------------------------------------------------------------------
+
+  void tabOrder() {
+    field("textf")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 14; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    const QStringList expected = {"textr",   "textz0", "texth",   "textNF",  "textlam",   "textk",  "texth0",
+                                  "texthpr", "textVf", "textdb",  "Button1", "Button2", "SpinEdit1", "textf"};
+    QCOMPARE(visited, expected);
+  }
+
+  void enterStartsNothing_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : kFieldNames) QTest::newRow(qPrintable(name)) << name;
+    QTest::newRow("SpinEdit1") << "SpinEdit1";
+  }
+  void enterStartsNothing() {
+    QFETCH(QString, name);
+    setInputs(variantTexts(1));
+    QSignalSpy refused(selector(), &SpinEdit::keyRefused);
+    auto* target = find<QLineEdit>(name);
+    target->setFocus();
+    const QString before = target->text();
+    QTest::keyClick(target, Qt::Key_Return);
+    QTest::keyClick(target, Qt::Key_Enter);
+    QTest::keyClick(target, Qt::Key_Escape);
+    QCOMPARE(texts(kResultNames), QStringList(6, "0"));
+    QVERIFY(!anyChartPoints(1) && !anyChartPoints(3));
+    QCOMPARE(target->text(), before);
+    QCOMPARE(refused.count(), name == "SpinEdit1" ? 2 : 0);  // the selector beeps at Enter
+  }
+
+  // Writing the text a field already shows leaves the field alone (the cursor stays).
+  void writingTheShownTextChangesNothing() {
+    QLineEdit* f = field("textf");
+    f->setFocus();
+    f->setCursorPosition(0);
+    loadVariant(0);  // all five inputs already show "0"
+    QCOMPARE(f->cursorPosition(), 0);
+  }
+
+  // --- The variant selector -------------------------------------------------------------
+
+  void stepping() {
+    loadVariant(1);
+    QCOMPARE(texts(kInputNames), variantTexts(1));
+    field("textk")->setText("typed");
+    QTest::keyClick(selector(), Qt::Key_Up);
+    QCOMPARE(selector()->text(), QStringLiteral("2"));
+    QCOMPARE(texts(kInputNames), (QStringList{"150", "100", "20", "-50", "8"}));
+    QCOMPARE(field("textk")->text(), QStringLiteral("typed"));
+    QVERIFY(!find<QLabel>("Label17")->isVisible());
+    QVERIFY(!anyChartPoints(1));
+    QTest::keyClick(selector(), Qt::Key_Down);
+    QCOMPARE(texts(kInputNames), variantTexts(1));
+  }
+
+  // Typed keys, each row a sequence typed over the selected text, then the focus leaves.
+  void typing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");       // the selector's text before leaving
+    QTest::addColumn<int>("changes");         // change events while typing
+    QTest::addColumn<int>("loadedWhileTyping");  // variant in the inputs before leaving
+    QTest::addColumn<QString>("afterLeaving");
+    QTest::addColumn<int>("loadedAfterLeaving");
+    QTest::newRow("1 then 0: variants 1 and 10") << "10" << "10" << 2 << 10 << "10" << 10;
+    QTest::newRow("15: 1, then nothing, 10 on leaving") << "15" << "15" << 2 << 1 << "10" << 10;
+    QTest::newRow("-3: '-' loads 0, 0 on leaving") << "-3" << "-3" << 2 << 0 << "0" << 0;
+    QTest::newRow("letters and Enter are refused") << "7x,\r" << "7" << 1 << 7 << "7" << 7;
+    QTest::newRow("a separator is typed and reads as 0") << "4.5" << "4.5" << 3 << 0 << "4.5" << 0;
+    QTest::newRow("+ and digits") << "+3" << "+3" << 2 << 3 << "+3" << 3;
+  }
+  void typing() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, changes);
+    QFETCH(int, loadedWhileTyping);
+    QFETCH(QString, afterLeaving);
+    QFETCH(int, loadedAfterLeaving);
+    loadVariant(5);
+    setInputs(QStringList(5, "x"));  // any load overwrites these
+    QSignalSpy changed(selector(), &SpinEdit::changed);
+    selector()->selectAll();
+    QTest::keyClicks(selector(), typed);
+    QCOMPARE(selector()->text(), shown);
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(texts(kInputNames), variantTexts(loadedWhileTyping));
+    setInputs(QStringList(5, "x"));
+    field("textf")->setFocus();  // leave
+    QCOMPARE(selector()->text(), afterLeaving);
+    const bool reloaded = afterLeaving != shown;
+    QCOMPARE(texts(kInputNames), reloaded ? variantTexts(loadedAfterLeaving) : QStringList(5, "x"));
+  }
+
+  void emptyTextSteps() {
+    loadVariant(3);
+    selector()->setFocus();
+    selector()->selectAll();
+    QTest::keyClick(selector(), Qt::Key_Delete);
+    QCOMPARE(selector()->text(), QString());
+    QCOMPARE(texts(kInputNames), variantTexts(0));  // an empty text reads as 0
+    QTest::keyClick(selector(), Qt::Key_Up);
+    QCOMPARE(selector()->text(), QStringLiteral("1"));
+    QCOMPARE(texts(kInputNames), variantTexts(1));
+    selector()->clear();
+    QTest::keyClick(selector(), Qt::Key_Down);
+    QCOMPARE(selector()->text(), QStringLiteral("0"));
+    QCOMPARE(texts(kInputNames), variantTexts(0));
+  }
+
+  void arrowsAtTheEndsLoadNothing_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<bool>("up");
+    QTest::newRow("up at 10") << 10 << true;
+    QTest::newRow("down at 0") << 0 << false;
+  }
+  void arrowsAtTheEndsLoadNothing() {
+    QFETCH(int, variant);
+    QFETCH(bool, up);
+    loadVariant(variant);
+    setInputs(QStringList(5, "x"));
+    QSignalSpy changed(selector(), &SpinEdit::changed);
+    QTest::keyClick(selector(), up ? Qt::Key_Up : Qt::Key_Down);
+    QAbstractButton* arrow = up ? static_cast<QAbstractButton*>(selector()->upButton()) : selector()->downButton();
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QCOMPARE(selector()->text(), QString::number(variant));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(texts(kInputNames), QStringList(5, "x"));
+  }
+
+  void arrowClickStepsOnceAndTakesTheFocus() {
+    field("texth")->setFocus();
+    QTest::mouseClick(selector()->upButton(), Qt::LeftButton);
+    QCOMPARE(selector()->text(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), selector());
+    QCOMPARE(texts(kInputNames), variantTexts(1));
+    QTest::mouseClick(selector()->downButton(), Qt::LeftButton);
+    QCOMPARE(selector()->text(), QStringLiteral("0"));
+  }
+
+  // Held down, an arrow steps 400 ms after the press, then every 100 ms, and once more on
+  // release. Timers never fire early by more than a coarse timer's 5 %, so only lower
+  // bounds are checked.
+  void heldArrowRepeats() {
+    QAbstractButton* up = selector()->upButton();
+    QElapsedTimer clock;
+    QList<qint64> steps;
+    connect(selector(), &SpinEdit::changed, this, [&] { steps << clock.elapsed(); });
+    QTest::mousePress(up, Qt::LeftButton);
+    clock.start();
+    QCOMPARE(QApplication::focusWidget(), selector());
+    QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 3, 5000);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QVERIFY(steps.size() >= 4);
+    QVERIFY(steps.size() <= 10);  // still below the upper end, so every step changed the text
+    QCOMPARE(selector()->text(), QString::number(steps.size()));
+    QVERIFY(steps[0] >= 380);
+    for (qsizetype i = 1; i + 1 < steps.size(); ++i) QVERIFY2(steps[i] - steps[i - 1] >= 95, qPrintable(QString::number(steps[i] - steps[i - 1])));
+    QCOMPARE(texts(kInputNames), variantTexts(static_cast<int>(steps.size())));
+  }
+
+  // --- Clear ----------------------------------------------------------------------------
+
+  void clearAfterCompute() {
+    loadVariant(1);
+    click("Button1");
+    QCOMPARE(field("textlam")->text(), QStringLiteral("3"));
+    // An NF of 11 shows the message and turns textNF red, leaving the charts.
+    field("textNF")->setText("11");
+    click("Button1");
+    QVERIFY(find<QLabel>("Label17")->isVisible());
+    QVERIFY(isRed("textNF"));
+    QVERIFY(anyChartPoints(1));
+    const std::vector<ke::charts::Point> reference2 = form->ChartSeries(ke::ChartId::Chart3, 2).Points();
+    const std::vector<ke::charts::Point> reference3 = form->ChartSeries(ke::ChartId::Chart3, 3).Points();
+    QCOMPARE(reference2.size(), std::size_t{3});
+
+    click("Button2");
+    QCOMPARE(texts(kFieldNames), QStringList(11, "0"));
+    QVERIFY(!anyChartPoints(1) && !anyChartPoints(2));
+    for (int i = 0; i < ke::kChart1SeriesCount; ++i) {
+      QCOMPARE(ShownPoints(chart(1), i), 0);
+      QCOMPARE(ShownPoints(chart(2), i), 0);
+    }
+    QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 0).Empty());
+    QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 1).Empty());
+    QCOMPARE(ShownPoints(chart(3), 1), 0);
+    QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 2).Points() == reference2);
+    QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 3).Points() == reference3);
+    QCOMPARE(ShownPoints(chart(3), 2), 3);
+    QVERIFY(find<QLabel>("Label17")->isVisible());
+    QCOMPARE(find<QLabel>("Label17")->text(), QStringLiteral("Число зон Френеля не может быть больше 10."));
+    QVERIFY(isRed("textNF"));
+    QCOMPARE(selector()->text(), QStringLiteral("1"));
+
+    // The selector must change to load its variant again.
+    setInputs(QStringList(5, "x"));
+    selector()->selectAll();
+    QTest::keyClicks(selector(), "1");
+    QCOMPARE(texts(kInputNames), QStringList(5, "x"));
+  }
+
+  // --- Compute through the window -------------------------------------------------------
+
+  void computeVariants_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("1") << 1 << QStringList{"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"};
+    QTest::newRow("2") << 2 << QStringList{"2", "   3.142", " 103.280", "   0.395", "   0.339", "  -9.384"};
+    QTest::newRow("3") << 3 << QStringList{"1.5", "   4.189", " 102.470", "  -0.398", "   0.737", "  -2.653"};
+    QTest::newRow("7") << 7 << QStringList{"3", "   2.094", " 126.491", "  -0.323", "   0.686", "  -3.267"};
+    QTest::newRow("10") << 10 << QStringList{"2", "   3.142", "  77.460", "   0.527", "   0.300", " -10.471"};
+  }
+  void computeVariants() {
+    QFETCH(int, variant);
+    QFETCH(QStringList, results);
+    field("textr")->setText("0");
+    click("Button1");  // an earlier failed run leaves textf red and the message shown
+    QVERIFY(isRed("textf") && find<QLabel>("Label17")->isVisible());
+    loadVariant(variant);
+    click("Button1");
+    QCOMPARE(texts(kResultNames), results);
+    QVERIFY(!find<QLabel>("Label17")->isVisible());
+    for (const QString& name : kInputNames) QVERIFY(!isRed(name));
+    for (int i = 0; i < ke::kChart1SeriesCount; ++i) {
+      const bool filled = i <= 16;  // NF = 8: the obstacle and 2 x 8 zone halves
+      for (int n : {1, 2}) {
+        const ke::charts::Series& series = form->ChartSeries(static_cast<ke::ChartId>(n - 1), i);
+        QCOMPARE(!series.Empty(), filled);
+        QCOMPARE(chart(n)->shownPoints(i), series.Points());
+      }
+    }
+    QCOMPARE(form->ChartSeries(ke::ChartId::Chart3, 0).Count(), std::size_t{10});
+    QCOMPARE(form->ChartSeries(ke::ChartId::Chart3, 1).Count(), std::size_t{300});
+    QCOMPARE(ShownPoints(chart(3), 1), 300);
+    // The automatic axes span every point.
+    for (int n : {1, 2}) {
+      const LineChart* c = chart(n);
+      for (int i = 0; i <= 16; ++i) {
+        for (const ke::charts::Point& p : form->ChartSeries(static_cast<ke::ChartId>(n - 1), i).Points()) {
+          QVERIFY(p.x >= c->axisX()->min() && p.x <= c->axisX()->max());
+          QVERIFY(p.y >= c->axisY()->min() && p.y <= c->axisY()->max());
+        }
+      }
+    }
+  }
+
+  void computeVariantZero() {
+    loadVariant(0);
+    click("Button1");
+    QVERIFY(find<QLabel>("Label17")->isVisible());
+    QCOMPARE(find<QLabel>("Label17")->text(), QStringLiteral("Недостаточно входных данных!"));
+    QVERIFY(isRed("textf"));
+    QVERIFY(!isRed("textr"));
+  }
+
+  // A separator read anew when the regional settings change.
+  void localeChange() {
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(form.get(), &change);
+    qputenv("LC_ALL", "C.UTF-8");
+    if (form->decimalSeparator() != ',') QSKIP("the ru_RU.UTF-8 locale is not installed (scripts/setup.sh makes it)");
+    loadVariant(3);
+    click("Button1");
+    QCOMPARE(field("textlam")->text(), QStringLiteral("1,5"));
+    selector()->selectAll();
+    QSignalSpy refused(selector(), &SpinEdit::keyRefused);
+    QTest::keyClicks(selector(), "1,.");
+    QCOMPARE(selector()->text(), QStringLiteral("1,"));
+    QCOMPARE(refused.count(), 1);
+  }
+
+  // --- The error report -----------------------------------------------------------------
+
+  void errorReport_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("resultsAfter");
+    QTest::newRow("conversion error") << QStringList{"abc", "100", "10", "50", "8"}
+                                      << "'abc' is not a valid integer value."
+                                      << QStringList(6, "0");
+    QTest::newRow("decimal conversion error") << QStringList{"100", "10,5", "10", "50", "8"}
+                                              << "'10,5' is not a valid floating point value."
+                                              << QStringList(6, "0");
+    QTest::newRow("division by zero: NF < 0") << QStringList{"100", "100", "10", "50", "-1"}
+                                              << "Floating point division by zero."
+                                              << QStringList{"3", "   2.094", "  94.868", "0", "0", "0"};
+    QTest::newRow("invalid operation: z0 > r") << QStringList{"100", "10", "20", "50", "8"}
+                                               << "Invalid floating point operation."
+                                               << QStringList{"3", "   2.094", "0", "0", "0", "0"};
+  }
+  void errorReport() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, text);
+    QFETCH(QStringList, resultsAfter);
+    setInputs(inputs);
+    BoxCloser closer;
+    click("Button1");
+    QCOMPARE(closer.shown, 1);
+    QCOMPARE(closer.title, QStringLiteral("knife-edge"));
+    QCOMPARE(closer.text, text);
+    QCOMPARE(closer.icon, QMessageBox::Critical);
+    QCOMPARE(closer.buttons, 1);
+    // The window stays as the handler left it, and goes on working.
+    QCOMPARE(texts(kResultNames), resultsAfter);
+    QVERIFY(QWidget::mouseGrabber() == nullptr);
+    loadVariant(1);
+    click("Button1");
+    QCOMPARE(field("textdb")->text(), QStringLiteral("  -2.397"));
+    QCOMPARE(closer.shown, 1);
+  }
+
+  void longRefusedTextIsElided() {
+    const QString refused = "<b>" + QString(200000, 'a') + "z";
+    field("textf")->setText(refused);
+    BoxCloser closer;
+    click("Button1");
+    QCOMPARE(closer.shown, 1);
+    QCOMPARE(closer.text.size(), ke::ui::kReportMaxLength);
+    QVERIFY(closer.text.startsWith("'<b>aaaa"));
+    QVERIFY(closer.text.endsWith("az' is not a valid integer value."));
+    QCOMPARE(closer.text.count(QChar(0x2026)), 1);
+  }
+
+  void reportBoxText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("dot appended") << "Floating point overflow" << "Floating point overflow.";
+    QTest::newRow("ends in ')'") << "f(x)" << "f(x)";
+    QTest::newRow("empty") << "" << "";
+    const QString whole = QString(399, 'x');  // 400 with the dot: shown whole
+    QTest::newRow("400 characters whole") << whole << whole + ".";
+    QTest::newRow("401 characters cut")
+        << QString(200, 'a') + QString(200, 'b') << QString(200, 'a') + QChar(0x2026) + QString(198, 'b') + ".";
+    QTest::newRow("non-ASCII kept whole") << "'Ё' is not a valid integer value" << "'Ё' is not a valid integer value.";
+  }
+  void reportBoxText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ke::ui::ReportBoxText(message.toStdString()), shown);
+  }
+
+  // --- Colour runs ----------------------------------------------------------------------
+
+  void colourRuns() {
+    using ke::charts::Point;
+    const std::vector<Point> points = {
+        {0, 0, ke::clRed}, {1, 1, ke::clRed}, {2, 0, ke::clBlue}, {3, 1, ke::clBlue}, {4, 0, ke::clRed}};
+    const std::vector<ke::ui::ColourRun> runs = ke::ui::ColourRuns(points);
+    QCOMPARE(runs.size(), std::size_t{3});
+    QCOMPARE(runs[0].first, std::size_t{0});
+    QCOMPARE(runs[0].last, std::size_t{1});
+    QCOMPARE(runs[1].first, std::size_t{1});  // the segment 1 -> 2 ends in blue
+    QCOMPARE(runs[1].last, std::size_t{3});
+    QCOMPARE(runs[1].colour, ke::clBlue);
+    QCOMPARE(runs[2].first, std::size_t{3});
+    QCOMPARE(runs[2].last, std::size_t{4});
+    QVERIFY(ke::ui::ColourRuns({points.front()}).empty());
+
+    LineChart c(QStringLiteral("runs"));
+    c.addSeries(QStringLiteral("S"), {ke::clBlack, 2, true});
+    QVERIFY(c.showPoints(0, points));
+    QVERIFY(!c.showPoints(0, points));  // the same points again: nothing to do
+    QCOMPARE(c.seriesRuns(0).size(), 3);
+    QCOMPARE(c.seriesRuns(0)[1]->pen().color(), QColor(0, 0, 255));
+    QCOMPARE(c.seriesRuns(0)[1]->pen().width(), 2);
+    QCOMPARE(c.seriesRuns(0)[1]->pen().style(), Qt::DashLine);
+    QCOMPARE(c.seriesRuns(0)[1]->count(), 3);
+    c.showPoints(0, {{0, 0, ke::clGreen}, {1, 1, ke::clGreen}});
+    QCOMPARE(c.seriesRuns(0)[0]->count(), 2);
+    QCOMPARE(c.seriesRuns(0)[1]->count(), 0);
+    QCOMPARE(c.seriesRuns(0)[2]->count(), 0);
+    c.updateAxes();
+    QCOMPARE(c.axisX()->min(), 0.0);
+    QCOMPARE(c.axisX()->max(), 1.0);
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

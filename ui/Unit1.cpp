@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: MIT
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <exception>
+#include <limits>
+
+#include "calc/calc_error.h"
+#include "calc/compute_command.h"
+#include "calc/decimal_separator.h"
+#include "calc/variants.h"
+#include "ui/error_report.h"
+#include "ui/geometry_picture.h"
+#include "ui/line_chart.h"
+#include "ui/qt_colour.h"
+#include "ui/spin_edit.h"
+#include "ui/window_design.h"
+
+namespace {
+
+namespace design = ke::ui::design;
+
+// The report of an exception that is not an std::exception (none is thrown on purpose).
+constexpr std::string_view kUnknownErrorMessage = "Unknown error";
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QRect ToQRect(const design::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
+
+QFont FontOf(const std::array<std::string_view, 2>& families, int pixels) {
+  QFont font;
+  font.setFamilies({Text(families[0]), Text(families[1])});
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// Labels size themselves to their text; a centred label keeps the centre of its design.
+void FitLabel(QLabel* label, const design::LabelDesign& row) {
+  const QSize hint = label->sizeHint();
+  const int height = std::max(hint.height(), row.rect.h);
+  if (row.style == design::LabelStyle::Footer) {
+    const int centre = row.rect.x + row.rect.w / 2;
+    label->setGeometry(centre - hint.width() / 2, row.rect.y, hint.width(), height);
+  } else {
+    label->setGeometry(row.rect.x, row.rect.y, hint.width(), height);
+  }
+}
+
+void StyleLabel(QLabel* label, design::LabelStyle style) {
+  QFont font = label->font();
+  QPalette palette = label->palette();
+  switch (style) {
+    case design::LabelStyle::Plain:
+      break;
+    case design::LabelStyle::Bold:
+      font.setBold(true);
+      break;
+    case design::LabelStyle::Heading:
+      font = FontOf(design::kHeadingFontFamilies, design::kHeadingFontPixels);
+      font.setItalic(true);
+      break;
+    case design::LabelStyle::ButtonFace:
+      label->setAutoFillBackground(true);
+      palette.setColor(QPalette::Window, ke::ui::ToQColor(ke::clBtnFace));
+      break;
+    case design::LabelStyle::Message:
+      palette.setColor(QPalette::WindowText, ke::ui::ToQColor(ke::clRed));
+      label->hide();
+      break;
+    case design::LabelStyle::Footer:
+      palette.setColor(QPalette::WindowText, ke::ui::ToQColor(ke::clBlue));
+      font.setUnderline(true);
+      label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      break;
+  }
+  label->setFont(font);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(const QString& applicationTitle, QWidget* parent)
+    : QWidget(parent),
+      applicationTitle_(applicationTitle.isEmpty()
+                            ? Text(ke::ApplicationTitle(QCoreApplication::arguments().value(0).toStdString()))
+                            : applicationTitle) {
+  createUi();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createUi() {
+  setObjectName(Text(design::kFormName));
+  setWindowTitle(Text(design::kFormCaption));
+  setFont(FontOf(design::kWindowFontFamilies, design::kWindowFontPixels));
+  // The window colour (the background of edit fields) behind everything.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ke::ui::ToQColor(ke::clWindow));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  resize(design::kFormOuterWidth, design::kFormOuterHeight);
+
+  createWidgets();
+  createConnections();
+  readDecimalSeparator();
+}
+
+void TForm1::createWidgets() {
+  // The bevel first, so that it lies below the controls it frames.
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName(Text(design::kBevelName));
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Raised);
+  Bevel1->setGeometry(ToQRect(design::kBevelRect));
+
+  for (const design::LabelDesign& row : design::kLabels) {
+    auto* label = new QLabel(Text(row.text), this);
+    label->setObjectName(Text(row.name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    StyleLabel(label, row.style);
+    FitLabel(label, row);
+    this->*row.member = label;
+  }
+
+  SpinEdit1 = new ke::ui::SpinEdit(this);
+  SpinEdit1->setObjectName(Text(design::kSpinEditName));
+  SpinEdit1->setGeometry(ToQRect(design::kSpinEditRect));
+  SpinEdit1->setMaxLength(std::numeric_limits<int>::max());
+  SpinEdit1->setText(Text(design::kSpinEditText));
+  SpinEdit1->setAccessibleName(Text(design::kSpinEditAccessibleName));
+
+  for (const design::FieldDesign& row : design::kFields) {
+    auto* edit = new QLineEdit(Text(design::kInitialFieldText), this);
+    edit->setObjectName(Text(row.name));
+    edit->setGeometry(ToQRect(row.rect));
+    edit->setAccessibleName(Text(row.accessibleName));
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    this->*row.member = edit;
+    fields_[static_cast<std::size_t>(row.field)] = edit;
+  }
+
+  for (const design::ButtonDesign& row : design::kButtons) {
+    auto* button = new QPushButton(Text(row.caption), this);
+    button->setObjectName(Text(row.name));
+    button->setGeometry(ToQRect(row.rect));
+    button->setAccessibleName(Text(row.caption));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    this->*row.member = button;
+  }
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(Text(design::kImageName));
+  Image1->setGeometry(ToQRect(design::kImageRect));
+  Image1->setScaledContents(true);
+  Image1->setPixmap(QPixmap::fromImage(ke::ui::DrawGeometryPicture()));
+  Image1->setAccessibleName(Text(design::kImageAccessibleName));
+
+  const std::array<const design::SeriesDesign*, 3> seriesTables = {
+      design::kChart1Series.data(), design::kChart2Series.data(), design::kChart3Series.data()};
+  const std::array<std::size_t, 3> seriesCounts = {design::kChart1Series.size(), design::kChart2Series.size(),
+                                                   design::kChart3Series.size()};
+  for (std::size_t c = 0; c < design::kCharts.size(); ++c) {
+    const design::ChartDesign& row = design::kCharts[c];
+    auto* chart = new ke::ui::LineChart(Text(row.title), this);
+    chart->setObjectName(Text(row.name));
+    chart->setGeometry(ToQRect(row.rect));
+    chart->setAccessibleName(Text(row.title));
+    this->*row.member = chart;
+    ChartBinding& binding = charts_[c];
+    binding.chart = chart;
+    for (std::size_t i = 0; i < seriesCounts[c]; ++i) {
+      const design::SeriesDesign& series = seriesTables[c][i];
+      chart->addSeries(Text(series.name), series.pen);
+      binding.series.push_back(&(this->*series.member));
+    }
+    binding.touched.assign(seriesCounts[c], false);
+  }
+  Chart3->setFixedAxes(design::kChart3AxisX, design::kChart3AxisY);
+
+  // The focus order: the eleven fields, Compute, Clear, the selector, and round again.
+  QWidget* previous = textf;
+  for (QWidget* next : std::initializer_list<QWidget*>{textr, textz0, texth, textNF, textlam, textk, texth0, texthpr,
+                                                       textVf, textdb, Button1, Button2, SpinEdit1}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  textf->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::createConnections() {
+  connect(Button1, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button1Click, Button1); });
+  connect(Button2, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button2Click, Button2); });
+  connect(SpinEdit1, &ke::ui::SpinEdit::changed, this, [this] { dispatch(&TForm1::SpinEdit1Change, SpinEdit1); });
+}
+
+void TForm1::Button1Click(QObject*) { ke::RunComputeCommand(*this, decimalSeparator_); }
+
+void TForm1::Button2Click(QObject*) { ke::RunClearCommand(*this); }
+
+void TForm1::SpinEdit1Change(QObject*) { ke::LoadVariant(*this, SpinEdit1->value()); }
+
+void TForm1::dispatch(Handler handler, QObject* sender) {
+  // Nothing thrown by a handler may cross the event loop.
+  bool failed = false;
+  std::string message;
+  try {
+    (this->*handler)(sender);
+  } catch (const std::exception& error) {
+    failed = true;
+    message = error.what();
+  } catch (...) {
+    failed = true;
+    message = kUnknownErrorMessage;
+  }
+  handOverCharts();
+  if (failed) reportError(message);
+}
+
+void TForm1::handOverCharts() {
+  for (ChartBinding& binding : charts_) {
+    bool changed = false;
+    for (std::size_t i = 0; i < binding.series.size(); ++i) {
+      if (!binding.touched[i]) continue;
+      binding.touched[i] = false;
+      changed |= binding.chart->showPoints(static_cast<int>(i), binding.series[i]->Points());
+    }
+    if (changed) binding.chart->updateAxes();
+  }
+}
+
+void TForm1::reportError(std::string_view message) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  if (QWidget* grabber = QWidget::keyboardGrabber()) grabber->releaseKeyboard();
+  ke::ui::ShowErrorReport(applicationTitle_, ke::ui::ReportBoxText(message));
+}
+
+void TForm1::readDecimalSeparator() {
+  decimalSeparator_ = ke::ReadDecimalSeparator();
+  SpinEdit1->setDecimalSeparator(QLatin1Char(decimalSeparator_));
+}
+
+QLineEdit* TForm1::fieldEdit(ke::Field field) const { return fields_.at(static_cast<std::size_t>(field)); }
+
+std::string TForm1::FieldText(ke::Field field) const { return fieldEdit(field)->text().toStdString(); }
+
+void TForm1::SetFieldText(ke::Field field, std::string_view text) {
+  QLineEdit* edit = fieldEdit(field);
+  const QString newText = Text(text);
+  if (edit->text() != newText) edit->setText(newText);
+}
+
+void TForm1::SetFieldColour(ke::Field field, ke::Colour colour) {
+  QLineEdit* edit = fieldEdit(field);
+  const QColor background = ke::ui::ToQColor(colour);
+  if (edit->palette().color(QPalette::Base) == background) return;
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, background);
+  edit->setPalette(palette);
+}
+
+void TForm1::SetMessageCaption(std::string_view caption) {
+  const QString text = Text(caption);
+  if (Label17->text() == text) return;
+  Label17->setText(text);
+  Label17->adjustSize();
+}
+
+void TForm1::SetMessageVisible(bool visible) { Label17->setVisible(visible); }
+
+ke::charts::Series& TForm1::ChartSeries(ke::ChartId chart, int index) {
+  ChartBinding& binding = charts_.at(static_cast<std::size_t>(chart));
+  const auto i = static_cast<std::size_t>(index);
+  binding.touched.at(i) = true;
+  return *binding.series.at(i);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) readDecimalSeparator();
+  QWidget::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) fitOuterFrame();
+  // The window manager may add its frame only after the window is mapped.
+  QTimer::singleShot(0, this, &TForm1::fitOuterFrame);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (fittedFrame_.isValid() && frameGeometry().size() - size() != fittedFrame_) fitOuterFrame();
+}
+
+void TForm1::fitOuterFrame() {
+  const QSize frame = frameGeometry().size() - size();
+  if (fittedFrame_ == frame) return;
+  fittedFrame_ = frame;
+  resize(design::kFormOuterWidth - frame.width(), design::kFormOuterHeight - frame.height());
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - design::kFormOuterWidth) / 2,
+         area.y() + (area.height() - design::kFormOuterHeight) / 2);
+  }
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The application's error report: an error that ends an event handler is shown in a
+// modal message box with the stop icon and one OK button, captioned with the application
+// title. The message is shown with the report's '.' rule (ReportText). A long message (a
+// refused text can be as long as a pasted megabyte) keeps its start and its end and loses
+// its middle, marked by "…", so the box comes up at once and fits on the screen.
+
+#include <QString>
+#include <string_view>
+
+class QWidget;
+
+namespace ke::ui {
+
+inline constexpr qsizetype kReportMaxLength = 400;  // characters shown whole up to here
+inline constexpr QChar kReportCut = QChar(0x2026);  // "…"
+
+// ReportText(message) as a QString, its middle cut out when it is longer than
+// kReportMaxLength: the first and last characters are kept, kReportMaxLength in all with
+// the cut mark.
+//   "'" + 1 MB of 'a' + "' is not a valid integer value" ->
+//   "'aaa…aaa' is not a valid integer value."  (400 characters)
+QString ReportBoxText(std::string_view message);
+
+// Shows `text` in the modal critical box captioned `caption` and returns when the user
+// has closed it.
+void ShowErrorReport(const QString& caption, const QString& text);
+
+}  // namespace ke::ui
