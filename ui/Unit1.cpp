@@ -227,13 +227,12 @@ void TForm1::dispatch(Handler handler, QObject* sender) {
 
 void TForm1::handOverCharts() {
   for (ChartBinding& binding : charts_) {
-    bool changed = false;
     for (std::size_t i = 0; i < binding.series.size(); ++i) {
       if (!binding.touched[i]) continue;
       binding.touched[i] = false;
-      changed |= binding.chart->showPoints(static_cast<int>(i), binding.series[i]->Points());
+      binding.chart->stagePoints(static_cast<int>(i), binding.series[i]->Points());
     }
-    if (changed) binding.chart->updateAxes();
+    binding.chart->commit();
   }
 }
 

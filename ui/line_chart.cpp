@@ -131,18 +131,43 @@ void LineChart::setFixedAxes(const FixedAxis& x, const FixedAxis& y) {
   }
 }
 
-bool LineChart::showPoints(int index, const std::vector<charts::Point>& points) {
+bool LineChart::stagePoints(int index, const std::vector<charts::Point>& points) {
   Slot& slot = slots_.at(static_cast<std::size_t>(index));
   if (points == slot.shown) return false;
   slot.shown = points;
+  slot.staged = true;
+  return true;
+}
+
+bool LineChart::showPoints(int index, const std::vector<charts::Point>& points) {
+  const bool changed = stagePoints(index, points);
+  commit();
+  return changed;
+}
+
+void LineChart::commit() {
+  bool any = false;
+  for (Slot& slot : slots_) {
+    if (!slot.staged) continue;
+    any = true;
+    for (QLineSeries* line : slot.runs)
+      if (line->count() > 0) line->clear();
+  }
+  if (!any) return;
+  updateAxes();
+  for (Slot& slot : slots_) {
+    if (!slot.staged) continue;
+    slot.staged = false;
+    drawRuns(slot);
+  }
+}
+
+void LineChart::drawRuns(Slot& slot) {
+  const std::vector<charts::Point>& points = slot.shown;
   const std::vector<ColourRun> runs = ColourRuns(points);
   while (slot.runs.size() < static_cast<qsizetype>(runs.size())) slot.runs.append(newRun(slot));
-  for (qsizetype r = 0; r < slot.runs.size(); ++r) {
+  for (qsizetype r = 0; r < static_cast<qsizetype>(runs.size()); ++r) {
     QLineSeries* line = slot.runs[r];
-    if (r >= static_cast<qsizetype>(runs.size())) {
-      if (line->count() > 0) line->clear();
-      continue;
-    }
     const ColourRun& run = runs[static_cast<std::size_t>(r)];
     QList<QPointF> list;
     list.reserve(static_cast<qsizetype>(run.last - run.first + 1));
@@ -151,7 +176,6 @@ bool LineChart::showPoints(int index, const std::vector<charts::Point>& points) 
     if (line->pen() != pen) line->setPen(pen);
     line->replace(list);
   }
-  return true;
 }
 
 void LineChart::updateAxes() {
@@ -167,9 +191,10 @@ void LineChart::updateAxes() {
     }
   }
   for (const auto& [axis, span] : {std::pair{axisX_, AutoAxisFor(minX, maxX)}, std::pair{axisY_, AutoAxisFor(minY, maxY)}}) {
-    axis->setRange(span.min, span.max);
-    axis->setTickCount(span.tickCount);
-    axis->setLabelFormat(LabelFormat(span.decimals));
+    if (axis->min() != span.min || axis->max() != span.max) axis->setRange(span.min, span.max);
+    if (axis->tickCount() != span.tickCount) axis->setTickCount(span.tickCount);
+    const QString format = LabelFormat(span.decimals);
+    if (axis->labelFormat() != format) axis->setLabelFormat(format);
   }
 }
 

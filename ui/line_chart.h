@@ -81,10 +81,16 @@ class LineChart final : public QChartView {
   QValueAxis* axisX() const { return axisX_; }
   QValueAxis* axisY() const { return axisY_; }
 
-  // Shows `points` (ascending X) as series `index`; returns whether anything changed.
+  // Takes `points` (ascending X) for series `index`, to be drawn at the next commit();
+  // returns whether they differ from what the series shows.
+  bool stagePoints(int index, const std::vector<charts::Point>& points);
+  // Draws the staged series and brings automatic axes to span all points. The changed
+  // series are emptied before the axes move and filled after, so Qt Charts lays out each
+  // point once: every layout of a line also strokes its outline for hit-testing, which
+  // is most of the cost of a chart of ten thousand points.
+  void commit();
+  // stagePoints and commit.
   bool showPoints(int index, const std::vector<charts::Point>& points);
-  // Brings automatic axes to span all points shown.
-  void updateAxes();
 
  private:
   struct Slot {
@@ -92,9 +98,12 @@ class LineChart final : public QChartView {
     SeriesPen pen;
     QList<QLineSeries*> runs;
     std::vector<charts::Point> shown;
+    bool staged = false;
   };
 
   QLineSeries* newRun(const Slot& slot);
+  void drawRuns(Slot& slot);
+  void updateAxes();
 
   QChart* chart_;
   QValueAxis* axisX_;

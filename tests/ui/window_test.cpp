@@ -728,7 +728,6 @@ class WindowTest : public QObject {
     QCOMPARE(c.seriesRuns(0)[0]->count(), 2);
     QCOMPARE(c.seriesRuns(0)[1]->count(), 0);
     QCOMPARE(c.seriesRuns(0)[2]->count(), 0);
-    c.updateAxes();
     QCOMPARE(c.axisX()->min(), 0.0);
     QCOMPARE(c.axisX()->max(), 1.0);
   }

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// The window's cost as a user meets it.
+//
+//   knife_bench_window [benchmark options]
+//       one whole Compute click through the real window (variant 1), including the
+//       repaint of the three charts into an offscreen image; and Chart3's repaint with
+//       and without antialiasing (its reference lines are dashed).
+//   knife_bench_window --first-paint START_NS
+//       START_NS: the wall clock (date +%s%N) just before the process was started. Prints
+//       the time from then to the first painted window, then the peak resident memory
+//       after the first paint and after one Compute click; exits.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "ui/Unit1.h"
+#include "ui/line_chart.h"
+#include "ui/spin_edit.h"
+
+namespace {
+
+std::unique_ptr<TForm1> ShownWindow(int variant) {
+  auto form = std::make_unique<TForm1>(QStringLiteral("knife-edge"));
+  form->show();
+  QCoreApplication::processEvents();
+  for (int i = 0; i < variant; ++i) form->SpinEdit1->stepBy(1);
+  return form;
+}
+
+// Paints a chart through its own paint event (QWidget::render, not the scene's render),
+// so the view's render hints apply as on screen.
+void Paint(ke::ui::LineChart* chart, QImage& image) { static_cast<QWidget*>(chart)->render(&image); }
+
+// Lays out and paints the three charts as the event loop would after the handler.
+void RepaintCharts(TForm1& form, QImage& image) {
+  QCoreApplication::processEvents();
+  for (ke::ui::LineChart* chart : {form.Chart1, form.Chart2, form.Chart3}) Paint(chart, image);
+}
+
+// Variants 1 and 2 in turn, so every click hands new points to every chart (a click that
+// repeats the last case finds nothing changed and costs much less).
+void BM_ComputeClickAndRepaint(benchmark::State& state) {
+  const auto form = ShownWindow(1);
+  QImage image(form->Chart1->size(), QImage::Format_ARGB32_Premultiplied);
+  int step = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    form->SpinEdit1->stepBy(step);
+    step = -step;
+    state.ResumeTiming();
+    form->Button1->click();
+    RepaintCharts(*form, image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_ComputeClickAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+void BM_Chart3Repaint(benchmark::State& state) {
+  const auto form = ShownWindow(1);
+  form->Button1->click();
+  QCoreApplication::processEvents();
+  form->Chart3->setRenderHint(QPainter::Antialiasing, state.range(0) != 0);
+  QImage image(form->Chart3->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    Paint(form->Chart3, image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetLabel(state.range(0) != 0 ? "antialiased" : "aliased (as shown)");
+}
+BENCHMARK(BM_Chart3Repaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+long PeakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+long long WallNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// Notes the first paint of the window and reports on the next turn of the event loop,
+// when everything painted with it has been flushed.
+class FirstPaint final : public QObject {
+ public:
+  FirstPaint(TForm1& form, long long startNs) : form_(form), startNs_(startNs) { form.installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &form_ && event->type() == QEvent::Paint && !seen_) {
+      seen_ = true;
+      QTimer::singleShot(0, this, [this] { report(); });
+    }
+    return false;
+  }
+
+ private:
+  void report() {
+    const double ms = static_cast<double>(WallNs() - startNs_) / 1e6;
+    std::printf("first paint: %.1f ms after the process was started\n", ms);
+    std::printf("peak resident memory after the first paint: %ld KiB\n", PeakResidentKiB());
+    form_.SpinEdit1->stepBy(1);
+    form_.Button1->click();
+    QImage image(form_.size(), QImage::Format_ARGB32_Premultiplied);
+    form_.render(&image);
+    std::printf("peak resident memory after variant 1 and Compute: %ld KiB\n", PeakResidentKiB());
+    QCoreApplication::quit();
+  }
+
+  TForm1& form_;
+  long long startNs_;
+  bool seen_ = false;
+};
+
+int FirstPaintMode(int argc, char* argv[], long long startNs) {
+  QApplication app(argc, argv);
+  TForm1 form(QStringLiteral("knife-edge"));
+  FirstPaint watch(form, startNs);
+  form.show();
+  return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc >= 3 && std::strcmp(argv[1], "--first-paint") == 0) {
+    return FirstPaintMode(argc, argv, std::atoll(argv[2]));
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
