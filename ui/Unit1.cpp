@@ -289,20 +289,25 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) fitOuterFrame();
+  fitOuterFrame();
   // The window manager may add its frame only after the window is mapped.
   QTimer::singleShot(0, this, &TForm1::fitOuterFrame);
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  if (fittedFrame_.isValid() && frameGeometry().size() - size() != fittedFrame_) fitOuterFrame();
+  // Reparenting into the window manager's frame moves the window.
+  if (!frameFitted_) fitOuterFrame();
 }
 
 void TForm1::fitOuterFrame() {
+  if (frameFitted_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) return;
   const QSize frame = frameGeometry().size() - size();
-  if (fittedFrame_ == frame) return;
+  if (frame == fittedFrame_) return;  // fitted already; a size the user gave stays
   fittedFrame_ = frame;
+  // Once a frame is there it does not change again; without one (no window manager)
+  // the window keeps watching for it.
+  frameFitted_ = !frame.isNull();
   resize(design::kFormOuterWidth - frame.width(), design::kFormOuterHeight - frame.height());
   if (const QScreen* screen = this->screen()) {
     const QRect area = screen->geometry();

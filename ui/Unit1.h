@@ -114,5 +114,6 @@ class TForm1 final : public QWidget, public ke::ComputeView {
     std::vector<bool> touched;  // handed out to a command since the last hand-over
   };
   std::array<ChartBinding, 3> charts_{};
-  QSize fittedFrame_;
+  QSize fittedFrame_{-1, -1};
+  bool frameFitted_ = false;
 };

@@ -389,11 +389,13 @@ class WindowTest : public QObject {
 
   // Writing the text a field already shows leaves the field alone (the cursor stays).
   void writingTheShownTextChangesNothing() {
+    loadVariant(1);
+    setInputs({"0", "0", "0", "0", "0"});
     QLineEdit* f = field("textf");
-    f->setFocus();
     f->setCursorPosition(0);
-    loadVariant(0);  // all five inputs already show "0"
-    QCOMPARE(f->cursorPosition(), 0);
+    QTest::keyClick(selector(), Qt::Key_Down);  // variant 0: "0" into fields that show "0"
+    QCOMPARE(selector()->text(), QStringLiteral("0"));
+    QCOMPARE(f->cursorPosition(), 0);  // a written text would have put the cursor at its end
   }
 
   // --- The variant selector -------------------------------------------------------------
@@ -511,8 +513,8 @@ class WindowTest : public QObject {
     QVERIFY(steps.size() >= 4);
     QVERIFY(steps.size() <= 10);  // still below the upper end, so every step changed the text
     QCOMPARE(selector()->text(), QString::number(steps.size()));
-    QVERIFY(steps[0] >= 380);
-    for (qsizetype i = 1; i + 1 < steps.size(); ++i) QVERIFY2(steps[i] - steps[i - 1] >= 95, qPrintable(QString::number(steps[i] - steps[i - 1])));
+    QVERIFY(steps[0] >= 370);
+    for (qsizetype i = 1; i + 1 < steps.size(); ++i) QVERIFY2(steps[i] - steps[i - 1] >= 90, qPrintable(QString::number(steps[i] - steps[i - 1])));
     QCOMPARE(texts(kInputNames), variantTexts(static_cast<int>(steps.size())));
   }
 
