@@ -27,9 +27,11 @@
 
 namespace {
 
-std::unique_ptr<TForm1> ShownWindow(int variant) {
+// The window is not shown: the event loop then lays the charts out but paints nothing, and
+// the repaint measured is the one into the benchmark's own image.
+std::unique_ptr<TForm1> Window(int variant) {
   auto form = std::make_unique<TForm1>(QStringLiteral("knife-edge"));
-  form->show();
+  form->ensurePolished();
   QCoreApplication::processEvents();
   for (int i = 0; i < variant; ++i) form->SpinEdit1->stepBy(1);
   return form;
@@ -48,7 +50,7 @@ void RepaintCharts(TForm1& form, QImage& image) {
 // Variants 1 and 2 in turn, so every click hands new points to every chart (a click that
 // repeats the last case finds nothing changed and costs much less).
 void BM_ComputeClickAndRepaint(benchmark::State& state) {
-  const auto form = ShownWindow(1);
+  const auto form = Window(1);
   QImage image(form->Chart1->size(), QImage::Format_ARGB32_Premultiplied);
   int step = 1;
   for (auto _ : state) {
@@ -63,8 +65,24 @@ void BM_ComputeClickAndRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeClickAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
+// The same clicks with the charts' layout (the points handed to Qt Charts) but no painting:
+// the difference to the benchmark above is the painting.
+void BM_ComputeClickAndLayout(benchmark::State& state) {
+  const auto form = Window(1);
+  int step = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    form->SpinEdit1->stepBy(step);
+    step = -step;
+    state.ResumeTiming();
+    form->Button1->click();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ComputeClickAndLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
 void BM_Chart3Repaint(benchmark::State& state) {
-  const auto form = ShownWindow(1);
+  const auto form = Window(1);
   form->Button1->click();
   QCoreApplication::processEvents();
   form->Chart3->setRenderHint(QPainter::Antialiasing, state.range(0) != 0);

@@ -36,6 +36,9 @@ double RoundStep(double raw) {
 QPen PenFor(const SeriesPen& pen, Colour colour) {
   QPen qpen(ToQColor(colour), pen.width, pen.dashed ? Qt::DashLine : Qt::SolidLine);
   qpen.setCapStyle(Qt::FlatCap);
+  // The chart draws with no scaling, so a cosmetic pen looks the same and takes the
+  // raster engine's faster path for thin lines.
+  qpen.setCosmetic(true);
   return qpen;
 }
 
