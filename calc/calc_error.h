@@ -14,9 +14,16 @@ inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
 
 // The one error type of the calculation: a conversion error, a floating-point error of a
 // statement or the overflow of a Real6 store. It carries the message shown to the user.
+// what() stops at the first NUL byte; message() holds the whole text, NULs of a refused
+// text included.
 class CalcError : public std::runtime_error {
  public:
-  explicit CalcError(std::string_view message) : std::runtime_error(std::string(message)) {}
+  explicit CalcError(std::string_view message) : std::runtime_error(std::string(message)), message_(message) {}
+
+  const std::string& message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // "'<text>' is not a valid integer value", the text exactly as typed.

@@ -9,7 +9,7 @@ PACKAGES="
   qt6-base-dev qt6-charts-dev libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  fonts-dejavu-core fonts-comic-neue fonts-liberation2 fonts-fantasque-sans
+  fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
   locales appstream dpkg-dev file desktop-file-utils
 "

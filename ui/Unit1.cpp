@@ -214,6 +214,9 @@ void TForm1::dispatch(Handler handler, QObject* sender) {
   std::string message;
   try {
     (this->*handler)(sender);
+  } catch (const ke::CalcError& error) {
+    failed = true;
+    message = error.message();
   } catch (const std::exception& error) {
     failed = true;
     message = error.what();

@@ -14,7 +14,8 @@
 namespace ke::ui {
 namespace {
 
-constexpr int kAutoTickTarget = 5;  // about this many steps on an automatic axis
+constexpr int kAutoTickTarget = 5;     // steps on the axis of an empty chart
+constexpr int kAutoMaxIntervals = 8;  // at most this many, so the labels fit side by side
 constexpr double kEmptyAxisMin = 0.0;
 constexpr double kEmptyAxisMax = 1.0;
 // Axis labels a little smaller than the window font, so that the eleven labels of
@@ -32,6 +33,9 @@ double RoundStep(double raw) {
   const double nice = fraction <= 1.0 ? 1.0 : fraction <= 2.0 ? 2.0 : fraction <= 5.0 ? 5.0 : 10.0;
   return nice * magnitude;
 }
+
+// The round step after `step` (1 -> 2 -> 5 -> 10 times the power of ten).
+double NextRoundStep(double step) { return RoundStep(step * 1.000001); }
 
 QPen PenFor(const SeriesPen& pen, Colour colour) {
   QPen qpen(ToQColor(colour), pen.width, pen.dashed ? Qt::DashLine : Qt::SolidLine);
@@ -52,7 +56,15 @@ AutoAxis AutoAxisFor(double lo, double hi) {
     lo -= half;
     hi += half;
   }
-  const double step = RoundStep((hi - lo) / kAutoTickTarget);
+  // The smallest round step whose whole-multiple ends need at most kAutoMaxIntervals
+  // intervals, starting from a few steps less than the target: -50000.75 .. 50000.75 takes
+  // step 20000 and ends +-60000, not step 50000 and ends +-100000.
+  // Chart points are Real6 values, so the span and its eighth are normal doubles; the
+  // bound on the search only guards against a span that is not.
+  double step = RoundStep((hi - lo) / kAutoMaxIntervals);
+  for (int tries = 0; tries < 8 && std::ceil(hi / step) - std::floor(lo / step) > kAutoMaxIntervals; ++tries) {
+    step = NextRoundStep(step);
+  }
   // The ends are whole multiples of the step, so every tick value k * step is clean.
   const double first = std::floor(lo / step);
   const double last = std::ceil(hi / step);

@@ -642,6 +642,10 @@ class WindowTest : public QObject {
     QTest::newRow("decimal conversion error") << QStringList{"100", "10,5", "10", "50", "8"}
                                               << "'10,5' is not a valid floating point value."
                                               << QStringList(6, "0");
+    QTest::newRow("refused text with a NUL and Cyrillic, shown whole")
+        << QStringList{"100", "100", QStringLiteral("1") + QChar(0) + QStringLiteral("0 км"), "50", "8"}
+        << QStringLiteral("'1") + QChar(0) + QStringLiteral("0 км' is not a valid floating point value.")
+        << QStringList(6, "0");
     QTest::newRow("division by zero: NF < 0") << QStringList{"100", "100", "10", "50", "-1"}
                                               << "Floating point division by zero."
                                               << QStringList{"3", "   2.094", "  94.868", "0", "0", "0"};
@@ -701,6 +705,33 @@ class WindowTest : public QObject {
   }
 
   // --- Colour runs ----------------------------------------------------------------------
+
+  void automaticAxisEnds_data() {
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<int>("tickCount");
+    // The smallest round step (1, 2, 5 x 10^n) whose whole-multiple ends need at most 8 steps.
+    QTest::newRow("path just over +-50 km") << -50000.7499944 << 50000.7499944 << -60000.0 << 60000.0 << 7;
+    QTest::newRow("zone circles of radius 465") << -464.758001545 << 464.758001545 << -600.0 << 600.0 << 7;
+    QTest::newRow("marker below the ellipses") << -824.596669242 << 774.596669242 << -1000.0 << 1000.0 << 5;
+    QTest::newRow("ends already round") << 0.0 << 1.0 << 0.0 << 1.0 << 6;
+    QTest::newRow("one value: a tenth either side, then round") << 50.0 << 50.0 << 44.0 << 56.0 << 7;
+    QTest::newRow("one value at zero: one unit either side") << 0.0 << 0.0 << -1.0 << 1.0 << 5;
+  }
+
+  void automaticAxisEnds() {
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(int, tickCount);
+    const ke::ui::AutoAxis axis = ke::ui::AutoAxisFor(lo, hi);
+    QCOMPARE(axis.min, min);
+    QCOMPARE(axis.max, max);
+    QCOMPARE(axis.tickCount, tickCount);
+  }
 
   void colourRuns() {
     using ke::charts::Point;
