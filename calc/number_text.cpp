@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "calc_error.h"
+#include "extended_bits.h"
 #include "power10.h"
 #include "x87.h"
 
@@ -37,12 +38,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 }
 
 // ---------------------------------------------------------------------------------------
-// The x87 extended format as it lies in memory.
-
-constexpr int kExtendedBias = 16383;                       // 0x3FFF
-constexpr std::uint16_t kExtendedExponentMask = 0x7FFF;    // all ones: infinity or NaN
-constexpr std::uint16_t kExtendedSignMask = 0x8000;
-constexpr std::uint64_t kExtendedLeadingBit = 0x8000'0000'0000'0000ULL;
+// The x87 extended format.
 
 enum class Kind { kZero, kNormal, kInfinity, kNotANumber };
 
@@ -56,16 +52,12 @@ struct Extended {
 // them lies below 2^-16382, far below anything a Real6 holds. An unnormal (exponent field
 // not 0, leading bit clear) is not a valid operand of the x87 and counts as not-a-number.
 Extended Classify(long double value) {
-  unsigned char raw[sizeof(long double)];
-  std::memcpy(raw, &value, sizeof raw);
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-  std::memcpy(&significand, raw, 8);
-  std::memcpy(&signExponent, raw + 8, 2);
-  const bool negative = (signExponent & kExtendedSignMask) != 0;
-  const int field = signExponent & kExtendedExponentMask;
+  const ExtendedBits bits = BitsOf(value);
+  const std::uint64_t significand = bits.significand;
+  const bool negative = bits.Negative();
+  const int field = static_cast<int>(bits.ExponentField());
   if (field == 0) return {Kind::kZero, negative, 0};
-  if (field == kExtendedExponentMask) {
+  if (field == static_cast<int>(kExtendedExponentMask)) {
     const bool infinity = significand == kExtendedLeadingBit;
     return {infinity ? Kind::kInfinity : Kind::kNotANumber, negative, 0};
   }
@@ -108,6 +100,28 @@ struct DecimalDigits {
   std::string_view fractionDigits;
   std::int64_t exponent = 0;  // |exponent| is bounded by the scanner that fills it
 };
+
+// Scans leading blanks, one optional sign, integer digits, and optionally `separator`
+// followed by fraction digits, into `digits`; returns the position after them.
+//   "  -12.5e3" -> negative, "12", "5", separator seen, returns 7 (at 'e')
+std::size_t ScanMantissa(std::string_view text, char separator, DecimalDigits& digits, bool& separatorSeen) {
+  std::size_t i = SkipBlanks(text, 0);
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    digits.negative = text[i] == '-';
+    ++i;
+  }
+  const std::size_t integerStart = i;
+  i = SkipDigits(text, i);
+  digits.integerDigits = text.substr(integerStart, i - integerStart);
+  separatorSeen = false;
+  if (i < text.size() && text[i] == separator) {
+    separatorSeen = true;
+    const std::size_t fractionStart = ++i;
+    i = SkipDigits(text, i);
+    digits.fractionDigits = text.substr(fractionStart, i - fractionStart);
+  }
+  return i;
+}
 
 long double DecimalValue(const DecimalDigits& digits) {
   long double value = 0.0L;
@@ -226,24 +240,11 @@ long double ParseDecimalText(std::string_view text, char decimalSeparator) {
   constexpr int kExponentDigitLimit = 500;
 
   DecimalDigits digits;
-  // Step 1: leading blanks, one optional sign.
-  std::size_t i = SkipBlanks(text, 0);
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    digits.negative = text[i] == '-';
-    ++i;
-  }
-  // Step 2: digits, then optionally the separator and more digits; at least a digit or
-  // the separator: "5", ".5", "5." and "." are mantissas, "" and "e5" are not.
-  const std::size_t integerStart = i;
-  i = SkipDigits(text, i);
-  digits.integerDigits = text.substr(integerStart, i - integerStart);
+  // Steps 1 and 2: leading blanks, one optional sign, digits, then optionally the separator
+  // and more digits; at least a digit or the separator: "5", ".5", "5." and "." are
+  // mantissas, "" and "e5" are not.
   bool separator = false;
-  if (i < text.size() && text[i] == decimalSeparator) {
-    separator = true;
-    const std::size_t fractionStart = ++i;
-    i = SkipDigits(text, i);
-    digits.fractionDigits = text.substr(fractionStart, i - fractionStart);
-  }
+  std::size_t i = ScanMantissa(text, decimalSeparator, digits, separator);
   if (digits.integerDigits.empty() && !separator) RefuseDecimal(text);
   // Step 3: optional exponent; its digits may be missing ("1e" → 1). A digit left over
   // once the exponent reached 500 ("1e5000") is refused by step 4.
@@ -484,19 +485,8 @@ FixedReadResult ReadFixedText(std::string_view text) {
   };
 
   DecimalDigits digits;
-  std::size_t i = SkipBlanks(text, 0);
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    digits.negative = text[i] == '-';
-    ++i;
-  }
-  const std::size_t integerStart = i;
-  i = SkipDigits(text, i);
-  digits.integerDigits = text.substr(integerStart, i - integerStart);
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fractionStart = ++i;
-    i = SkipDigits(text, i);
-    digits.fractionDigits = text.substr(fractionStart, i - fractionStart);
-  }
+  bool point = false;
+  std::size_t i = ScanMantissa(text, '.', digits, point);
   if (digits.integerDigits.empty() && digits.fractionDigits.empty()) return stopAt(i);
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     ++i;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "extended_bits.h"
+
 namespace ke {
 
 // The six-byte real in which every real quantity is held between statements.
@@ -66,13 +68,6 @@ inline long double LoadReal6(Real6 value) noexcept {
 }
 
 namespace detail {
-// The x87 extended format in memory: a 64-bit significand with an explicit leading bit,
-// then 15 exponent bits (bias 16383) and the sign.
-inline constexpr int kExtendedBias = 16383;
-inline constexpr std::uint64_t kExtendedLeadingBit = 0x8000'0000'0000'0000ULL;
-inline constexpr unsigned kExtendedExponentMask = 0x7FFF;
-inline constexpr unsigned kExtendedSignMask = 0x8000;
-
 // The 40 kept bits are the top 40 of the 64; the first dropped bit is bit 23.
 inline constexpr int kDroppedBits = 64 - kReal6SignificandBits;  // 24
 inline constexpr std::uint64_t kFirstDroppedBit = std::uint64_t{1} << (kDroppedBits - 1);
@@ -83,14 +78,9 @@ static_assert(kDroppedBits == 24 && kFirstDroppedBit == 0x80'0000);
 
 inline Real6 StoreReal6(long double value) {
   using namespace detail;
-  static_assert(sizeof(long double) >= 10);
-  unsigned char raw[sizeof(long double)];
-  std::memcpy(raw, &value, sizeof raw);
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-  std::memcpy(&significand, raw, 8);
-  std::memcpy(&signExponent, raw + 8, 2);
-  const unsigned biasedExponent = signExponent & kExtendedExponentMask;
+  const ExtendedBits bits = BitsOf(value);
+  const std::uint64_t significand = bits.significand;
+  const unsigned biasedExponent = bits.ExponentField();
 
   // Step 1: zeros of either sign; a denormal (biased exponent 0) lies far below 2^-128 and
   // an unnormal (leading bit clear) is no valid value: both store as zero.
@@ -122,7 +112,7 @@ inline Real6 StoreReal6(long double value) {
   // assembled in one register and written at once.
   constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kReal6FractionBits) - 1;
   std::uint64_t packed = static_cast<std::uint64_t>(e) | ((kept & kFractionMask) << 8);
-  if (signExponent & kExtendedSignMask) packed |= std::uint64_t{kReal6SignBit} << 40;
+  if (bits.Negative()) packed |= std::uint64_t{kReal6SignBit} << 40;
   Real6 out;
   static_assert(sizeof out.bytes == 6);
   std::memcpy(out.bytes.data(), &packed, 6);  // little-endian: byte 0 first

@@ -10,19 +10,14 @@
 #include <cstring>
 #include <string>
 
+#include "calc/extended_bits.h"
 #include "calc/real6.h"
 
 namespace ke::test {
 
 // The extended value with the given sign, 15-bit exponent field and 64-bit significand.
 inline long double ExtendedFromBits(bool negative, std::uint16_t exponentField, std::uint64_t significand) {
-  unsigned char raw[sizeof(long double)] = {};
-  const std::uint16_t signExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponentField);
-  std::memcpy(raw, &significand, 8);
-  std::memcpy(raw + 8, &signExponent, 2);
-  long double value;
-  std::memcpy(&value, raw, sizeof value);
-  return value;
+  return ValueOf(ExtendedBits{significand, static_cast<std::uint16_t>((negative ? kExtendedSignMask : 0) | exponentField)});
 }
 
 // significand × 2^(power - 63), the significand's leading bit at bit 63: the value lies in
@@ -34,18 +29,14 @@ inline long double Extended(std::uint64_t significand, int power, bool negative 
 // "0xD1BA8323FE558C62p+13224" (or "-0x…"), the form of a hex literal whose digits are the
 // stored significand; "0" for +0, "-0" for -0.
 inline std::string BitsText(long double value) {
-  unsigned char raw[sizeof(long double)];
-  std::memcpy(raw, &value, sizeof raw);
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-  std::memcpy(&significand, raw, 8);
-  std::memcpy(&signExponent, raw + 8, 2);
-  const bool negative = (signExponent & 0x8000) != 0;
-  const int field = signExponent & 0x7FFF;
+  const ExtendedBits bits = BitsOf(value);
+  const std::uint64_t significand = bits.significand;
+  const bool negative = bits.Negative();
+  const int field = static_cast<int>(bits.ExponentField());
   if (field == 0 && significand == 0) return negative ? "-0" : "0";
   char text[48];
   std::snprintf(text, sizeof text, "%s0x%016llXp%+d", negative ? "-" : "",
-                static_cast<unsigned long long>(significand), field - 16383 - 63);
+                static_cast<unsigned long long>(significand), field - kExtendedBias - 63);
   return text;
 }
 
