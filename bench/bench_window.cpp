@@ -47,6 +47,15 @@ void RepaintCharts(TForm1& form, QImage& image) {
   for (ke::ui::LineChart* chart : {form.Chart1, form.Chart2, form.Chart3}) Paint(chart, image);
 }
 
+// Steps the selector to the other of variants 1 and 2 (untimed), then clicks Compute.
+void ClickWithTheOtherVariant(benchmark::State& state, TForm1& form, int& step) {
+  state.PauseTiming();
+  form.SpinEdit1->stepBy(step);
+  step = -step;
+  state.ResumeTiming();
+  form.Button1->click();
+}
+
 // Variants 1 and 2 in turn, so every click hands new points to every chart (a click that
 // repeats the last case finds nothing changed and costs much less).
 void BM_ComputeClickAndRepaint(benchmark::State& state) {
@@ -54,11 +63,7 @@ void BM_ComputeClickAndRepaint(benchmark::State& state) {
   QImage image(form->Chart1->size(), QImage::Format_ARGB32_Premultiplied);
   int step = 1;
   for (auto _ : state) {
-    state.PauseTiming();
-    form->SpinEdit1->stepBy(step);
-    step = -step;
-    state.ResumeTiming();
-    form->Button1->click();
+    ClickWithTheOtherVariant(state, *form, step);
     RepaintCharts(*form, image);
     benchmark::DoNotOptimize(image.constBits());
   }
@@ -71,11 +76,7 @@ void BM_ComputeClickAndLayout(benchmark::State& state) {
   const auto form = Window(1);
   int step = 1;
   for (auto _ : state) {
-    state.PauseTiming();
-    form->SpinEdit1->stepBy(step);
-    step = -step;
-    state.ResumeTiming();
-    form->Button1->click();
+    ClickWithTheOtherVariant(state, *form, step);
     QCoreApplication::processEvents();
   }
 }
