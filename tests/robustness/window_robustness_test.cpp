@@ -1,0 +1,1026 @@
+// SPDX-License-Identifier: MIT
+// A seeded random walk through the real window: typing and pasting odd texts into the
+// eleven fields and the variant selector, arrow clicks and keys, focus moves, Clear and
+// Compute, with every error box closed by the test. After each action the window must be
+// in a state the program allows; a small oracle built on the number parses says which
+// ending each Compute must reach for the texts the fields hold at the click.
+//
+//   KNIFE_ROBUSTNESS_SEED     the seed (default kDefaultSeed)
+//   KNIFE_ROBUSTNESS_ACTIONS  the number of actions (default kDefaultActions)
+//
+// A failure names the seed and the action index, so the same walk can be replayed.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calc/calc_error.h"
+#include "calc/compute_command.h"
+#include "calc/number_text.h"
+#include "calc/real6.h"
+#include "calc/variants.h"
+#include "ui/Unit1.h"
+#include "ui/line_chart.h"
+#include "ui/spin_edit.h"
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20240611;
+constexpr int kDefaultActions = 3000;
+// An action that has not ended after this long is taken for a hang: the walk is stopped
+// with its seed and index (a bound on a hang, not a measure of speed).
+constexpr auto kHangBound = std::chrono::minutes(3);
+
+constexpr int kInputCount = 5;   // textf, textr, textz0, texth, textNF
+constexpr int kFieldCount = 11;  // the inputs and the six results
+constexpr int kNF = 4;           // index of textNF among the fields
+constexpr int kAnglesPerZone = 359;
+constexpr char kSeparator = '.';  // the run uses LC_ALL=C.UTF-8
+
+const QStringList kFieldNames = {"textf", "textr",  "textz0",  "texth",  "textNF", "textlam",
+                                 "textk", "texth0", "texthpr", "textVf", "textdb"};
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+  const QByteArray value = qgetenv(name);
+  if (value.isEmpty()) return fallback;
+  bool ok = false;
+  const qulonglong number = value.toULongLong(&ok);
+  if (!ok) qFatal("%s must be a non-negative number, not '%s'", name, value.constData());
+  return number;
+}
+
+// splitmix64: the same walk for the same seed on every platform and library.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+  int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+  bool percent(int p) { return below(100) < p; }
+  template <typename T>
+  const T& pick(const std::vector<T>& items) {
+    return items[static_cast<std::size_t>(below(static_cast<int>(items.size())))];
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// --- Texts ------------------------------------------------------------------------------
+
+// Whole texts that sit on the edges of the two parses and of the Real6 range.
+const std::vector<QString> kOddTexts = {
+    "--5", "1e", "+.", ".", "$ff", "$FFFFFFFF", "$64", "-$10", "$", "1e999", "1e5000", "1e-40", "3e-39", "1.7e38",
+    "1.71e38", "0,5", "10.5", " 10.5 ", "5.", ".5", "1E+2", "2147483647", "2147483648", "-2147483648", " 100",
+    "100 ", "007", "", " ", "+", "-", "1e1", "-0", "+0", "0.0", "1e-39", "99999999999999999999", "-1e30", "1e37",
+    "1.5e37", "0x10", "1_000", "١٢", "８", "1e+", "e5", "NaN", "inf", "11", "10", "-1", "0"};
+
+// Pieces of random texts, typed or pasted one after another.
+const std::vector<QString> kPieces = {
+    "0", "1", "2", "3", "5", "7", "8", "9", "0", "1", "5", "+", "-", ".", ",", "e", "E", "$", " ", "a", "F", "x", "км",
+    "Ё", "ж", QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xF0\x9F\x9A\x80"), "é", "\x01", "\x1b",
+    "\x7f", "\b", "\r", "\n"};
+// Only a paste brings these in: a typed Tab moves the focus instead, and no key types a NUL.
+const std::vector<QString> kPastePieces = {"\t", QString(QChar(0)), QString(QChar(0x00A0)), QString(QChar(0x2028))};
+// What a user tries in the selector: its own characters most of all.
+const std::vector<QString> kSelectorPieces = {"0", "1", "2", "3", "5", "9", "1", "0", "+", "-", ".", ",",
+                                              "a", "e", "$", " ", "\r", "\b", "\x7f", "к", "\x01"};
+
+QString RandomDecimal(Random& rng) {
+  QString text = QString::number(rng.between(0, 999));
+  if (rng.percent(40)) text += "." + QString::number(rng.between(0, 99));
+  if (rng.percent(8)) text += "e" + QString::number(rng.between(-3, 3));
+  return text;
+}
+
+QString RandomMix(Random& rng, const std::vector<QString>& pieces, int maxPieces, bool paste) {
+  QString text;
+  const int count = rng.between(0, maxPieces);
+  for (int i = 0; i < count; ++i) text += paste && rng.percent(8) ? rng.pick(kPastePieces) : rng.pick(pieces);
+  return text;
+}
+
+// Tens of kilobytes: a huge number, blanks before a small one, or noise.
+QString LongText(Random& rng) {
+  const int length = rng.between(10'000, 60'000);
+  switch (rng.below(5)) {
+    case 0:
+      return QString(length, QChar(u'0' + rng.below(10)));
+    case 1:
+      return QString(length, ' ') + QString::number(rng.between(1, 10));
+    case 2:
+      return "1." + QString(length, '0') + "1";
+    case 3:
+      return QString(length, 'a') + QChar(0) + "z";
+    default: {
+      QString text;
+      while (text.size() < length) text += rng.percent(5) ? rng.pick(kPastePieces) : rng.pick(kPieces);
+      return text;
+    }
+  }
+}
+
+// A plausible value for input `field`, so that many Compute commands get deep.
+QString PlausibleInput(Random& rng, int field, const QStringList& current) {
+  switch (field) {
+    case 0:
+      return rng.percent(70) ? rng.pick<QString>({"100", "150", "200", "900", "7", "300000"})
+                             : QString::number(rng.between(-50, 3000));
+    case 1:
+      return rng.percent(10) ? "-" + RandomDecimal(rng) : RandomDecimal(rng);
+    case 2:
+      if (rng.percent(10)) return current[1];  // the obstacle at the receiver
+      return rng.percent(10) ? "-" + RandomDecimal(rng) : RandomDecimal(rng);
+    case 3:
+      return QString::number(rng.between(-200, 200));
+    default:
+      return QString::number(rng.percent(80) ? rng.between(1, 10) : rng.between(-3, 13));
+  }
+}
+
+QString FieldText(Random& rng, int field, const QStringList& current, bool paste) {
+  const bool input = field < kInputCount;
+  const int roll = rng.below(100);
+  if (paste && roll < 2) return LongText(rng);
+  if (input && roll < 55) return PlausibleInput(rng, field, current);
+  if (roll < 75) return rng.pick(kOddTexts);
+  return RandomMix(rng, kPieces, 12, paste);
+}
+
+bool SelectorCharactersOnly(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) {
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == QLatin1Char(kSeparator);
+  });
+}
+
+QString Shown(const QString& text) {
+  QString shown = text.size() > 80 ? text.left(40) + QStringLiteral("…(%1 chars)…").arg(text.size()) + text.right(20)
+                                   : text;
+  shown.replace(QChar(0), QStringLiteral("\\0"));
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (shown[i].unicode() < 0x20) shown.replace(i, 1, QStringLiteral("\\x%1").arg(shown[i].unicode(), 2, 16, QChar('0')));
+  }
+  return '"' + shown + '"';
+}
+
+// --- The oracle -------------------------------------------------------------------------
+
+// How a Compute command ends for the texts of the five inputs.
+enum class Ending {
+  NFConversion,       // textNF refused by the pre-check: nothing touched
+  InputConversion,    // an input refused while the five are read
+  InputOverflow,      // a decimal input beyond the Real6 range
+  TooManyZones,       // NF > 10
+  MissingInput,       // an input that is zero
+  InvalidZoneRadius,  // negative under the root of the zone radius
+  InvalidSemiAxis,    // r * lam negative
+  InvalidClearance,   // negative under the root of h0
+  NoZoneRadius,       // Rz[1] = 0: NF < 0 or z0 = r
+  Completed,
+  LargeValues,        // magnitudes the oracle does not follow: any floating-point ending or completed
+};
+
+const char* EndingName(Ending ending) {
+  switch (ending) {
+    case Ending::NFConversion: return "nf-conversion";
+    case Ending::InputConversion: return "input-conversion";
+    case Ending::InputOverflow: return "input-overflow";
+    case Ending::TooManyZones: return "too-many-zones";
+    case Ending::MissingInput: return "missing-input";
+    case Ending::InvalidZoneRadius: return "invalid-zone-radius";
+    case Ending::InvalidSemiAxis: return "invalid-semi-axis";
+    case Ending::InvalidClearance: return "invalid-clearance";
+    case Ending::NoZoneRadius: return "no-zone-radius";
+    case Ending::Completed: return "completed";
+    case Ending::LargeValues: return "large-values";
+  }
+  return "?";
+}
+
+const QString kInvalidReport = "Invalid floating point operation.";
+const QString kDivisionReport = "Floating point division by zero.";
+const QString kOverflowReport = "Floating point overflow.";
+
+struct Prediction {
+  Ending ending = Ending::Completed;
+  int field = -1;        // the input a conversion error names or the zero-check stops at
+  QString report;        // the whole box text (before any eliding); empty: no box
+  int nf = 0;
+  long double lam = 0;   // the stored wavelength, for the endings that reach stage 5
+};
+
+int Sign(long double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+bool Moderate(long double x) { return std::fabs(x) >= 1e-6L && std::fabs(x) <= 1e9L; }
+
+Prediction Predict(const QStringList& inputs) {
+  Prediction p;
+  const auto text = [&](int i) { return inputs[i].toStdString(); };
+  const auto refused = [&](int i, const char* kind) {
+    return "'" + inputs[i] + "' is not a valid " + kind + " value.";
+  };
+  try {
+    p.nf = ke::ParseIntegerText(text(kNF));
+  } catch (const ke::CalcError&) {
+    return {Ending::NFConversion, kNF, refused(kNF, "integer")};
+  }
+  if (p.nf > 10) return {Ending::TooManyZones, kNF, {}};
+
+  std::int32_t f = 0;
+  try {
+    f = ke::ParseIntegerText(text(0));
+  } catch (const ke::CalcError&) {
+    return {Ending::InputConversion, 0, refused(0, "integer")};
+  }
+  std::array<long double, 3> stored{};  // r, z0, h as Real6 values
+  for (int i = 1; i <= 3; ++i) {
+    long double value = 0;
+    try {
+      value = ke::ParseDecimalText(text(i), kSeparator);
+    } catch (const ke::CalcError&) {
+      return {Ending::InputConversion, i, refused(i, "floating point")};
+    }
+    try {
+      stored[i - 1] = ke::LoadReal6(ke::StoreReal6(value));
+    } catch (const ke::CalcError&) {
+      return {Ending::InputOverflow, i, kOverflowReport};
+    }
+  }
+  const auto [r, z0, h] = stored;
+  const std::array<bool, kInputCount> zero = {f == 0, r == 0, z0 == 0, h == 0, p.nf == 0};
+  for (int i = 0; i < kInputCount; ++i) {
+    if (zero[i]) {
+      p.ending = Ending::MissingInput;
+      p.field = i;
+      return p;
+    }
+  }
+
+  p.lam = ke::LoadReal6(ke::StoreReal6(300000000.0L / (static_cast<long double>(f) * 1000000.0L)));
+  const int underZoneRoot = Sign(p.lam) * Sign(z0) * Sign(r - z0) * Sign(r);
+  // The zone radius runs before anything can overflow, whatever the magnitudes.
+  if (p.nf >= 1 && underZoneRoot < 0) {
+    p.ending = Ending::InvalidZoneRadius;
+    p.report = kInvalidReport;
+    return p;
+  }
+  bool moderate = Moderate(r) && Moderate(z0) && Moderate(h);
+  if (moderate && p.nf >= 1 && r != z0) {
+    const long double rz1 = std::sqrt(std::fabs(p.lam * z0 * (r - z0) * 1000 / r));
+    moderate = rz1 >= 1e-3L && std::fabs(h) * 1.5L / rz1 < 1e10L;
+  }
+  if (!moderate) {
+    p.ending = Ending::LargeValues;
+    return p;
+  }
+  if (Sign(r) * Sign(p.lam) < 0) {
+    p.ending = Ending::InvalidSemiAxis;
+    p.report = kInvalidReport;
+  } else if (underZoneRoot < 0) {
+    // r * lam * z0 * (r - z0) has the sign of the zone radius's lam * z0 * (r - z0) / r.
+    p.ending = Ending::InvalidClearance;
+    p.report = kInvalidReport;
+  } else if (p.nf < 0 || r == z0) {
+    p.ending = Ending::NoZoneRadius;
+    p.report = kDivisionReport;
+  }
+  return p;
+}
+
+// --- What the window shows --------------------------------------------------------------
+
+struct SeriesSummary {
+  std::size_t count = 0;
+  ke::charts::Point first, last;
+  friend bool operator==(const SeriesSummary&, const SeriesSummary&) = default;
+};
+
+// `actual` when it holds `count` points, else a summary that differs from it in the count.
+SeriesSummary WithCount(const SeriesSummary& actual, std::size_t count) {
+  if (actual.count == count) return actual;
+  SeriesSummary expected;
+  expected.count = count;
+  return expected;
+}
+
+constexpr int kSeriesCount = ke::kChart1SeriesCount + ke::kChart2SeriesCount + ke::kChart3SeriesCount;
+constexpr int kChart2Base = ke::kChart1SeriesCount;
+constexpr int kChart3Base = ke::kChart1SeriesCount + ke::kChart2SeriesCount;
+
+enum class Background { Window, Red, Other };
+
+struct Snapshot {
+  QStringList fields;
+  std::array<Background, kInputCount> colours{};
+  bool labelShown = false;
+  QString labelText;
+  QString selector;
+  std::array<SeriesSummary, kSeriesCount> series{};
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+const char* BackgroundName(Background b) {
+  return b == Background::Window ? "window" : (b == Background::Red ? "red" : "other");
+}
+
+QString SeriesName(int i) {
+  if (i < kChart2Base) return QStringLiteral("Chart1[%1]").arg(i);
+  if (i < kChart3Base) return QStringLiteral("Chart2[%1]").arg(i - kChart2Base);
+  return QStringLiteral("Chart3[%1]").arg(i - kChart3Base);
+}
+
+// The differences of `actual` from `expected`, one per line.
+QString Differences(const Snapshot& expected, const Snapshot& actual) {
+  QStringList lines;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (expected.fields[i] != actual.fields[i])
+      lines << kFieldNames[i] + ": expected " + Shown(expected.fields[i]) + ", is " + Shown(actual.fields[i]);
+  }
+  for (int i = 0; i < kInputCount; ++i) {
+    if (expected.colours[i] != actual.colours[i])
+      lines << kFieldNames[i] + " background: expected " + BackgroundName(expected.colours[i]) + ", is " +
+                   BackgroundName(actual.colours[i]);
+  }
+  if (expected.labelShown != actual.labelShown)
+    lines << QStringLiteral("Label17 shown: expected %1, is %2").arg(expected.labelShown).arg(actual.labelShown);
+  if (expected.labelText != actual.labelText)
+    lines << "Label17: expected " + Shown(expected.labelText) + ", is " + Shown(actual.labelText);
+  if (expected.selector != actual.selector)
+    lines << "SpinEdit1: expected " + Shown(expected.selector) + ", is " + Shown(actual.selector);
+  for (int i = 0; i < kSeriesCount; ++i) {
+    if (expected.series[i] == actual.series[i]) continue;
+    lines << QStringLiteral("%1: expected %2 points, has %3%4")
+                 .arg(SeriesName(i))
+                 .arg(expected.series[i].count)
+                 .arg(actual.series[i].count)
+                 .arg(expected.series[i].count == actual.series[i].count ? " (other points)" : "");
+  }
+  return lines.join("\n  ");
+}
+
+// Expected point counts of one chart when stages 6 and 7 drew `nf` zones.
+void ExpectZones(Snapshot& expected, const Snapshot& actual, int base, int nf) {
+  for (int i = 0; i < ke::kChart1SeriesCount; ++i) {
+    std::size_t count = 0;
+    if (nf >= 1 && i == 0) count = static_cast<std::size_t>(nf) * kAnglesPerZone;
+    if (nf >= 1 && i >= 1 && i <= 2 * nf) count = kAnglesPerZone;
+    expected.series[base + i] = WithCount(actual.series[base + i], count);
+  }
+}
+
+void ExpectEmpty(Snapshot& expected, int from, int to) {
+  for (int i = from; i < to; ++i) expected.series[i] = SeriesSummary{};
+}
+
+bool ReadsBackFixed(const QString& text) {
+  return text.size() >= ke::kFixedWidth && !text.contains(',') && ke::ReadFixedText(text.toStdString()).errorPosition == 0;
+}
+
+// Checks the box text against the whole report `expected`: shown whole up to 400
+// characters, else its start and its end around a cut mark.
+QString CheckReport(const QString& expected, const QString& shown) {
+  if (expected.size() <= 400) {
+    return shown == expected ? QString() : "box text " + Shown(shown) + ", expected " + Shown(expected);
+  }
+  const bool elided = shown.size() == 400 && shown.contains(QChar(0x2026)) && shown.startsWith(expected.left(150)) &&
+                      shown.endsWith(expected.right(150));
+  return elided ? QString() : "box text " + Shown(shown) + " is not the elided " + Shown(expected);
+}
+
+// Closes every application-modal message box that comes up while armed, with OK, and
+// records what it showed.
+class BoxCloser {
+ public:
+  struct Box {
+    QString title, text;
+    QMessageBox::Icon icon;
+  };
+
+  BoxCloser() {
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      boxes.push_back({box->windowTitle(), box->text(), box->icon()});
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        ok->click();
+      } else {
+        box->reject();
+      }
+    });
+  }
+  void arm() {
+    boxes.clear();
+    timer_.start();
+  }
+  void disarm() { timer_.stop(); }
+
+  std::vector<Box> boxes;
+
+ private:
+  QTimer timer_;
+};
+
+// Stops the process with the seed and the action when one action does not end.
+class HangWatch {
+ public:
+  HangWatch() : thread_([this] { watch(); }) {}
+  ~HangWatch() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  void started(std::uint64_t seed, int index) {
+    std::lock_guard lock(mutex_);
+    seed_ = seed;
+    index_ = index;
+    since_ = std::chrono::steady_clock::now();
+  }
+
+ private:
+  void watch() {
+    std::unique_lock lock(mutex_);
+    while (!done_) {
+      wake_.wait_for(lock, std::chrono::seconds(1));
+      if (!done_ && index_ >= 0 && std::chrono::steady_clock::now() - since_ > kHangBound) {
+        std::fprintf(stderr, "FAIL: action %d of the walk with seed %llu has not ended: a hang\n", index_,
+                     static_cast<unsigned long long>(seed_));
+        std::fflush(stderr);
+        std::_Exit(2);
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::uint64_t seed_ = 0;
+  int index_ = -1;
+  std::chrono::steady_clock::time_point since_;
+  std::thread thread_;
+};
+
+QStringList VariantTexts(int v) {
+  const ke::VariantTexts& row = ke::kVariantTable[static_cast<std::size_t>(v)];
+  QStringList texts;
+  for (std::string_view t : {row.f, row.r, row.z0, row.h, row.NF})
+    texts << QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+  return texts;
+}
+
+// A text as the integer parse reads it; 0 when the parse refuses it (the selector's value).
+int IntegerValue(const QString& text) {
+  try {
+    return ke::ParseIntegerText(text.toStdString());
+  } catch (const ke::CalcError&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+class WindowRobustnessTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+  std::array<QLineEdit*, kFieldCount> fields{};
+  std::array<const ke::charts::Series*, kSeriesCount> series{};
+  BoxCloser closer;
+  std::uint64_t seed = 0;
+  int index = 0;
+  std::deque<QString> history;   // the last actions, for a failure's report
+  QString failure;               // the first failed check of the current action
+  bool selectorMayHoldAnything = false;  // a paste went into the selector
+  std::map<QString, int> endings, actions;
+
+  ke::ui::SpinEdit* selector() const { return form->SpinEdit1; }
+
+  Snapshot snapshot() const {
+    Snapshot s;
+    const QColor red(255, 0, 0);
+    const QColor window = QApplication::palette().color(QPalette::Base);
+    for (QLineEdit* field : fields) s.fields << field->text();
+    for (int i = 0; i < kInputCount; ++i) {
+      const QColor base = fields[i]->palette().color(QPalette::Base);
+      s.colours[i] = base == red ? Background::Red : (base == window ? Background::Window : Background::Other);
+    }
+    s.labelShown = form->Label17->isVisible();
+    s.labelText = form->Label17->text();
+    s.selector = selector()->text();
+    for (int i = 0; i < kSeriesCount; ++i) {
+      const std::vector<ke::charts::Point>& points = series[i]->Points();
+      s.series[i] = {points.size(), points.empty() ? ke::charts::Point{} : points.front(),
+                     points.empty() ? ke::charts::Point{} : points.back()};
+    }
+    return s;
+  }
+
+  void fail(const QString& what) {
+    if (failure.isEmpty()) failure = what;
+  }
+  void expectState(const Snapshot& expected, const QString& what) {
+    const Snapshot actual = snapshot();
+    if (!(actual == expected)) fail(what + ":\n  " + Differences(expected, actual));
+  }
+
+  // The charts show what the series hold.
+  void checkChartsShown() {
+    const std::array<ke::ui::LineChart*, 3> charts = {form->Chart1, form->Chart2, form->Chart3};
+    for (int i = 0; i < kSeriesCount; ++i) {
+      const int chart = i < kChart2Base ? 0 : (i < kChart3Base ? 1 : 2);
+      const int local = i - (chart == 0 ? 0 : (chart == 1 ? kChart2Base : kChart3Base));
+      if (charts[chart]->shownPoints(local).size() != series[i]->Count())
+        fail(SeriesName(i) + QStringLiteral(" shows %1 points, holds %2")
+                                 .arg(charts[chart]->shownPoints(local).size())
+                                 .arg(series[i]->Count()));
+    }
+  }
+
+  void record(const QString& action) {
+    history.push_back(QStringLiteral("#%1 %2").arg(index).arg(action));
+    if (history.size() > 12) history.pop_front();
+  }
+
+  // --- Focus and the selector's rules -------------------------------------------------
+
+  // `move` takes the focus somewhere; leaving the selector brings its value into range
+  // and loads that variant, and nothing else changes.
+  template <typename Move>
+  void moveFocus(Move move, const QString& what) {
+    const bool wasInSelector = QApplication::focusWidget() == selector();
+    Snapshot expected = snapshot();
+    move();
+    const bool left = wasInSelector && QApplication::focusWidget() != selector();
+    if (left) {
+      const int value = IntegerValue(expected.selector);
+      const int clamped = std::clamp(value, ke::kVariantMin, ke::kVariantMax);
+      if (clamped != value) {
+        expected.selector = QString::number(clamped);
+        const QStringList texts = VariantTexts(clamped);
+        for (int i = 0; i < kInputCount; ++i) expected.fields[i] = texts[i];
+      }
+    }
+    expectState(expected, what + (left ? " (leaving the selector)" : ""));
+  }
+
+  void clickInto(QWidget* widget) {
+    moveFocus([&] { QTest::mouseClick(widget, Qt::LeftButton); }, "click into " + widget->objectName());
+  }
+
+  // After a change of the selector's text from `before`: a value 0..10 has loaded its
+  // variant, anything else nothing; no other control changed.
+  void expectSelectorRule(Snapshot before, const QString& what) {
+    const QString now = selector()->text();
+    if (now != before.selector) {
+      before.selector = now;
+      const int value = IntegerValue(now);
+      if (value >= ke::kVariantMin && value <= ke::kVariantMax) {
+        const QStringList texts = VariantTexts(value);
+        for (int i = 0; i < kInputCount; ++i) before.fields[i] = texts[i];
+      }
+    }
+    expectState(before, what);
+  }
+
+  // One key press and release carrying `piece` as its text.
+  static void sendText(QWidget* widget, const QString& piece) {
+    QTest::sendKeyEvent(QTest::Click, widget, KeyOf(piece), piece, Qt::NoModifier);
+  }
+  static Qt::Key KeyOf(const QString& piece) {
+    if (piece.size() != 1) return Qt::Key_unknown;
+    const char16_t c = piece[0].unicode();
+    switch (c) {
+      case u'\b': return Qt::Key_Backspace;
+      case u'\r': return Qt::Key_Return;
+      case u'\n': return Qt::Key_Enter;
+      case 0x1B: return Qt::Key_Escape;
+      case 0x7F: return Qt::Key_Delete;
+      default: break;
+    }
+    return c >= 0x20 && c < 0x7F ? QTest::asciiToKey(static_cast<char>(c)) : Qt::Key_unknown;
+  }
+
+  // --- Actions --------------------------------------------------------------------------
+
+  void typeIntoField(Random& rng, int field) {
+    QLineEdit* edit = fields[field];
+    QString text = FieldText(rng, field, snapshot().fields, false);
+    if (text.size() > 40) text.truncate(40);
+    const bool replace = rng.percent(60);
+    record(QStringLiteral("type %1 into %2%3").arg(Shown(text), edit->objectName(), replace ? " over all" : ""));
+    clickInto(edit);
+    Snapshot expected = snapshot();
+    if (replace) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    // One key per code point, so that Cyrillic and emoji arrive as typed characters.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+      sendText(edit, text.mid(i, n));
+      i += n - 1;
+    }
+    if (rng.percent(10)) QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // and undo
+    expected.fields[field] = edit->text();
+    expectState(expected, "typing changed only " + edit->objectName());
+  }
+
+  void pasteInto(Random& rng, QLineEdit* edit, const QString& text) {
+    const bool replace = rng.percent(70);
+    record(QStringLiteral("paste %1 into %2%3").arg(Shown(text), edit->objectName(), replace ? " over all" : ""));
+    clickInto(edit);
+    QGuiApplication::clipboard()->setText(text);
+    const Snapshot before = snapshot();
+    if (replace) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    if (edit == selector()) {
+      expectSelectorRule(before, "pasting into the selector");
+    } else {
+      Snapshot expected = before;
+      const int field = static_cast<int>(std::find(fields.begin(), fields.end(), edit) - fields.begin());
+      expected.fields[field] = edit->text();
+      expectState(expected, "pasting changed only " + edit->objectName());
+    }
+  }
+
+  void typeIntoSelector(Random& rng) {
+    const QString text = RandomMix(rng, kSelectorPieces, 6, false);
+    const bool replace = rng.percent(60);
+    record(QStringLiteral("type %1 into SpinEdit1%2").arg(Shown(text), replace ? " over all" : ""));
+    clickInto(selector());
+    if (replace) {
+      const Snapshot before = snapshot();
+      QTest::keyClick(selector(), Qt::Key_A, Qt::ControlModifier);
+      expectState(before, "select all in the selector");
+    }
+    for (QChar c : text) {
+      const Snapshot before = snapshot();
+      sendText(selector(), QString(c));
+      expectSelectorRule(before, "typing " + Shown(QString(c)) + " into the selector");
+      if (!selectorMayHoldAnything && !SelectorCharactersOnly(selector()->text()))
+        fail("typing " + Shown(QString(c)) + " left " + Shown(selector()->text()) + " in the selector");
+    }
+  }
+
+  void stepSelector(Random& rng) {
+    const bool up = rng.percent(50);
+    const bool button = rng.percent(55);
+    record(QStringLiteral("%1 %2").arg(up ? "up" : "down", button ? "arrow button" : "key"));
+    if (button) {
+      // The press takes the focus to the selector; the release steps.
+      QAbstractButton* arrow = up ? static_cast<QAbstractButton*>(selector()->upButton()) : selector()->downButton();
+      moveFocus([&] { QTest::mousePress(arrow, Qt::LeftButton); }, "arrow press");
+      if (QApplication::focusWidget() != selector()) fail("an arrow press left the focus away from the selector");
+    } else if (QApplication::focusWidget() != selector()) {
+      clickInto(selector());
+    }
+    Snapshot expected = snapshot();
+    const QString from = expected.selector;
+    const int value = IntegerValue(expected.selector);
+    const int stepped = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + (up ? 1 : -1), 0, 10));
+    if (button) {
+      QTest::mouseRelease(up ? static_cast<QAbstractButton*>(selector()->upButton()) : selector()->downButton(),
+                          Qt::LeftButton);
+    } else {
+      QTest::keyClick(selector(), up ? Qt::Key_Up : Qt::Key_Down);
+    }
+    if (QString::number(stepped) != expected.selector) {
+      expected.selector = QString::number(stepped);
+      const QStringList texts = VariantTexts(stepped);
+      for (int i = 0; i < kInputCount; ++i) expected.fields[i] = texts[i];
+    }
+    expectState(expected, QStringLiteral("stepping %1 from %2").arg(up ? "up" : "down", Shown(from)));
+  }
+
+  void tab(Random& rng) {
+    const bool back = rng.percent(25);
+    record(back ? "Shift+Tab" : "Tab");
+    static const QStringList order = {"textf",   "textr",  "textz0", "texth",   "textNF",  "textlam",  "textk",
+                                      "texth0",  "texthpr", "textVf", "textdb", "Button1", "Button2", "SpinEdit1"};
+    QWidget* from = QApplication::focusWidget();
+    if (from == nullptr) return fail("no control has the focus");
+    const qsizetype at = order.indexOf(from->objectName());
+    moveFocus([&] { QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier); }, "Tab");
+    if (at >= 0) {
+      const QString next = order[(at + (back ? order.size() - 1 : 1)) % order.size()];
+      QWidget* to = QApplication::focusWidget();
+      if (to == nullptr || to->objectName() != next)
+        fail("Tab from " + from->objectName() + " went to " + (to ? to->objectName() : "nothing") + ", not " + next);
+    }
+  }
+
+  // Presses `button` (the focus moves to it) and releases it with the box closer armed.
+  Snapshot press(QPushButton* button) {
+    moveFocus([&] { QTest::mousePress(button, Qt::LeftButton); }, "press " + button->objectName());
+    return snapshot();
+  }
+  void release(QPushButton* button) {
+    closer.arm();
+    QTest::mouseRelease(button, Qt::LeftButton);
+    closer.disarm();
+    if (QApplication::activeWindow() != form.get()) {
+      form->activateWindow();
+      if (!QTest::qWaitForWindowActive(form.get())) fail("the window did not become active again after the box");
+    }
+  }
+
+  void clear() {
+    record("Clear");
+    Snapshot expected = press(form->Button2);
+    release(form->Button2);
+    if (!closer.boxes.empty()) fail("Clear showed a box: " + Shown(closer.boxes.front().text));
+    for (int i = 0; i < kFieldCount; ++i) expected.fields[i] = "0";
+    ExpectEmpty(expected, 0, kChart3Base + 2);  // Chart3 keeps its reference lines
+    expectState(expected, "Clear");
+    checkChartsShown();
+    ++endings["clear"];
+  }
+
+  void compute() {
+    const Snapshot before = press(form->Button1);
+    const Prediction p = Predict(before.fields.mid(0, kInputCount));
+    record(QStringLiteral("Compute f=%1 r=%2 z0=%3 h=%4 NF=%5 -> %6")
+               .arg(Shown(before.fields[0]), Shown(before.fields[1]), Shown(before.fields[2]), Shown(before.fields[3]),
+                    Shown(before.fields[4]), EndingName(p.ending)));
+    release(form->Button1);
+    const Snapshot after = snapshot();
+
+    // The box: none, or exactly one with the application title and the predicted text.
+    std::optional<BoxCloser::Box> box;
+    if (closer.boxes.size() > 1) fail(QStringLiteral("%1 boxes for one Compute").arg(closer.boxes.size()));
+    if (!closer.boxes.empty()) box = closer.boxes.front();
+    if (box && (box->title != "knife-edge" || box->icon != QMessageBox::Critical))
+      fail("box captioned " + Shown(box->title) + " (icon " + QString::number(box->icon) + ")");
+
+    Ending seen = p.ending;
+    if (p.ending == Ending::LargeValues) {
+      if (box && box->text != kInvalidReport && box->text != kDivisionReport && box->text != kOverflowReport)
+        fail("large values ended with " + Shown(box->text) + ", not a floating-point error");
+    } else if (p.report.isEmpty()) {
+      if (box) fail(QStringLiteral("expected %1 without a box, got ").arg(EndingName(p.ending)) + Shown(box->text));
+    } else if (!box) {
+      fail(QStringLiteral("expected the box of %1: ").arg(EndingName(p.ending)) + Shown(p.report));
+    } else {
+      const QString wrong = CheckReport(p.report, box->text);
+      if (!wrong.isEmpty()) fail(QStringLiteral("%1: ").arg(EndingName(p.ending)) + wrong);
+    }
+
+    Snapshot expected = before;
+    const auto allWindow = [&] { expected.colours.fill(Background::Window); };
+    const auto resultsFrom = [&](int first) {  // results from index `first` on may hold new texts
+      for (int i = first; i < kFieldCount; ++i) expected.fields[i] = after.fields[i];
+    };
+    const auto newWavelength = [&] {
+      resultsFrom(5);
+      for (int i = 7; i < kFieldCount; ++i) expected.fields[i] = before.fields[i];
+      const QString lam = after.fields[5];
+      try {
+        const long double shown = ke::ParseDecimalText(lam.toStdString(), kSeparator);
+        if (std::fabs(shown - p.lam) > std::fabs(p.lam) * 1e-13L) fail("textlam " + Shown(lam) + " is not lam");
+      } catch (const ke::CalcError&) {
+        fail("textlam " + Shown(lam) + " does not read back");
+      }
+      if (!ReadsBackFixed(after.fields[6])) fail("textk " + Shown(after.fields[6]) + " is not a fixed text");
+    };
+    switch (p.ending) {
+      case Ending::NFConversion:
+        break;
+      case Ending::TooManyZones:
+        expected.labelShown = true;
+        expected.labelText = QString::fromUtf8(ke::kTooManyZonesMessage.data());
+        expected.colours[kNF] = Background::Red;
+        if (IntegerValue(before.fields[kNF]) <= 10) fail("NF does not read as more than 10");
+        break;
+      case Ending::InputConversion:
+      case Ending::InputOverflow:
+        expected.labelShown = false;
+        expected.colours[kNF] = Background::Window;
+        ExpectEmpty(expected, 0, kSeriesCount);
+        break;
+      case Ending::MissingInput:
+        expected.labelShown = true;
+        expected.labelText = QString::fromUtf8(ke::kMissingInputMessage.data());
+        expected.colours[kNF] = Background::Window;
+        for (int i = 0; i < p.field; ++i) expected.colours[i] = Background::Window;
+        expected.colours[p.field] = Background::Red;
+        ExpectEmpty(expected, 0, kSeriesCount);
+        break;
+      case Ending::InvalidZoneRadius:
+        expected.labelShown = false;
+        allWindow();
+        newWavelength();
+        ExpectEmpty(expected, 0, kSeriesCount);
+        break;
+      case Ending::InvalidSemiAxis:
+        expected.labelShown = false;
+        allWindow();
+        newWavelength();
+        ExpectEmpty(expected, 0, kChart2Base);
+        ExpectZones(expected, after, kChart2Base, p.nf);
+        ExpectEmpty(expected, kChart3Base, kSeriesCount);
+        break;
+      case Ending::InvalidClearance:
+      case Ending::NoZoneRadius:
+        expected.labelShown = false;
+        allWindow();
+        newWavelength();
+        ExpectZones(expected, after, 0, p.nf);
+        ExpectZones(expected, after, kChart2Base, p.nf);
+        ExpectEmpty(expected, kChart3Base, kSeriesCount);
+        if (p.ending == Ending::NoZoneRadius) {
+          expected.fields[7] = after.fields[7];
+          if (!ReadsBackFixed(after.fields[7])) fail("texth0 " + Shown(after.fields[7]) + " is not a fixed text");
+        }
+        break;
+      case Ending::Completed:
+      case Ending::LargeValues: {
+        expected.labelShown = false;
+        allWindow();
+        newWavelength();
+        const bool completed = p.ending == Ending::Completed || !box;
+        if (completed) {
+          resultsFrom(7);
+          for (int i = 6; i < kFieldCount; ++i) {
+            if (!ReadsBackFixed(after.fields[i]))
+              fail(kFieldNames[i] + " " + Shown(after.fields[i]) + " is not a fixed text");
+          }
+          ExpectZones(expected, after, 0, p.nf);
+          ExpectZones(expected, after, kChart2Base, p.nf);
+          const std::array<std::size_t, 4> chart3 = {10, 300, 3, 3};
+          for (int i = 0; i < 4; ++i) {
+            expected.series[kChart3Base + i] = WithCount(after.series[kChart3Base + i], chart3[i]);
+          }
+        } else {
+          // Ended by a floating-point error somewhere in stages 6 to 10: the results after
+          // textk and the points may be partly written; the reference lines come last.
+          resultsFrom(7);
+          for (int i = 0; i < kChart3Base + 2; ++i) expected.series[i] = after.series[i];
+          ExpectEmpty(expected, kChart3Base + 2, kSeriesCount);
+          seen = Ending::LargeValues;
+        }
+        break;
+      }
+    }
+    expectState(expected, QStringLiteral("after Compute (%1)").arg(EndingName(p.ending)));
+    checkChartsShown();
+    QString name = EndingName(seen);
+    if (p.ending == Ending::LargeValues) name += box ? " (" + box->text.chopped(1) + ")" : QString(" (completed)");
+    ++endings[name];
+  }
+
+  void act(Random& rng) {
+    const int roll = rng.below(100);
+    if (roll < 22) {
+      typeIntoField(rng, rng.below(kInputCount));
+      ++actions["type"];
+    } else if (roll < 26) {
+      typeIntoField(rng, rng.between(kInputCount, kFieldCount - 1));
+      ++actions["type"];
+    } else if (roll < 38) {
+      const int field = rng.below(kFieldCount);
+      pasteInto(rng, fields[field], FieldText(rng, field, snapshot().fields, true));
+      ++actions["paste"];
+    } else if (roll < 46) {
+      typeIntoSelector(rng);
+      ++actions["type-selector"];
+    } else if (roll < 49) {
+      const QString text = rng.percent(50) ? RandomMix(rng, kPieces, 6, true) : rng.pick(kOddTexts);
+      pasteInto(rng, selector(), rng.percent(3) ? LongText(rng) : text);
+      selectorMayHoldAnything = true;
+      ++actions["paste-selector"];
+    } else if (roll < 63) {
+      stepSelector(rng);
+      ++actions["step"];
+    } else if (roll < 70) {
+      tab(rng);
+      ++actions["tab"];
+    } else if (roll < 75) {
+      clear();
+      ++actions["clear"];
+    } else {
+      compute();
+      ++actions["compute"];
+    }
+    if (selectorMayHoldAnything && SelectorCharactersOnly(selector()->text())) selectorMayHoldAnything = false;
+    // Let the charts repaint and anything posted run, as the message loop would.
+    QCoreApplication::processEvents();
+    if (QApplication::activeModalWidget() != nullptr) fail("a modal window is still open");
+    if (QWidget::mouseGrabber() != nullptr) fail("a control still holds the mouse");
+  }
+
+  static QString Summary(const std::map<QString, int>& counts) {
+    QStringList parts;
+    for (const auto& [name, count] : counts) parts << QStringLiteral("%1=%2").arg(name).arg(count);
+    return parts.join(' ');
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("LC_ALL", "C.UTF-8");
+    form = std::make_unique<TForm1>(QStringLiteral("knife-edge"));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(form->decimalSeparator(), kSeparator);
+    for (int i = 0; i < kFieldCount; ++i) {
+      fields[i] = form->findChild<QLineEdit*>(kFieldNames[i]);
+      QVERIFY(fields[i] != nullptr);
+    }
+    const std::array<const ke::charts::Series*, kSeriesCount> models = {
+        &form->Series1,  &form->Series2,  &form->Series3,  &form->Series4,  &form->Series5,  &form->Series6,
+        &form->Series30, &form->Series31, &form->Series32, &form->Series33, &form->Series34, &form->Series35,
+        &form->Series36, &form->Series37, &form->Series38, &form->Series39, &form->Series40, &form->Series41,
+        &form->Series42, &form->Series43, &form->Series44, &form->Series7,  &form->Series8,  &form->Series9,
+        &form->Series10, &form->Series11, &form->Series12, &form->Series13, &form->Series14, &form->Series15,
+        &form->Series16, &form->Series17, &form->Series18, &form->Series19, &form->Series22, &form->Series23,
+        &form->Series24, &form->Series25, &form->Series26, &form->Series27, &form->Series28, &form->Series29,
+        &form->Series20, &form->Series46, &form->Series21, &form->Series45};
+    series = models;
+  }
+  void cleanupTestCase() { form.reset(); }
+
+  // The oracle itself, on cases whose endings are known.
+  void oracle_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("field");
+    QTest::newRow("variant 1") << QStringList{"100", "100", "10", "50", "8"} << "completed" << -1;
+    QTest::newRow("NF letters") << QStringList{"100", "100", "10", "50", "x"} << "nf-conversion" << 4;
+    QTest::newRow("NF 11 before a bad f") << QStringList{"x", "100", "10", "50", "11"} << "too-many-zones" << 4;
+    QTest::newRow("r overflows before z0 is refused") << QStringList{"100", "1e39", "x", "50", "8"} << "input-overflow" << 1;
+    QTest::newRow("f and r zero: f") << QStringList{"0", "0", "10", "50", "8"} << "missing-input" << 0;
+    QTest::newRow("r below the Real6 range") << QStringList{"100", "1e-40", "10", "50", "8"} << "missing-input" << 1;
+    QTest::newRow("z0 > r") << QStringList{"100", "10", "20", "50", "8"} << "invalid-zone-radius" << -1;
+    QTest::newRow("negative r") << QStringList{"100", "-100", "10", "50", "8"} << "invalid-semi-axis" << -1;
+    QTest::newRow("NF < 0, z0 > r") << QStringList{"100", "10", "20", "50", "-1"} << "invalid-clearance" << -1;
+    QTest::newRow("NF < 0") << QStringList{"100", "100", "10", "50", "-1"} << "no-zone-radius" << -1;
+    QTest::newRow("z0 = r") << QStringList{"100", "100", "100.0", "50", "8"} << "no-zone-radius" << -1;
+    QTest::newRow("huge h") << QStringList{"100", "100", "10", "1e30", "8"} << "large-values" << -1;
+  }
+  void oracle() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, ending);
+    QFETCH(int, field);
+    const Prediction p = Predict(inputs);
+    QCOMPARE(QString(EndingName(p.ending)), ending);
+    if (field >= 0) QCOMPARE(p.field, field);
+  }
+
+  void randomWalk() {
+    seed = EnvNumber("KNIFE_ROBUSTNESS_SEED", kDefaultSeed);
+    const int count = static_cast<int>(EnvNumber("KNIFE_ROBUSTNESS_ACTIONS", kDefaultActions));
+    Random rng(seed);
+    HangWatch watch;
+    for (index = 0; index < count; ++index) {
+      watch.started(seed, index);
+      failure.clear();
+      act(rng);
+      if (!failure.isEmpty()) {
+        QString report = QStringLiteral("seed %1, action %2 of %3: %4\nlast actions:\n  %5\nreplay: "
+                                        "KNIFE_ROBUSTNESS_SEED=%1 KNIFE_ROBUSTNESS_ACTIONS=%6")
+                             .arg(seed)
+                             .arg(index)
+                             .arg(count)
+                             .arg(failure)
+                             .arg(QStringList(history.begin(), history.end()).join("\n  "))
+                             .arg(index + 1);
+        QFAIL(qPrintable(report));
+      }
+    }
+    qInfo().noquote() << QStringLiteral("robustness: seed %1, %2 actions; states: %3; actions: %4")
+                             .arg(seed)
+                             .arg(count)
+                             .arg(Summary(endings), Summary(actions));
+  }
+};
+
+QTEST_MAIN(WindowRobustnessTest)
+#include "window_robustness_test.moc"
