@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "box_closer.h"
 #include "calc/calc_error.h"
 #include "calc/compute_command.h"
 #include "calc/number_text.h"
@@ -412,40 +413,6 @@ QString CheckReport(const QString& expected, const QString& shown) {
                       shown.endsWith(expected.right(150));
   return elided ? QString() : "box text " + Shown(shown) + " is not the elided " + Shown(expected);
 }
-
-// Closes every application-modal message box that comes up while armed, with OK, and
-// records what it showed.
-class BoxCloser {
- public:
-  struct Box {
-    QString title, text;
-    QMessageBox::Icon icon;
-  };
-
-  BoxCloser() {
-    timer_.setInterval(1);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      boxes.push_back({box->windowTitle(), box->text(), box->icon()});
-      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-        ok->click();
-      } else {
-        box->reject();
-      }
-    });
-  }
-  void arm() {
-    boxes.clear();
-    timer_.start();
-  }
-  void disarm() { timer_.stop(); }
-
-  std::vector<Box> boxes;
-
- private:
-  QTimer timer_;
-};
 
 // Stops the process with the seed and the action when one action does not end.
 class HangWatch {
