@@ -473,6 +473,14 @@ int IntegerValue(const QString& text) {
   }
 }
 
+// The offscreen platform says so for every box shown; thousands of boxes would bury the
+// test's own output.
+QtMessageHandler previousHandler = nullptr;
+void DropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+  previousHandler(type, context, message);
+}
+
 }  // namespace
 
 class WindowRobustnessTest : public QObject {
@@ -488,6 +496,7 @@ class WindowRobustnessTest : public QObject {
   std::deque<QString> history;   // the last actions, for a failure's report
   QString failure;               // the first failed check of the current action
   bool selectorMayHoldAnything = false;  // a paste went into the selector
+  bool pressedByKey = false;             // the button being pressed got Space, not the mouse
   std::map<QString, int> endings, actions;
 
   ke::ui::SpinEdit* selector() const { return form->SpinEdit1; }
@@ -703,24 +712,36 @@ class WindowRobustnessTest : public QObject {
     }
   }
 
-  // Presses `button` (the focus moves to it) and releases it with the box closer armed.
-  Snapshot press(QPushButton* button) {
-    moveFocus([&] { QTest::mousePress(button, Qt::LeftButton); }, "press " + button->objectName());
+  // Presses `button`: with the mouse, which takes the focus to it, or with Space when it
+  // has the focus already. release() lets go with the box closer armed: the click runs
+  // the handler.
+  Snapshot press(QPushButton* button, Random& rng) {
+    pressedByKey = QApplication::focusWidget() == button && rng.percent(50);
+    if (pressedByKey) {
+      QTest::sendKeyEvent(QTest::Press, button, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+    } else {
+      moveFocus([&] { QTest::mousePress(button, Qt::LeftButton); }, "press " + button->objectName());
+    }
     return snapshot();
   }
   void release(QPushButton* button) {
     closer.arm();
-    QTest::mouseRelease(button, Qt::LeftButton);
+    if (pressedByKey) {
+      QTest::sendKeyEvent(QTest::Release, button, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+    } else {
+      QTest::mouseRelease(button, Qt::LeftButton);
+    }
     closer.disarm();
     if (QApplication::activeWindow() != form.get()) {
       form->activateWindow();
       if (!QTest::qWaitForWindowActive(form.get())) fail("the window did not become active again after the box");
     }
   }
+  const char* how() const { return pressedByKey ? " (Space)" : ""; }
 
-  void clear() {
-    record("Clear");
-    Snapshot expected = press(form->Button2);
+  void clear(Random& rng) {
+    Snapshot expected = press(form->Button2, rng);
+    record(QStringLiteral("Clear%1").arg(how()));
     release(form->Button2);
     if (!closer.boxes.empty()) fail("Clear showed a box: " + Shown(closer.boxes.front().text));
     for (int i = 0; i < kFieldCount; ++i) expected.fields[i] = "0";
@@ -730,12 +751,12 @@ class WindowRobustnessTest : public QObject {
     ++endings["clear"];
   }
 
-  void compute() {
-    const Snapshot before = press(form->Button1);
+  void compute(Random& rng) {
+    const Snapshot before = press(form->Button1, rng);
     const Prediction p = Predict(before.fields.mid(0, kInputCount));
-    record(QStringLiteral("Compute f=%1 r=%2 z0=%3 h=%4 NF=%5 -> %6")
+    record(QStringLiteral("Compute%7 f=%1 r=%2 z0=%3 h=%4 NF=%5 -> %6")
                .arg(Shown(before.fields[0]), Shown(before.fields[1]), Shown(before.fields[2]), Shown(before.fields[3]),
-                    Shown(before.fields[4]), EndingName(p.ending)));
+                    Shown(before.fields[4]), EndingName(p.ending), how()));
     release(form->Button1);
     const Snapshot after = snapshot();
 
@@ -889,11 +910,11 @@ class WindowRobustnessTest : public QObject {
       tab(rng);
       ++actions["tab"];
     } else if (roll < 75) {
-      clear();
-      ++actions["clear"];
+      clear(rng);
+      ++actions[pressedByKey ? "clear-by-space" : "clear"];
     } else {
-      compute();
-      ++actions["compute"];
+      compute(rng);
+      ++actions[pressedByKey ? "compute-by-space" : "compute"];
     }
     if (selectorMayHoldAnything && SelectorCharactersOnly(selector()->text())) selectorMayHoldAnything = false;
     // Let the charts repaint and anything posted run, as the message loop would.
@@ -910,6 +931,7 @@ class WindowRobustnessTest : public QObject {
 
  private slots:
   void initTestCase() {
+    previousHandler = qInstallMessageHandler(DropSizeHintNotes);
     qputenv("LC_ALL", "C.UTF-8");
     form = std::make_unique<TForm1>(QStringLiteral("knife-edge"));
     form->show();
