@@ -174,6 +174,32 @@ QString FieldText(Random& rng, int field, const QStringList& current, bool paste
   return RandomMix(rng, kPieces, 12, paste);
 }
 
+// What typing `keys` (one code point each) over all of `before`, selected, leaves in a
+// field: a printable character replaces the selection or is added at the end, Backspace
+// and Delete remove the selection, Backspace then the last character; other control
+// keys change nothing.
+QString TypedOverAll(const QString& before, const QStringList& keys) {
+  QString text = before;
+  bool selected = !before.isEmpty();
+  for (const QString& key : keys) {
+    const char16_t c = key[0].unicode();
+    const bool printable = key.size() == 2 || key[0].isPrint();
+    const bool erase = c == u'\b' || c == 0x7F;
+    if (!printable && !erase) continue;
+    if (selected) {
+      text.clear();
+      selected = false;
+      if (erase) continue;
+    }
+    if (!erase) {
+      text += key;
+    } else if (c == u'\b' && !text.isEmpty()) {
+      text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
+    }
+  }
+  return text;
+}
+
 bool SelectorCharactersOnly(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) {
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == QLatin1Char(kSeparator);
@@ -618,12 +644,19 @@ class WindowRobustnessTest : public QObject {
     Snapshot expected = snapshot();
     if (replace) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     // One key per code point, so that Cyrillic and emoji arrive as typed characters.
+    QStringList keys;
     for (qsizetype i = 0; i < text.size(); ++i) {
       const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-      sendText(edit, text.mid(i, n));
+      keys << text.mid(i, n);
       i += n - 1;
     }
-    if (rng.percent(10)) QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // and undo
+    for (const QString& key : keys) sendText(edit, key);
+    const bool undo = rng.percent(10);
+    if (undo) QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    // No filter and no length limit: over a selected text, every character arrives.
+    if (replace && !undo && edit->text() != TypedOverAll(expected.fields[field], keys))
+      fail("typing over " + Shown(expected.fields[field]) + " left " + Shown(edit->text()) + " in " +
+           edit->objectName() + ", not " + Shown(TypedOverAll(expected.fields[field], keys)));
     expected.fields[field] = edit->text();
     expectState(expected, "typing changed only " + edit->objectName());
   }
