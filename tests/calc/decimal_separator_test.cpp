@@ -60,9 +60,7 @@ TEST(DecimalSeparator, PointInTheCLocaleAndWhenUnreadable) {
 }
 
 TEST(DecimalSeparator, CommaInARussianLocale) {
-  if (!LocaleInstalled("ru_RU.UTF-8")) {
-    GTEST_SKIP() << "ru_RU.UTF-8 is not installed here; scripts/setup.sh generates it";
-  }
+  ASSERT_TRUE(LocaleInstalled("ru_RU.UTF-8")) << "the ru_RU.UTF-8 locale is missing: run scripts/setup.sh, which generates it";
   const EnvironmentCase cases[] = {
       {"LC_ALL", "ru_RU.UTF-8", ','},
       {"LC_NUMERIC", "ru_RU.UTF-8", ','},
