@@ -9,7 +9,10 @@ build: setup
 	cmake --preset dev
 	cmake --build --preset dev
 
-run: build
+# Builds only the program, so the first start does not wait for the test suites.
+run: setup
+	cmake --preset dev
+	cmake --build --preset dev --target knife-edge
 	./build/dev/ui/knife-edge
 
 test: setup
