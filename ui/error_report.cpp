@@ -17,6 +17,22 @@ qsizetype KeepPairs(const QString& text, qsizetype position) {
 
 }  // namespace
 
+QString WithBreakOpportunities(const QString& text) {
+  QString wrapped;
+  wrapped.reserve(text.size() + text.size() / kReportUnbrokenRun + 1);
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    wrapped += c;
+    if (c.isSpace()) {
+      run = 0;
+    } else if (++run >= kReportUnbrokenRun && !c.isHighSurrogate()) {
+      wrapped += kBreakOpportunity;
+      run = 0;
+    }
+  }
+  return wrapped;
+}
+
 QString ReportBoxText(std::string_view message) {
   const std::string report = ReportText(message);
   QString text = QString::fromUtf8(report.data(), static_cast<qsizetype>(report.size()));
@@ -29,7 +45,8 @@ QString ReportBoxText(std::string_view message) {
 
 void ShowErrorReport(const QString& caption, const QString& text) {
   // Owned by the application, not by the window: no parent, application-modal.
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+  // A refused text with no blank would otherwise run past the box's right edge.
+  QMessageBox box(QMessageBox::Critical, caption, WithBreakOpportunities(text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);  // a refused text is shown as typed, never as markup
   box.setWindowModality(Qt::ApplicationModal);
   box.setDefaultButton(QMessageBox::Ok);

@@ -24,6 +24,15 @@ inline constexpr QChar kReportCut = QChar(0x2026);  // "…"
 //   "'aaa…aaa' is not a valid integer value."  (400 characters)
 QString ReportBoxText(std::string_view message);
 
+inline constexpr qsizetype kReportUnbrokenRun = 80;     // characters without a break opportunity
+inline constexpr QChar kBreakOpportunity = QChar(0x200B);  // zero-width space
+
+// The box text with a zero-width space after every kReportUnbrokenRun characters that hold
+// no blank, so that the box can wrap a long refused text instead of cutting it off at its
+// right edge; a surrogate pair is never split. Removing the zero-width spaces gives the
+// text back.
+QString WithBreakOpportunities(const QString& text);
+
 // Shows `text` in the modal critical box captioned `caption` and returns when the user
 // has closed it.
 void ShowErrorReport(const QString& caption, const QString& text);

@@ -45,7 +45,7 @@ class BoxCloser {
       if (box == nullptr) return;
       ++shown;
       title = box->windowTitle();
-      text = box->text();
+      text = box->text().remove(ke::ui::kBreakOpportunity);
       icon = box->icon();
       buttons = box->buttons().size();
       if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
@@ -684,6 +684,25 @@ class WindowTest : public QObject {
     QVERIFY(closer.text.startsWith("'<b>aaaa"));
     QVERIFY(closer.text.endsWith("az' is not a valid integer value."));
     QCOMPARE(closer.text.count(QChar(0x2026)), 1);
+  }
+
+  void breakOpportunities_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wrapped");
+    const QString zw(ke::ui::kBreakOpportunity);
+    QTest::newRow("short text unchanged") << "Floating point overflow." << "Floating point overflow.";
+    QTest::newRow("blanks restart the count") << QString(79, 'a') + " " + QString(79, 'b') << QString(79, 'a') + " " + QString(79, 'b');
+    QTest::newRow("a break after every 80 unbroken characters")
+        << QString(170, 'x') << QString(80, 'x') + zw + QString(80, 'x') + zw + QString(10, 'x');
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+    QTest::newRow("a surrogate pair is not split")
+        << QString(79, 'x') + emoji + "y" << QString(79, 'x') + emoji + zw + "y";
+  }
+  void breakOpportunities() {
+    QFETCH(QString, text);
+    QFETCH(QString, wrapped);
+    QCOMPARE(ke::ui::WithBreakOpportunities(text), wrapped);
+    QCOMPARE(QString(wrapped).remove(ke::ui::kBreakOpportunity), text);
   }
 
   void reportBoxText_data() {
