@@ -24,25 +24,13 @@ Real6 FirstZoneRadius(int f, long double z0) {
 }
 
 TEST(AttenuationConstants, AnglesAndBounds) {
-  struct Row {
-    const char* name;
-    long double value;
-    std::uint64_t significand;
-    int exponent;
-    const char* digits;
-  };
-  const Row rows[] = {
-      {"π/6", kPiOverSix, 0x860A91C16B9B2C23ULL, -1, "0.5235987755982989"},
-      {"π/2", kPiOverTwo, 0xC90FDAA22168C235ULL, 0, "1.570796326794897"},
-      {"0.21", kSmallArgumentBound, 0xD70A3D70A3D70A3DULL, -3, "0.21"},
-      {"0.2", kRationalBound, 0xCCCCCCCCCCCCCCCDULL, -3, "0.2"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(SignificandOf(row.value), row.significand);
-    EXPECT_EQ(ExponentOf(row.value), row.exponent);
-    EXPECT_EQ(Sig(row.value, 16), row.digits);
-  }
+  ExpectConstants({
+                      {"π/6", kPiOverSix, 0x860A91C16B9B2C23ULL, -1, "0.5235987755982989"},
+                      {"π/2", kPiOverTwo, 0xC90FDAA22168C235ULL, 0, "1.570796326794897"},
+                      {"0.21", kSmallArgumentBound, 0xD70A3D70A3D70A3DULL, -3, "0.21"},
+                      {"0.2", kRationalBound, 0xCCCCCCCCCCCCCCCDULL, -3, "0.2"},
+                  },
+                  16);
   // The Real6 values nearest 0.200 and 0.210 lie above the extended bounds, which is what
   // puts 0.200 into both branches and 0.210 into the rational one only.
   EXPECT_GT(LoadReal6(R6(0.2L)), kRationalBound);

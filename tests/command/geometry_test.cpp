@@ -15,24 +15,13 @@ namespace {
 using namespace geometry;
 
 TEST(GeometryConstants, SignificandsAndExponents) {
-  struct Row {
-    const char* name;
-    long double value;
-    std::uint64_t significand;
-    int exponent;
-    const char* digits;  // 20 significant digits, those of the exact number too
-  };
-  const Row rows[] = {
-      {"2π", kTwoPi, 0xC90FDAA22168C235ULL, 2, "6.283185307179586477"},
-      {"one third", kOneThird, 0xAAAAAAAAAAAAAAABULL, -2, "0.33333333333333333334"},
-      {"π/180", kRadiansPerDegree, 0x8EFA351294E9C8AEULL, -6, "0.017453292519943295769"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(SignificandOf(row.value), row.significand);
-    EXPECT_EQ(ExponentOf(row.value), row.exponent);
-    EXPECT_EQ(Sig(row.value, 20), row.digits);
-  }
+  // 20 significant digits, those of the exact numbers too.
+  ExpectConstants({
+                      {"2π", kTwoPi, 0xC90FDAA22168C235ULL, 2, "6.283185307179586477"},
+                      {"one third", kOneThird, 0xAAAAAAAAAAAAAAABULL, -2, "0.33333333333333333334"},
+                      {"π/180", kRadiansPerDegree, 0x8EFA351294E9C8AEULL, -6, "0.017453292519943295769"},
+                  },
+                  20);
 }
 
 // Stored values to 12 significant digits, for the four paths of the geometry table. The

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "calc/calc_error.h"
+#include "calc/extended_bits.h"
 #include "calc/real6.h"
 
 namespace ke::test {
@@ -36,15 +38,25 @@ inline std::string Places(long double value, int places) {
 inline std::string Places(Real6 value, int places) { return Places(LoadReal6(value), places); }
 
 // The 64-bit significand and the unbiased exponent of an extended value.
-inline std::uint64_t SignificandOf(long double value) {
+inline std::uint64_t SignificandOf(long double value) { return BitsOf(value).significand; }
+inline int ExponentOf(long double value) { return static_cast<int>(BitsOf(value).ExponentField()) - kExtendedBias; }
+
+// A constant of the calculation: its bit pattern and its leading decimal digits.
+struct ConstantRow {
+  const char* name;
+  long double value;
   std::uint64_t significand;
-  std::memcpy(&significand, &value, sizeof significand);
-  return significand;
-}
-inline int ExponentOf(long double value) {
-  std::uint16_t signExponent;
-  std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signExponent);
-  return (signExponent & 0x7FFF) - 16383;
+  int exponent;
+  const char* digits;  // the value's first significant digits, those of the exact number too
+};
+
+inline void ExpectConstants(std::initializer_list<ConstantRow> rows, int significantDigits) {
+  for (const ConstantRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(SignificandOf(row.value), row.significand);
+    EXPECT_EQ(ExponentOf(row.value), row.exponent);
+    EXPECT_EQ(Sig(row.value, significantDigits), row.digits);
+  }
 }
 
 // The message of the CalcError that `action` raises, or "" when it raises none.
