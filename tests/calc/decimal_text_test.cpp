@@ -44,8 +44,8 @@ void ExpectRefused(const Refused& c, char separator) {
     const long double value = ParseDecimalText(c.text, separator);
     ADD_FAILURE() << "read as " << BitsText(value);
   } catch (const CalcError& error) {
-    // what() ends at a NUL byte of the text, so both sides are compared as C strings.
-    EXPECT_STREQ(error.what(), FloatConversionMessage(c.text).c_str());
+    // message() holds the whole refused text, NUL bytes included.
+    EXPECT_EQ(error.message(), FloatConversionMessage(c.text));
   }
   EXPECT_TRUE(ReportedFlagsClear()) << "the parse leaves its overflow for the next statement";
 }

@@ -79,8 +79,8 @@ TEST(IntegerText, RefusedWithTheWholeTextInTheMessage) {
       const std::int32_t value = ParseIntegerText(c.text);
       ADD_FAILURE() << "read as " << value;
     } catch (const CalcError& error) {
-      // what() ends at a NUL byte of the text, so both sides are compared as C strings.
-      EXPECT_STREQ(error.what(), ("'" + c.text + "' is not a valid integer value").c_str());
+      // message() holds the whole refused text, NUL bytes included.
+      EXPECT_EQ(error.message(), "'" + c.text + "' is not a valid integer value");
     }
   }
 }
