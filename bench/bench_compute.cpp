@@ -3,9 +3,9 @@
 // same followed by reading the ordered points of every series once, as a renderer would.
 #include <benchmark/benchmark.h>
 
-#include "calc/compute_command.h"
-#include "calc/compute_view.h"
-#include "calc/variants.h"
+#include "command/compute_command.h"
+#include "command/compute_view.h"
+#include "command/variants.h"
 #include "support/memory_view.h"
 
 namespace {

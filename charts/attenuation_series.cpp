@@ -7,7 +7,7 @@
 
 namespace ke::charts {
 
-void AddAttenuationSeries(const CalcState& st, ComputeView& view) {
+void AddAttenuationSeries(const CalcState& st, SeriesTarget& view) {
   // Markers: clearance c_k = h -/+ 5k, formed inside the statement of v_k.
   charts::Series& markers = view.ChartSeries(ChartId::Chart3, kMarkerSeries);
   for (int k = 1; k <= kMarkerCount; ++k) {

@@ -13,7 +13,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/colour.h"
-#include "calc/compute_view.h"
+#include "charts/series_target.h"
 
 namespace ke::charts {
 
@@ -33,6 +33,6 @@ inline constexpr Colour kReferenceColour = clBlack;
 
 // Stage 10 of the Compute command: reads h, Rz[1] and Rz[8] (0 when NF < 8) and adds the
 // markers, then the curve, then the reference lines, point by point as listed above.
-void AddAttenuationSeries(const CalcState& st, ComputeView& view);
+void AddAttenuationSeries(const CalcState& st, SeriesTarget& view);
 
 }  // namespace ke::charts

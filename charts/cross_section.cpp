@@ -9,7 +9,7 @@
 
 namespace ke::charts {
 
-void AddCrossSection(CalcState& st, ComputeView& view) {
+void AddCrossSection(CalcState& st, SeriesTarget& view) {
   st.ColorCycle = kZoneColours;
   if (st.NF < 1) return;
 

@@ -5,7 +5,7 @@
 // zone 1..NF around the line of sight, and the obstacle's top edge as the line Y = -h.
 
 #include "calc/calc_state.h"
-#include "calc/compute_view.h"
+#include "charts/series_target.h"
 
 namespace ke::charts {
 
@@ -14,6 +14,6 @@ namespace ke::charts {
 // and yz[n][q] = |Rz[n] * sin fi[q]| and adds (xz, yz) to series n, (xz, -yz) to series
 // NF + n, both in the zone's colour, and (xz, -h) in black to series 0. It leaves
 // yz[NF][1..359] for the obstacle marker of the longitudinal section.
-void AddCrossSection(CalcState& st, ComputeView& view);
+void AddCrossSection(CalcState& st, SeriesTarget& view);
 
 }  // namespace ke::charts

@@ -9,7 +9,7 @@
 
 namespace ke::charts {
 
-void AddLongitudinalSection(CalcState& st, ComputeView& view) {
+void AddLongitudinalSection(CalcState& st, SeriesTarget& view) {
   st.c0 = geometry::HalfPath(st.r);
   st.b1 = geometry::FirstZoneSemiAxis(st.r, st.lam);
   st.a1 = geometry::CommonSemiAxis(st.b1, st.c0);

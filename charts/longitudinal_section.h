@@ -7,7 +7,7 @@
 // mid-path (transmitter at -c0, receiver at +c0), Y is the height above the line of sight.
 
 #include "calc/calc_state.h"
-#include "calc/compute_view.h"
+#include "charts/series_target.h"
 
 namespace ke::charts {
 
@@ -18,6 +18,6 @@ namespace ke::charts {
 // to series 0. The marker reads yz[NF][q] as it stands at that moment: the cross-section
 // value |Rz[NF] * sin fi[q]| for the zones before the last, the value just stored for
 // zone NF. Its top lies just below -h, level with the obstacle edge of the cross-section.
-void AddLongitudinalSection(CalcState& st, ComputeView& view);
+void AddLongitudinalSection(CalcState& st, SeriesTarget& view);
 
 }  // namespace ke::charts

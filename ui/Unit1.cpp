@@ -14,9 +14,9 @@
 #include <limits>
 
 #include "calc/calc_error.h"
-#include "calc/compute_command.h"
+#include "command/compute_command.h"
 #include "calc/decimal_separator.h"
-#include "calc/variants.h"
+#include "command/variants.h"
 #include "ui/error_report.h"
 #include "ui/geometry_picture.h"
 #include "ui/line_chart.h"

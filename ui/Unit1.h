@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/compute_view.h"
+#include "command/compute_view.h"
 #include "charts/series.h"
 
 QT_BEGIN_NAMESPACE

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "calc/variants.h"
+#include "command/variants.h"
 
 namespace ke::ui {
 

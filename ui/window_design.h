@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "calc/colour.h"
-#include "calc/compute_view.h"
+#include "command/compute_view.h"
 #include "ui/Unit1.h"
 #include "ui/line_chart.h"
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The whole Compute command against the in-memory view: what the window shows at every
 // ending, the result texts, and the ten variants.
-#include "calc/compute_command.h"
+#include "command/compute_command.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "calc/calc_error.h"
-#include "calc/variants.h"
+#include "command/variants.h"
 #include "support/memory_view.h"
 #include "test_numbers.h"
 

@@ -37,10 +37,10 @@
 
 #include "box_closer.h"
 #include "calc/calc_error.h"
-#include "calc/compute_command.h"
+#include "command/compute_command.h"
 #include "calc/number_text.h"
 #include "calc/real6.h"
-#include "calc/variants.h"
+#include "command/variants.h"
 #include "ui/Unit1.h"
 #include "ui/line_chart.h"
 #include "ui/spin_edit.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "calc/colour.h"
-#include "calc/compute_view.h"
+#include "command/compute_view.h"
 #include "charts/series.h"
 
 namespace ke::test {

@@ -18,7 +18,7 @@
 #include <limits>
 #include <memory>
 
-#include "calc/variants.h"
+#include "command/variants.h"
 #include "ui/Unit1.h"
 #include "ui/error_report.h"
 #include "ui/geometry_picture.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "variants.h"
+#include "command/variants.h"
 
 #include <algorithm>
 
-#include "calc_error.h"
-#include "number_text.h"
+#include "calc/calc_error.h"
+#include "calc/number_text.h"
 
 namespace ke {
 

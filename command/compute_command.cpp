@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "compute_command.h"
+#include "command/compute_command.h"
 
 #include <memory>
 #include <string>
 
-#include "attenuation.h"
-#include "calc_state.h"
+#include "calc/attenuation.h"
+#include "calc/calc_state.h"
+#include "calc/geometry.h"
+#include "calc/number_text.h"
+#include "calc/statement.h"
+#include "calc/x87.h"
 #include "charts/attenuation_series.h"
 #include "charts/cross_section.h"
 #include "charts/longitudinal_section.h"
-#include "geometry.h"
-#include "number_text.h"
-#include "statement.h"
-#include "x87.h"
 
 namespace ke {
 namespace {

@@ -2,14 +2,14 @@
 #pragma once
 
 // The small view interface through which the commands talk to the window: field texts and
-// colours, the message label, and the chart series addressed by index. The window
-// implements it; the tests use an in-memory implementation.
+// colours, the message label, and (through the builders' series target) the chart series
+// addressed by index. The window implements it; the tests use an in-memory implementation.
 
 #include <string>
 #include <string_view>
 
-#include "charts/series.h"
-#include "colour.h"
+#include "calc/colour.h"
+#include "charts/series_target.h"
 
 namespace ke {
 
@@ -17,15 +17,8 @@ namespace ke {
 enum class Field : int { f, r, z0, h, NF, lam, k, h0, hpr, Vf, db };
 inline constexpr int kFieldCount = 11;
 
-enum class ChartId : int { Chart1, Chart2, Chart3 };
-inline constexpr int kChart1SeriesCount = 21;  // longitudinal section
-inline constexpr int kChart2SeriesCount = 21;  // cross-section
-inline constexpr int kChart3SeriesCount = 4;   // attenuation factor
-
-class ComputeView {
+class ComputeView : public charts::SeriesTarget {
  public:
-  virtual ~ComputeView() = default;
-
   virtual std::string FieldText(Field field) const = 0;
   // Writing the text a field already shows changes nothing.
   virtual void SetFieldText(Field field, std::string_view text) = 0;
@@ -33,9 +26,6 @@ class ComputeView {
 
   virtual void SetMessageCaption(std::string_view caption) = 0;
   virtual void SetMessageVisible(bool visible) = 0;
-
-  // Series `index` (0-based, in design order) of a chart.
-  virtual charts::Series& ChartSeries(ChartId chart, int index) = 0;
 };
 
 }  // namespace ke

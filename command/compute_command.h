@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "compute_view.h"
+#include "command/compute_view.h"
 
 namespace ke {
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the point builders fill: the chart series addressed by chart and index. The
+// commands' view extends it with the fields and the message label; the builders see only
+// the series.
+
+#include "charts/series.h"
+
+namespace ke {
+
+enum class ChartId : int { Chart1, Chart2, Chart3 };
+inline constexpr int kChart1SeriesCount = 21;  // longitudinal section
+inline constexpr int kChart2SeriesCount = 21;  // cross-section
+inline constexpr int kChart3SeriesCount = 4;   // attenuation factor
+
+namespace charts {
+
+class SeriesTarget {
+ public:
+  virtual ~SeriesTarget() = default;
+
+  // Series `index` (0-based, in design order) of a chart.
+  virtual Series& ChartSeries(ChartId chart, int index) = 0;
+};
+
+}  // namespace charts
+}  // namespace ke
