@@ -21,7 +21,7 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 #include "ui/line_chart.h"
 #include "ui/spin_edit.h"
 
@@ -29,11 +29,11 @@ namespace {
 
 // The window is not shown: the event loop then lays the charts out but paints nothing, and
 // the repaint measured is the one into the benchmark's own image.
-std::unique_ptr<TForm1> Window(int variant) {
-  auto form = std::make_unique<TForm1>(QStringLiteral("knife-edge"));
+std::unique_ptr<MainWindow> Window(int variant) {
+  auto form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
   form->ensurePolished();
   QCoreApplication::processEvents();
-  for (int i = 0; i < variant; ++i) form->SpinEdit1->stepBy(1);
+  for (int i = 0; i < variant; ++i) form->variantSelector->stepBy(1);
   return form;
 }
 
@@ -42,25 +42,25 @@ std::unique_ptr<TForm1> Window(int variant) {
 void Paint(ke::ui::LineChart* chart, QImage& image) { static_cast<QWidget*>(chart)->render(&image); }
 
 // Lays out and paints the three charts as the event loop would after the handler.
-void RepaintCharts(TForm1& form, QImage& image) {
+void RepaintCharts(MainWindow& form, QImage& image) {
   QCoreApplication::processEvents();
-  for (ke::ui::LineChart* chart : {form.Chart1, form.Chart2, form.Chart3}) Paint(chart, image);
+  for (ke::ui::LineChart* chart : {form.longitudinalChart, form.crossSectionChart, form.attenuationChart}) Paint(chart, image);
 }
 
 // Steps the selector to the other of variants 1 and 2 (untimed), then clicks Compute.
-void ClickWithTheOtherVariant(benchmark::State& state, TForm1& form, int& step) {
+void ClickWithTheOtherVariant(benchmark::State& state, MainWindow& form, int& step) {
   state.PauseTiming();
-  form.SpinEdit1->stepBy(step);
+  form.variantSelector->stepBy(step);
   step = -step;
   state.ResumeTiming();
-  form.Button1->click();
+  form.computeButton->click();
 }
 
 // Variants 1 and 2 in turn, so every click hands new points to every chart (a click that
 // repeats the last case finds nothing changed and costs much less).
 void BM_ComputeClickAndRepaint(benchmark::State& state) {
   const auto form = Window(1);
-  QImage image(form->Chart1->size(), QImage::Format_ARGB32_Premultiplied);
+  QImage image(form->longitudinalChart->size(), QImage::Format_ARGB32_Premultiplied);
   int step = 1;
   for (auto _ : state) {
     ClickWithTheOtherVariant(state, *form, step);
@@ -84,12 +84,12 @@ BENCHMARK(BM_ComputeClickAndLayout)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_Chart3Repaint(benchmark::State& state) {
   const auto form = Window(1);
-  form->Button1->click();
+  form->computeButton->click();
   QCoreApplication::processEvents();
-  form->Chart3->setRenderHint(QPainter::Antialiasing, state.range(0) != 0);
-  QImage image(form->Chart3->size(), QImage::Format_ARGB32_Premultiplied);
+  form->attenuationChart->setRenderHint(QPainter::Antialiasing, state.range(0) != 0);
+  QImage image(form->attenuationChart->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    Paint(form->Chart3, image);
+    Paint(form->attenuationChart, image);
     benchmark::DoNotOptimize(image.constBits());
   }
   state.SetLabel(state.range(0) != 0 ? "antialiased" : "aliased (as shown)");
@@ -111,7 +111,7 @@ long long WallNs() {
 // when everything painted with it has been flushed.
 class FirstPaint final : public QObject {
  public:
-  FirstPaint(TForm1& form, long long startNs) : form_(form), startNs_(startNs) { form.installEventFilter(this); }
+  FirstPaint(MainWindow& form, long long startNs) : form_(form), startNs_(startNs) { form.installEventFilter(this); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &form_ && event->type() == QEvent::Paint && !seen_) {
@@ -126,22 +126,22 @@ class FirstPaint final : public QObject {
     const double ms = static_cast<double>(WallNs() - startNs_) / 1e6;
     std::printf("first paint: %.1f ms after the process was started\n", ms);
     std::printf("peak resident memory after the first paint: %ld KiB\n", PeakResidentKiB());
-    form_.SpinEdit1->stepBy(1);
-    form_.Button1->click();
+    form_.variantSelector->stepBy(1);
+    form_.computeButton->click();
     QImage image(form_.size(), QImage::Format_ARGB32_Premultiplied);
     form_.render(&image);
     std::printf("peak resident memory after variant 1 and Compute: %ld KiB\n", PeakResidentKiB());
     QCoreApplication::quit();
   }
 
-  TForm1& form_;
+  MainWindow& form_;
   long long startNs_;
   bool seen_ = false;
 };
 
 int FirstPaintMode(int argc, char* argv[], long long startNs) {
   QApplication app(argc, argv);
-  TForm1 form(QStringLiteral("knife-edge"));
+  MainWindow form(QStringLiteral("knife-edge"));
   FirstPaint watch(form, startNs);
   form.show();
   return app.exec();

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "calc/calc_error.h"
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     }
   }
   QApplication app(argc, argv);
-  TForm1 form(QString::fromStdString(ke::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));
+  MainWindow form(QString::fromStdString(ke::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));
   form.show();
   return app.exec();
 }

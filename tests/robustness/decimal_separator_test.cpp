@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "box_closer.h"
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 #include "ui/spin_edit.h"
 
 namespace {
@@ -37,11 +37,11 @@ class DecimalSeparatorTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 
   void start(const char* locale) {
     qputenv("LC_ALL", locale);
-    form = std::make_unique<TForm1>(QStringLiteral("knife-edge"));
+    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
@@ -49,18 +49,18 @@ class DecimalSeparatorTest : public QObject {
   }
 
   void setInputs(const QStringList& texts) {
-    const QList<QLineEdit*> inputs = {form->textf, form->textr, form->textz0, form->texth, form->textNF};
+    const QList<QLineEdit*> inputs = {form->fEdit, form->rEdit, form->z0Edit, form->hEdit, form->nfEdit};
     for (qsizetype i = 0; i < inputs.size(); ++i) inputs[i]->setText(texts[i]);
   }
 
   Outcome compute(const QStringList& inputs) {
     setInputs(inputs);
-    form->textlam->setText("0");
+    form->lamEdit->setText("0");
     BoxCloser closer;
     closer.arm();
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->computeButton, Qt::LeftButton);
     closer.disarm();
-    Outcome outcome{{}, form->textlam->text(), form->textk->text(), form->texth0->text()};
+    Outcome outcome{{}, form->lamEdit->text(), form->kEdit->text(), form->h0Edit->text()};
     for (const BoxCloser::Box& box : closer.boxes) outcome.boxes << box.title + ": " + box.text;
     return outcome;
   }
@@ -141,7 +141,7 @@ class DecimalSeparatorTest : public QObject {
     QCOMPARE(compute(comma).boxes, QStringList{refusedComma});
 
     announce(target, form.get());
-    QCOMPARE(form->SpinEdit1->decimalSeparator(), QChar(','));  // the selector types it too
+    QCOMPARE(form->variantSelector->decimalSeparator(), QChar(','));  // the selector types it too
     Outcome outcome = compute(comma);
     QCOMPARE(outcome.boxes, QStringList());
     QCOMPARE(outcome.lam, QStringLiteral("1,5"));

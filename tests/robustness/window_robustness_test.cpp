@@ -41,7 +41,7 @@
 #include "calc/number_text.h"
 #include "calc/real6.h"
 #include "command/variants.h"
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 #include "ui/line_chart.h"
 #include "ui/spin_edit.h"
 
@@ -513,7 +513,7 @@ class WindowRobustnessTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
   std::array<QLineEdit*, kFieldCount> fields{};
   std::array<const ke::charts::Series*, kSeriesCount> series{};
   BoxCloser closer;
@@ -525,7 +525,7 @@ class WindowRobustnessTest : public QObject {
   bool pressedByKey = false;             // the button being pressed got Space, not the mouse
   std::map<QString, int> endings, actions;
 
-  ke::ui::SpinEdit* selector() const { return form->SpinEdit1; }
+  ke::ui::SpinEdit* selector() const { return form->variantSelector; }
 
   Snapshot snapshot() const {
     Snapshot s;
@@ -536,8 +536,8 @@ class WindowRobustnessTest : public QObject {
       const QColor base = fields[i]->palette().color(QPalette::Base);
       s.colours[i] = base == red ? Background::Red : (base == window ? Background::Window : Background::Other);
     }
-    s.labelShown = form->Label17->isVisible();
-    s.labelText = form->Label17->text();
+    s.labelShown = form->messageLabel->isVisible();
+    s.labelText = form->messageLabel->text();
     s.selector = selector()->text();
     for (int i = 0; i < kSeriesCount; ++i) {
       const std::vector<ke::charts::Point>& points = series[i]->Points();
@@ -557,7 +557,7 @@ class WindowRobustnessTest : public QObject {
 
   // The charts show what the series hold.
   void checkChartsShown() {
-    const std::array<ke::ui::LineChart*, 3> charts = {form->Chart1, form->Chart2, form->Chart3};
+    const std::array<ke::ui::LineChart*, 3> charts = {form->longitudinalChart, form->crossSectionChart, form->attenuationChart};
     for (int i = 0; i < kSeriesCount; ++i) {
       const int chart = i < kChart2Base ? 0 : (i < kChart3Base ? 1 : 2);
       const int local = i - (chart == 0 ? 0 : (chart == 1 ? kChart2Base : kChart3Base));
@@ -773,9 +773,9 @@ class WindowRobustnessTest : public QObject {
   const char* how() const { return pressedByKey ? " (Space)" : ""; }
 
   void clear(Random& rng) {
-    Snapshot expected = press(form->Button2, rng);
+    Snapshot expected = press(form->clearButton, rng);
     record(QStringLiteral("Clear%1").arg(how()));
-    release(form->Button2);
+    release(form->clearButton);
     if (!closer.boxes.empty()) fail("Clear showed a box: " + Shown(closer.boxes.front().text));
     for (int i = 0; i < kFieldCount; ++i) expected.fields[i] = "0";
     ExpectEmpty(expected, 0, kChart3Base + 2);  // Chart3 keeps its reference lines
@@ -785,12 +785,12 @@ class WindowRobustnessTest : public QObject {
   }
 
   void compute(Random& rng) {
-    const Snapshot before = press(form->Button1, rng);
+    const Snapshot before = press(form->computeButton, rng);
     const Prediction p = Predict(before.fields.mid(0, kInputCount));
     record(QStringLiteral("Compute%7 f=%1 r=%2 z0=%3 h=%4 NF=%5 -> %6")
                .arg(Shown(before.fields[0]), Shown(before.fields[1]), Shown(before.fields[2]), Shown(before.fields[3]),
                     Shown(before.fields[4]), EndingName(p.ending), how()));
-    release(form->Button1);
+    release(form->computeButton);
     const Snapshot after = snapshot();
 
     // The box: none, or exactly one with the application title and the predicted text.
@@ -966,7 +966,7 @@ class WindowRobustnessTest : public QObject {
   void initTestCase() {
     previousHandler = qInstallMessageHandler(DropSizeHintNotes);
     qputenv("LC_ALL", "C.UTF-8");
-    form = std::make_unique<TForm1>(QStringLiteral("knife-edge"));
+    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
@@ -976,16 +976,10 @@ class WindowRobustnessTest : public QObject {
       fields[i] = form->findChild<QLineEdit*>(kFieldNames[i]);
       QVERIFY(fields[i] != nullptr);
     }
-    const std::array<const ke::charts::Series*, kSeriesCount> models = {
-        &form->Series1,  &form->Series2,  &form->Series3,  &form->Series4,  &form->Series5,  &form->Series6,
-        &form->Series30, &form->Series31, &form->Series32, &form->Series33, &form->Series34, &form->Series35,
-        &form->Series36, &form->Series37, &form->Series38, &form->Series39, &form->Series40, &form->Series41,
-        &form->Series42, &form->Series43, &form->Series44, &form->Series7,  &form->Series8,  &form->Series9,
-        &form->Series10, &form->Series11, &form->Series12, &form->Series13, &form->Series14, &form->Series15,
-        &form->Series16, &form->Series17, &form->Series18, &form->Series19, &form->Series22, &form->Series23,
-        &form->Series24, &form->Series25, &form->Series26, &form->Series27, &form->Series28, &form->Series29,
-        &form->Series20, &form->Series46, &form->Series21, &form->Series45};
-    series = models;
+    std::size_t next = 0;
+    for (const ke::charts::Series& model : form->longitudinalSeries) series[next++] = &model;
+    for (const ke::charts::Series& model : form->crossSectionSeries) series[next++] = &model;
+    for (const ke::charts::Series& model : form->attenuationSeries) series[next++] = &model;
   }
   void cleanupTestCase() { form.reset(); }
 

@@ -7,17 +7,17 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 #include "ui/spin_edit.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
-  TForm1 form(QStringLiteral("knife-edge"));
+  MainWindow form(QStringLiteral("knife-edge"));
   form.show();
   QTimer::singleShot(500, &form, [&form] {
-    form.SpinEdit1->stepBy(1);
-    form.Button1->click();
+    form.variantSelector->stepBy(1);
+    form.computeButton->click();
   });
   QTimer::singleShot(1500, &form, [&form] {
     const QRect outer = form.frameGeometry();

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "command/variants.h"
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 #include "ui/error_report.h"
 #include "ui/geometry_picture.h"
 #include "ui/line_chart.h"
@@ -91,7 +91,7 @@ class WindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 
   template <typename T = QWidget>
   T* find(const QString& name) const {
@@ -135,7 +135,7 @@ class WindowTest : public QObject {
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
 
   void init() {
-    form = std::make_unique<TForm1>(QStringLiteral("knife-edge"));
+    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();

@@ -4,8 +4,8 @@
 // The program's one window, Form1. It carries the heading, the variant selector, the five
 // input and six result fields with their captions, the Clear and Compute buttons, the
 // message label, the geometry picture, the three charts and the footer, all laid out from
-// the tables of window_design.h. Three events are handled: Button1Click (Compute),
-// Button2Click (Clear) and SpinEdit1Change (the variant presets). Each handler runs
+// the tables of window_design.h. Three events are handled: computeClicked (Compute),
+// clearClicked (Clear) and variantChanged (the variant presets). Each handler runs
 // through one wrapper that catches the error that ends it, hands the changed chart series
 // to Qt once and shows the application's error report.
 //
@@ -33,19 +33,19 @@ class LineChart;
 class SpinEdit;
 }  // namespace ke::ui
 
-class TForm1 final : public QWidget, public ke::ComputeView {
+class MainWindow final : public QWidget, public ke::ComputeView {
   Q_OBJECT
  public:
   // `applicationTitle` captions the error report; empty: the title of the program file
   // named by the first command-line argument.
-  explicit TForm1(const QString& applicationTitle = {}, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(const QString& applicationTitle = {}, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The handlers. Errors are not caught here: they end the handler and reach the
   // wrapper the events go through.
-  void Button1Click(QObject* Sender);
-  void Button2Click(QObject* Sender);
-  void SpinEdit1Change(QObject* Sender);
+  void computeClicked(QObject* Sender);
+  void clearClicked(QObject* Sender);
+  void variantChanged(QObject* Sender);
 
   // ke::ComputeView
   std::string FieldText(ke::Field field) const override;
@@ -58,28 +58,25 @@ class TForm1 final : public QWidget, public ke::ComputeView {
   char decimalSeparator() const { return decimalSeparator_; }
   const QString& applicationTitle() const { return applicationTitle_; }
 
-  // The controls, named as in the window's design; the window owns every one of them.
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
-  QLabel *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19;
-  QLabel *Label20, *Label21, *Label22, *Label23, *Label24, *Label26, *Label27, *Label28, *Label29;
-  QLineEdit *textf, *textr, *textz0, *texth, *textNF;
-  QLineEdit *textlam, *textk, *texth0, *texthpr, *textVf, *textdb;
-  QPushButton *Button1, *Button2;
-  ke::ui::SpinEdit* SpinEdit1;
-  QFrame* Bevel1;
-  QLabel* Image1;
-  ke::ui::LineChart *Chart1, *Chart2, *Chart3;
+  // The controls; window_design.h gives each one's design name, which is its objectName.
+  // The window owns every one of them.
+  QLabel *headingLabel, *versionLabel, *variantPromptLabel, *manualEntryLabel;
+  QLabel *inputsHeadingLabel, *fCaption, *fUnitLabel, *rCaption, *rUnitLabel, *z0Caption, *z0UnitLabel;
+  QLabel *hCaption, *hUnitLabel, *nfCaption, *messageLabel;
+  QLabel *resultsHeadingLabel, *lamCaption, *lamUnitLabel, *kCaption, *h0Caption, *h0CaptionSecondLine, *h0UnitLabel;
+  QLabel *hprCaption, *hprCaptionSecondLine, *factorCaption, *vfUnitLabel, *dbUnitLabel, *footerLabel;
+  QLineEdit *fEdit, *rEdit, *z0Edit, *hEdit, *nfEdit;
+  QLineEdit *lamEdit, *kEdit, *h0Edit, *hprEdit, *vfEdit, *dbEdit;
+  QPushButton *computeButton, *clearButton;
+  ke::ui::SpinEdit* variantSelector;
+  QFrame* inputPanelFrame;
+  QLabel* geometryPicture;
+  ke::ui::LineChart *longitudinalChart, *crossSectionChart, *attenuationChart;
 
-  // The series models. Chart1 (longitudinal section), index 0..20:
-  ke::charts::Series Series1, Series2, Series3, Series4, Series5, Series6, Series30, Series31, Series32,
-      Series33, Series34, Series35, Series36, Series37, Series38, Series39, Series40, Series41, Series42,
-      Series43, Series44;
-  // Chart2 (cross-section), index 0..20:
-  ke::charts::Series Series7, Series8, Series9, Series10, Series11, Series12, Series13, Series14, Series15,
-      Series16, Series17, Series18, Series19, Series22, Series23, Series24, Series25, Series26, Series27,
-      Series28, Series29;
-  // Chart3 (attenuation factor), index 0..3:
-  ke::charts::Series Series20, Series46, Series21, Series45;
+  // The series models, by index in design order (window_design.h names each one).
+  std::array<ke::charts::Series, ke::kChart1SeriesCount> longitudinalSeries;  // Chart1, longitudinal section
+  std::array<ke::charts::Series, ke::kChart2SeriesCount> crossSectionSeries;  // Chart2, cross-section
+  std::array<ke::charts::Series, ke::kChart3SeriesCount> attenuationSeries;   // Chart3, attenuation factor
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -87,7 +84,7 @@ class TForm1 final : public QWidget, public ke::ComputeView {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  using Handler = void (TForm1::*)(QObject*);
+  using Handler = void (MainWindow::*)(QObject*);
 
   void createUi();
   void createWidgets();

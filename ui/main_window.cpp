@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -87,7 +87,7 @@ void StyleLabel(QLabel* label, design::LabelStyle style) {
 
 }  // namespace
 
-TForm1::TForm1(const QString& applicationTitle, QWidget* parent)
+MainWindow::MainWindow(const QString& applicationTitle, QWidget* parent)
     : QWidget(parent),
       applicationTitle_(applicationTitle.isEmpty()
                             ? Text(ke::ApplicationTitle(QCoreApplication::arguments().value(0).toStdString()))
@@ -95,9 +95,9 @@ TForm1::TForm1(const QString& applicationTitle, QWidget* parent)
   createUi();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::createUi() {
+void MainWindow::createUi() {
   setObjectName(Text(design::kFormName));
   setWindowTitle(Text(design::kFormCaption));
   setFont(FontOf(design::kWindowFontFamilies, design::kWindowFontPixels));
@@ -113,12 +113,12 @@ void TForm1::createUi() {
   readDecimalSeparator();
 }
 
-void TForm1::createWidgets() {
+void MainWindow::createWidgets() {
   // The bevel first, so that it lies below the controls it frames.
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(Text(design::kBevelName));
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Raised);
-  Bevel1->setGeometry(ToQRect(design::kBevelRect));
+  inputPanelFrame = new QFrame(this);
+  inputPanelFrame->setObjectName(Text(design::kBevelName));
+  inputPanelFrame->setFrameStyle(QFrame::Box | QFrame::Raised);
+  inputPanelFrame->setGeometry(ToQRect(design::kBevelRect));
 
   for (const design::LabelDesign& row : design::kLabels) {
     auto* label = new QLabel(Text(row.text), this);
@@ -130,12 +130,12 @@ void TForm1::createWidgets() {
     this->*row.member = label;
   }
 
-  SpinEdit1 = new ke::ui::SpinEdit(this);
-  SpinEdit1->setObjectName(Text(design::kSpinEditName));
-  SpinEdit1->setGeometry(ToQRect(design::kSpinEditRect));
-  SpinEdit1->setMaxLength(std::numeric_limits<int>::max());
-  SpinEdit1->setText(Text(design::kSpinEditText));
-  SpinEdit1->setAccessibleName(Text(design::kSpinEditAccessibleName));
+  variantSelector = new ke::ui::SpinEdit(this);
+  variantSelector->setObjectName(Text(design::kSpinEditName));
+  variantSelector->setGeometry(ToQRect(design::kSpinEditRect));
+  variantSelector->setMaxLength(std::numeric_limits<int>::max());
+  variantSelector->setText(Text(design::kSpinEditText));
+  variantSelector->setAccessibleName(Text(design::kSpinEditAccessibleName));
 
   for (const design::FieldDesign& row : design::kFields) {
     auto* edit = new QLineEdit(Text(design::kInitialFieldText), this);
@@ -157,17 +157,19 @@ void TForm1::createWidgets() {
     this->*row.member = button;
   }
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(Text(design::kImageName));
-  Image1->setGeometry(ToQRect(design::kImageRect));
-  Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap::fromImage(ke::ui::DrawGeometryPicture()));
-  Image1->setAccessibleName(Text(design::kImageAccessibleName));
+  geometryPicture = new QLabel(this);
+  geometryPicture->setObjectName(Text(design::kImageName));
+  geometryPicture->setGeometry(ToQRect(design::kImageRect));
+  geometryPicture->setScaledContents(true);
+  geometryPicture->setPixmap(QPixmap::fromImage(ke::ui::DrawGeometryPicture()));
+  geometryPicture->setAccessibleName(Text(design::kImageAccessibleName));
 
   const std::array<const design::SeriesDesign*, 3> seriesTables = {
       design::kChart1Series.data(), design::kChart2Series.data(), design::kChart3Series.data()};
   const std::array<std::size_t, 3> seriesCounts = {design::kChart1Series.size(), design::kChart2Series.size(),
                                                    design::kChart3Series.size()};
+  const std::array<ke::charts::Series*, 3> seriesModels = {longitudinalSeries.data(), crossSectionSeries.data(),
+                                                           attenuationSeries.data()};
   for (std::size_t c = 0; c < design::kCharts.size(); ++c) {
     const design::ChartDesign& row = design::kCharts[c];
     auto* chart = new ke::ui::LineChart(Text(row.title), this);
@@ -180,35 +182,35 @@ void TForm1::createWidgets() {
     for (std::size_t i = 0; i < seriesCounts[c]; ++i) {
       const design::SeriesDesign& series = seriesTables[c][i];
       chart->addSeries(Text(series.name), series.pen);
-      binding.series.push_back(&(this->*series.member));
+      binding.series.push_back(&seriesModels[c][i]);
     }
     binding.touched.assign(seriesCounts[c], false);
   }
-  Chart3->setFixedAxes(design::kChart3AxisX, design::kChart3AxisY);
+  attenuationChart->setFixedAxes(design::kChart3AxisX, design::kChart3AxisY);
 
   // The focus order: the eleven fields, Compute, Clear, the selector, and round again.
-  QWidget* previous = textf;
-  for (QWidget* next : std::initializer_list<QWidget*>{textr, textz0, texth, textNF, textlam, textk, texth0, texthpr,
-                                                       textVf, textdb, Button1, Button2, SpinEdit1}) {
+  QWidget* previous = fEdit;
+  for (QWidget* next : std::initializer_list<QWidget*>{rEdit, z0Edit, hEdit, nfEdit, lamEdit, kEdit, h0Edit, hprEdit,
+                                                       vfEdit, dbEdit, computeButton, clearButton, variantSelector}) {
     setTabOrder(previous, next);
     previous = next;
   }
-  textf->setFocus(Qt::OtherFocusReason);
+  fEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::createConnections() {
-  connect(Button1, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button1Click, Button1); });
-  connect(Button2, &QPushButton::clicked, this, [this] { dispatch(&TForm1::Button2Click, Button2); });
-  connect(SpinEdit1, &ke::ui::SpinEdit::changed, this, [this] { dispatch(&TForm1::SpinEdit1Change, SpinEdit1); });
+void MainWindow::createConnections() {
+  connect(computeButton, &QPushButton::clicked, this, [this] { dispatch(&MainWindow::computeClicked, computeButton); });
+  connect(clearButton, &QPushButton::clicked, this, [this] { dispatch(&MainWindow::clearClicked, clearButton); });
+  connect(variantSelector, &ke::ui::SpinEdit::changed, this, [this] { dispatch(&MainWindow::variantChanged, variantSelector); });
 }
 
-void TForm1::Button1Click(QObject*) { ke::RunComputeCommand(*this, decimalSeparator_); }
+void MainWindow::computeClicked(QObject*) { ke::RunComputeCommand(*this, decimalSeparator_); }
 
-void TForm1::Button2Click(QObject*) { ke::RunClearCommand(*this); }
+void MainWindow::clearClicked(QObject*) { ke::RunClearCommand(*this); }
 
-void TForm1::SpinEdit1Change(QObject*) { ke::LoadVariant(*this, SpinEdit1->value()); }
+void MainWindow::variantChanged(QObject*) { ke::LoadVariant(*this, variantSelector->value()); }
 
-void TForm1::dispatch(Handler handler, QObject* sender) {
+void MainWindow::dispatch(Handler handler, QObject* sender) {
   // Nothing thrown by a handler may cross the event loop.
   bool failed = false;
   std::string message;
@@ -228,7 +230,7 @@ void TForm1::dispatch(Handler handler, QObject* sender) {
   if (failed) reportError(message);
 }
 
-void TForm1::handOverCharts() {
+void MainWindow::handOverCharts() {
   for (ChartBinding& binding : charts_) {
     for (std::size_t i = 0; i < binding.series.size(); ++i) {
       if (!binding.touched[i]) continue;
@@ -239,28 +241,28 @@ void TForm1::handOverCharts() {
   }
 }
 
-void TForm1::reportError(std::string_view message) {
+void MainWindow::reportError(std::string_view message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   if (QWidget* grabber = QWidget::keyboardGrabber()) grabber->releaseKeyboard();
   ke::ui::ShowErrorReport(applicationTitle_, ke::ui::ReportBoxText(message));
 }
 
-void TForm1::readDecimalSeparator() {
+void MainWindow::readDecimalSeparator() {
   decimalSeparator_ = ke::ReadDecimalSeparator();
-  SpinEdit1->setDecimalSeparator(QLatin1Char(decimalSeparator_));
+  variantSelector->setDecimalSeparator(QLatin1Char(decimalSeparator_));
 }
 
-QLineEdit* TForm1::fieldEdit(ke::Field field) const { return fields_.at(static_cast<std::size_t>(field)); }
+QLineEdit* MainWindow::fieldEdit(ke::Field field) const { return fields_.at(static_cast<std::size_t>(field)); }
 
-std::string TForm1::FieldText(ke::Field field) const { return fieldEdit(field)->text().toStdString(); }
+std::string MainWindow::FieldText(ke::Field field) const { return fieldEdit(field)->text().toStdString(); }
 
-void TForm1::SetFieldText(ke::Field field, std::string_view text) {
+void MainWindow::SetFieldText(ke::Field field, std::string_view text) {
   QLineEdit* edit = fieldEdit(field);
   const QString newText = Text(text);
   if (edit->text() != newText) edit->setText(newText);
 }
 
-void TForm1::SetFieldColour(ke::Field field, ke::Colour colour) {
+void MainWindow::SetFieldColour(ke::Field field, ke::Colour colour) {
   QLineEdit* edit = fieldEdit(field);
   const QColor background = ke::ui::ToQColor(colour);
   if (edit->palette().color(QPalette::Base) == background) return;
@@ -269,41 +271,41 @@ void TForm1::SetFieldColour(ke::Field field, ke::Colour colour) {
   edit->setPalette(palette);
 }
 
-void TForm1::SetMessageCaption(std::string_view caption) {
+void MainWindow::SetMessageCaption(std::string_view caption) {
   const QString text = Text(caption);
-  if (Label17->text() == text) return;
-  Label17->setText(text);
-  Label17->adjustSize();
+  if (messageLabel->text() == text) return;
+  messageLabel->setText(text);
+  messageLabel->adjustSize();
 }
 
-void TForm1::SetMessageVisible(bool visible) { Label17->setVisible(visible); }
+void MainWindow::SetMessageVisible(bool visible) { messageLabel->setVisible(visible); }
 
-ke::charts::Series& TForm1::ChartSeries(ke::ChartId chart, int index) {
+ke::charts::Series& MainWindow::ChartSeries(ke::ChartId chart, int index) {
   ChartBinding& binding = charts_.at(static_cast<std::size_t>(chart));
   const auto i = static_cast<std::size_t>(index);
   binding.touched.at(i) = true;
   return *binding.series.at(i);
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) readDecimalSeparator();
   QWidget::changeEvent(event);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   fitOuterFrame();
   // The window manager may add its frame only after the window is mapped.
-  QTimer::singleShot(0, this, &TForm1::fitOuterFrame);
+  QTimer::singleShot(0, this, &MainWindow::fitOuterFrame);
 }
 
-void TForm1::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // Reparenting into the window manager's frame moves the window.
   if (!frameFitted_) fitOuterFrame();
 }
 
-void TForm1::fitOuterFrame() {
+void MainWindow::fitOuterFrame() {
   if (frameFitted_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) return;
   const QSize frame = frameGeometry().size() - size();
   if (frame == fittedFrame_) return;  // fitted already; a size the user gave stays
