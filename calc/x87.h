@@ -57,6 +57,24 @@ inline void ResetUnit() noexcept {
   LoadControlWord(kControlWord);
 }
 
+// Keeps the unit's environment (control word, status word with its sticky flags, tag
+// word) over a stretch of code that is not a statement of the calculation, such as a call
+// into a library: the environment is saved when the guard is made and put back when it
+// goes, so whatever that code did to the flags, the next statement sees them as before.
+// Made and dropped with the register stack empty, as it is at every call.
+class EnvironmentGuard {
+ public:
+  EnvironmentGuard() noexcept { asm volatile("fnstenv %0" : "=m"(environment_) : : "memory"); }
+  ~EnvironmentGuard() { asm volatile("fldenv %0" : : "m"(environment_) : "memory"); }
+  EnvironmentGuard(const EnvironmentGuard&) = delete;
+  EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+ private:
+  struct Environment {
+    std::uint8_t bytes[28];  // the 28-byte protected-mode layout of FNSTENV
+  } environment_;
+};
+
 inline long double Sqrt(long double x) noexcept {
   asm("fsqrt" : "+t"(x));
   return x;

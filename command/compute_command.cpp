@@ -41,7 +41,7 @@ bool PassesZeroCheck(ComputeView& view, Field field, bool isZero) {
 
 }  // namespace
 
-void RunComputeCommand(ComputeView& view, char decimalSeparator) {
+std::optional<ComputeOutcome> RunComputeCommand(ComputeView& view, char decimalSeparator) {
   // The unit starts every command in the calculation's control state with no flag set.
   x87::ResetUnit();
 
@@ -51,7 +51,7 @@ void RunComputeCommand(ComputeView& view, char decimalSeparator) {
     view.SetMessageCaption(kTooManyZonesMessage);
     view.SetMessageVisible(true);
     view.SetFieldColour(Field::NF, clRed);
-    return;
+    return std::nullopt;
   }
 
   // Stage 2: reset. The state is value-initialised, so every quantity and table is zero.
@@ -73,11 +73,11 @@ void RunComputeCommand(ComputeView& view, char decimalSeparator) {
   st.NF = ParseIntegerText(view.FieldText(Field::NF));
 
   // Stage 4: zero-checks in the order f, r, z0, h, NF.
-  if (!PassesZeroCheck(view, Field::f, L(st.f) == 0.0L)) return;
-  if (!PassesZeroCheck(view, Field::r, L(st.r) == 0.0L)) return;
-  if (!PassesZeroCheck(view, Field::z0, L(st.z0) == 0.0L)) return;
-  if (!PassesZeroCheck(view, Field::h, L(st.h) == 0.0L)) return;
-  if (!PassesZeroCheck(view, Field::NF, st.NF == 0)) return;
+  if (!PassesZeroCheck(view, Field::f, L(st.f) == 0.0L)) return std::nullopt;
+  if (!PassesZeroCheck(view, Field::r, L(st.r) == 0.0L)) return std::nullopt;
+  if (!PassesZeroCheck(view, Field::z0, L(st.z0) == 0.0L)) return std::nullopt;
+  if (!PassesZeroCheck(view, Field::h, L(st.h) == 0.0L)) return std::nullopt;
+  if (!PassesZeroCheck(view, Field::NF, st.NF == 0)) return std::nullopt;
 
   // Stage 5: wavelength and wave number; lam keeps its computed value, k its read-back.
   st.lam = geometry::Wavelength(st.f);
@@ -106,6 +106,7 @@ void RunComputeCommand(ComputeView& view, char decimalSeparator) {
 
   // Stage 10: the attenuation-factor chart.
   charts::AddAttenuationSeries(st, view);
+  return ComputeOutcome{st.Rz[1], st.hpr};
 }
 
 }  // namespace ke

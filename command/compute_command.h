@@ -5,8 +5,10 @@
 // before it has ended normally. Errors are not caught here: a CalcError ends the command
 // at once and whatever was written to the view before it stays.
 
+#include <optional>
 #include <string_view>
 
+#include "calc/real6.h"
 #include "command/compute_view.h"
 
 namespace ke {
@@ -15,7 +17,16 @@ namespace ke {
 inline constexpr std::string_view kTooManyZonesMessage = "Число зон Френеля не может быть больше 10.";
 inline constexpr std::string_view kMissingInputMessage = "Недостаточно входных данных!";
 
+// What a completed command leaves for the features beside the result fields (tooltips,
+// readouts): values of its calculation state as they were stored.
+struct ComputeOutcome {
+  Real6 Rz1;  // radius of the first Fresnel zone at the obstacle, m
+  Real6 hpr;  // reduced clearance, the value texthpr shows
+};
+
 // Runs the Compute command against `view`, reading decimals with `decimalSeparator`.
-void RunComputeCommand(ComputeView& view, char decimalSeparator);
+// Gives the outcome when all ten stages have run, nothing when a validation message ended
+// the command.
+std::optional<ComputeOutcome> RunComputeCommand(ComputeView& view, char decimalSeparator);
 
 }  // namespace ke

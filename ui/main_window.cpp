@@ -17,6 +17,7 @@
 #include "command/compute_command.h"
 #include "calc/decimal_separator.h"
 #include "command/variants.h"
+#include "ui/clearance_tooltip.h"
 #include "ui/error_report.h"
 #include "ui/geometry_picture.h"
 #include "ui/line_chart.h"
@@ -204,9 +205,17 @@ void MainWindow::createConnections() {
   connect(variantSelector, &ke::ui::SpinEdit::changed, this, [this] { dispatch(&MainWindow::variantChanged, variantSelector); });
 }
 
-void MainWindow::computeClicked(QObject*) { ke::RunComputeCommand(*this, decimalSeparator_); }
+void MainWindow::computeClicked(QObject*) {
+  // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
+  h0Edit->setToolTip({});
+  if (const auto outcome = ke::RunComputeCommand(*this, decimalSeparator_))
+    h0Edit->setToolTip(ke::ui::ClearanceTooltip(static_cast<double>(ke::LoadReal6(outcome->Rz1)), decimalSeparator_));
+}
 
-void MainWindow::clearClicked(QObject*) { ke::RunClearCommand(*this); }
+void MainWindow::clearClicked(QObject*) {
+  ke::RunClearCommand(*this);
+  h0Edit->setToolTip({});
+}
 
 void MainWindow::variantChanged(QObject*) { ke::LoadVariant(*this, variantSelector->value()); }
 

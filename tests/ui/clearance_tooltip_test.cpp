@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+// The h0 field's tooltip: its text, when a Compute sets it and what clears it, that it is
+// the field's description for screen readers, and that a Compute with it shows every
+// result exactly as the command alone does.
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "../robustness/box_closer.h"
+#include "command/compute_command.h"
+#include "command/variants.h"
+#include "support/memory_view.h"
+#include "ui/clearance_tooltip.h"
+#include "ui/main_window.h"
+#include "ui/qt_colour.h"
+#include "ui/spin_edit.h"
+
+namespace {
+
+// Variant 1's first zone: R1 = 164.316767252 m.
+const QString kVariant1Tooltip = QString::fromUtf8(
+    "Точный расчёт: множитель ослабления впервые равен 1 при просвете 90.398 м (0.550·R1).\n"
+    "Практическое правило 0.6·R1: просвет 98.590 м.\n"
+    "R1 = 164.317 м — радиус первой зоны Френеля у препятствия.");
+
+}  // namespace
+
+class ClearanceTooltipTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> form;
+
+  void loadVariant(int v) {
+    form->variantSelector->setFocus();
+    form->variantSelector->selectAll();
+    QTest::keyClicks(form->variantSelector, QString::number(v));
+  }
+  void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  void computeVariant1() {
+    loadVariant(1);
+    click(form->computeButton);
+    QCOMPARE(form->h0Edit->toolTip(), kVariant1Tooltip);
+  }
+
+ private slots:
+  void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+
+  void init() {
+    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void cleanup() { form.reset(); }
+
+  void text_data() {
+    QTest::addColumn<double>("R1");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("variant 1, '.'") << 164.316767252 << '.' << kVariant1Tooltip;
+    QTest::newRow("variant 1, ','") << 164.316767252 << ','
+                                   << QString::fromUtf8(
+                                          "Точный расчёт: множитель ослабления впервые равен 1 при просвете 90,398 м (0,550·R1).\n"
+                                          "Практическое правило 0,6·R1: просвет 98,590 м.\n"
+                                          "R1 = 164,317 м — радиус первой зоны Френеля у препятствия.");
+    // 0.5501444 * 866.0254 = 476.439; 0.6 * 866.0254 = 519.615.
+    QTest::newRow("f = 10, z0 = 50") << 866.0254037844386 << ','
+                                    << QString::fromUtf8(
+                                           "Точный расчёт: множитель ослабления впервые равен 1 при просвете 476,439 м (0,550·R1).\n"
+                                           "Практическое правило 0,6·R1: просвет 519,615 м.\n"
+                                           "R1 = 866,025 м — радиус первой зоны Френеля у препятствия.");
+  }
+  void text() {
+    QFETCH(double, R1);
+    QFETCH(char, separator);
+    QFETCH(QString, text);
+    QCOMPARE(ke::ui::ClearanceTooltip(R1, separator), text);
+  }
+
+  void setByCompute() {
+    QVERIFY(form->h0Edit->toolTip().isEmpty());
+    computeVariant1();
+    // Screen readers read the tooltip as the description; none is set of its own.
+    QVERIFY(form->h0Edit->accessibleDescription().isEmpty());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->h0Edit);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Description), kVariant1Tooltip);
+    // No other field gains a tooltip.
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+      if (edit != form->h0Edit) QVERIFY2(edit->toolTip().isEmpty(), qPrintable(edit->objectName()));
+    }
+  }
+
+  // The tooltip speaks of the last Compute that ran to its end: Clear and every Compute
+  // that ends early take it away; a variant choice, which computes nothing, keeps it.
+  void clearedWhenNoCaseIsShown_data() {
+    QTest::addColumn<QStringList>("inputs");  // empty: Clear instead of a Compute
+    QTest::addColumn<bool>("errorBox");
+    QTest::newRow("Clear") << QStringList{} << false;
+    QTest::newRow("too many zones") << QStringList{"100", "100", "10", "50", "11"} << false;
+    QTest::newRow("missing input") << QStringList{"100", "100", "0", "50", "8"} << false;
+    QTest::newRow("not a number") << QStringList{"100", "abc", "10", "50", "8"} << true;
+    QTest::newRow("division by zero in stage 9") << QStringList{"100", "100", "100", "50", "8"} << true;
+  }
+  void clearedWhenNoCaseIsShown() {
+    QFETCH(QStringList, inputs);
+    QFETCH(bool, errorBox);
+    computeVariant1();
+    loadVariant(2);
+    QCOMPARE(form->h0Edit->toolTip(), kVariant1Tooltip);
+    if (inputs.isEmpty()) {
+      click(form->clearButton);
+    } else {
+      const QList<QLineEdit*> fields = {form->fEdit, form->rEdit, form->z0Edit, form->hEdit, form->nfEdit};
+      for (qsizetype i = 0; i < fields.size(); ++i) fields[i]->setText(inputs[i]);
+      BoxCloser closer;
+      closer.arm();
+      click(form->computeButton);
+      closer.disarm();
+      QCOMPARE(closer.boxes.size(), errorBox ? std::size_t{1} : std::size_t{0});
+    }
+    QVERIFY(form->h0Edit->toolTip().isEmpty());
+  }
+
+  // Each variant through the window shows what the command alone shows in the in-memory
+  // view: every field text and colour, the message and every series point.
+  void computeShowsWhatTheCommandShows_data() {
+    QTest::addColumn<int>("variant");
+    for (int v = 1; v <= ke::kVariantMax; ++v) QTest::newRow(qPrintable(QString::number(v))) << v;
+  }
+  void computeShowsWhatTheCommandShows() {
+    QFETCH(int, variant);
+    ke::test::MemoryView view;
+    ke::LoadVariant(view, variant);
+    ke::RunComputeCommand(view, form->decimalSeparator());
+    loadVariant(variant);
+    click(form->computeButton);
+    QVERIFY(!form->h0Edit->toolTip().isEmpty());
+    for (int i = 0; i < ke::kFieldCount; ++i) {
+      const auto field = static_cast<ke::Field>(i);
+      QCOMPARE(form->FieldText(field), view.FieldText(field));
+    }
+    for (QLineEdit* edit : {form->fEdit, form->rEdit, form->z0Edit, form->hEdit, form->nfEdit}) {
+      QCOMPARE(edit->palette().color(QPalette::Base), ke::ui::ToQColor(ke::clWindow));
+    }
+    QCOMPARE(form->messageLabel->isVisible(), view.MessageVisible());
+    for (ke::ChartId chart : {ke::ChartId::Chart1, ke::ChartId::Chart2, ke::ChartId::Chart3}) {
+      for (int i = 0; i < view.SeriesCount(chart); ++i) {
+        QVERIFY(form->ChartSeries(chart, i).Points() == view.ChartSeries(chart, i).Points());
+      }
+    }
+    if (variant == 1) {
+      const QStringList results = {form->lamEdit->text(), form->kEdit->text(),  form->h0Edit->text(),
+                                   form->hprEdit->text(), form->vfEdit->text(), form->dbEdit->text()};
+      QCOMPARE(results, (QStringList{"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"}));
+    }
+  }
+};
+
+QTEST_MAIN(ClearanceTooltipTest)
+#include "clearance_tooltip_test.moc"
