@@ -86,7 +86,7 @@ void BM_Chart3Repaint(benchmark::State& state) {
   const auto form = Window(1);
   form->computeButton->click();
   QCoreApplication::processEvents();
-  form->attenuationChart->setRenderHint(QPainter::Antialiasing, state.range(0) != 0);
+  form->attenuationChart->setAntialiasing(state.range(0) != 0);
   QImage image(form->attenuationChart->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     Paint(form->attenuationChart, image);
