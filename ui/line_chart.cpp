@@ -36,6 +36,40 @@ QFont SizedFont(QFont font, int pixels) {
 // A plain pen of one logical pixel in `rgb`; non-cosmetic, so it scales with the device.
 QPen LinePen(QRgb rgb) { return QPen(QColor(rgb), 1.0); }
 
+// Points this close (pixels) to one line are on it.
+constexpr double kCollinearPixels = 0.01;
+
+// A polyline whose points all lie on one line, going back and forth along it (the obstacle
+// marker: every point at one X), becomes the one segment it covers. Its pixels stay the
+// same; an antialiased wide pen passing over its edge pixels once per pass would make
+// them fully dark and the line look a pixel wider.
+//
+//   (5, 9) (5, 1) (5, 7) (5, 2)  ->  (5, 9) (5, 1)
+void JoinCollinear(QPolygonF& polyline) {
+  if (polyline.size() <= 2) return;
+  const QPointF from = polyline.front();
+  QPointF far = from;
+  double farthest = 0.0;
+  for (const QPointF& p : polyline) {
+    const double d = QLineF(from, p).length();
+    if (d > farthest) {
+      farthest = d;
+      far = p;
+    }
+  }
+  if (farthest == 0.0) return;
+  const QPointF direction = (far - from) / farthest;
+  double lo = 0.0, hi = 0.0;
+  for (const QPointF& p : polyline) {
+    const QPointF v = p - from;
+    if (std::abs(v.x() * direction.y() - v.y() * direction.x()) > kCollinearPixels) return;
+    const double t = QPointF::dotProduct(v, direction);
+    lo = std::min(lo, t);
+    hi = std::max(hi, t);
+  }
+  polyline = QPolygonF{from + lo * direction, from + hi * direction};
+}
+
 }  // namespace
 
 QPen RunPen(const SeriesPen& pen, Colour colour) {
@@ -195,6 +229,7 @@ void LineChart::mapRuns(const Slot& slot) const {
     polyline.resize(static_cast<qsizetype>(run.last - run.first + 1));
     QPointF* pixel = polyline.data();
     for (std::size_t i = run.first; i <= run.last; ++i) *pixel++ = mapping.toPixel(slot.shown[i].x, slot.shown[i].y);
+    JoinCollinear(polyline);
   }
   slot.mapped = true;
 }
