@@ -67,13 +67,6 @@ AxisScale ScaleOfTicks(double min, double max, const RoundTicks& ticks) {
 
 }  // namespace
 
-AutoAxis AutoAxisFor(double lo, double hi) {
-  if (!(lo <= hi)) return {kEmptyAxisMin, kEmptyAxisMax, kAutoTickTarget + 1, 1};
-  const RoundTicks ticks = WidenedTicks(lo, hi);
-  return {ticks.first * ticks.step, ticks.last * ticks.step, static_cast<int>(ticks.last - ticks.first) + 1,
-          DecimalsOf(ticks.step)};
-}
-
 AxisScale AutomaticScale(double lo, double hi) {
   if (!(lo <= hi)) {
     constexpr double step = (kEmptyAxisMax - kEmptyAxisMin) / kAutoTickTarget;

@@ -23,14 +23,6 @@ struct FixedAxis {
   double min, max, step;
 };
 
-// The range, tick count and label decimals of an automatic axis spanning lo..hi.
-struct AutoAxis {
-  double min, max;
-  int tickCount;
-  int decimals;
-};
-AutoAxis AutoAxisFor(double lo, double hi);
-
 inline constexpr int kMaxFixedLabelLength = 7;
 
 struct AxisTick {

@@ -40,10 +40,6 @@ class ChartMapping {
   double toDataX(double px) const { return range_.xMin + (px - plot_.left()) / xScale_; }
   double toDataY(double py) const { return range_.yMin + (plot_.bottom() - py) / yScale_; }
 
-  // Data units per pixel along each axis.
-  double unitsPerPixelX() const { return 1.0 / xScale_; }
-  double unitsPerPixelY() const { return 1.0 / yScale_; }
-
   friend bool operator==(const ChartMapping& a, const ChartMapping& b) {
     return a.plot_ == b.plot_ && a.range_ == b.range_;
   }

@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -47,18 +46,14 @@ constexpr double kCollinearPixels = 0.01;
 //   (5, 9) (5, 1) (5, 7) (5, 2)  ->  (5, 9) (5, 1)
 void JoinCollinear(QPolygonF& polyline) {
   if (polyline.size() <= 2) return;
+  // The line's direction from the first point to the first one a pixel away: a curve
+  // leaves the line within a few points, so this costs little where nothing is joined.
   const QPointF from = polyline.front();
-  QPointF far = from;
-  double farthest = 0.0;
-  for (const QPointF& p : polyline) {
-    const double d = QLineF(from, p).length();
-    if (d > farthest) {
-      farthest = d;
-      far = p;
-    }
-  }
-  if (farthest == 0.0) return;
-  const QPointF direction = (far - from) / farthest;
+  auto away = std::find_if(polyline.cbegin(), polyline.cend(),
+                           [&](const QPointF& p) { return QPointF::dotProduct(p - from, p - from) > 1.0; });
+  if (away == polyline.cend()) return;
+  const QPointF offset = *away - from;
+  const QPointF direction = offset / std::sqrt(QPointF::dotProduct(offset, offset));
   double lo = 0.0, hi = 0.0;
   for (const QPointF& p : polyline) {
     const QPointF v = p - from;
@@ -211,12 +206,14 @@ void LineChart::setAntialiasing(bool on) {
 
 void LineChart::invalidateLayout() {
   layout_.reset();
-  for (const Slot& slot : slots_) slot.mapped = false;
   update();
 }
 
 const ChartLayout& LineChart::layout() const {
-  if (!layout_) layout_ = LayOutChart(size(), texts_, viewX_, viewY_);
+  if (!layout_ || layout_->size != size()) {
+    layout_ = LayOutChart(size(), texts_, viewX_, viewY_);
+    for (const Slot& slot : slots_) slot.mapped = false;
+  }
   return *layout_;
 }
 
@@ -329,11 +326,6 @@ void LineChart::paintChart(QPainter& painter) const {
 void LineChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   paintChart(painter);
-}
-
-void LineChart::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (layout_ && layout_->size != size()) invalidateLayout();
 }
 
 void LineChart::changeEvent(QEvent* event) {

@@ -735,10 +735,10 @@ class WindowTest : public QObject {
     QFETCH(double, min);
     QFETCH(double, max);
     QFETCH(int, tickCount);
-    const ke::ui::AutoAxis axis = ke::ui::AutoAxisFor(lo, hi);
+    const ke::ui::AxisScale axis = ke::ui::AutomaticScale(lo, hi);
     QCOMPARE(axis.min, min);
     QCOMPARE(axis.max, max);
-    QCOMPARE(axis.tickCount, tickCount);
+    QCOMPARE(static_cast<int>(axis.ticks.size()), tickCount);
   }
 
   void colourRuns() {
