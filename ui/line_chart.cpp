@@ -167,6 +167,7 @@ void LineChart::setFixedAxes(const FixedAxis& x, const FixedAxis& y) {
 }
 
 void LineChart::zoomTo(const DataRange& range) {
+  if (!(range.xMin < range.xMax && range.yMin < range.yMax)) return;  // nothing to show, and no NaN
   zoomed_ = true;
   setView(ScaleWithin(range.xMin, range.xMax), ScaleWithin(range.yMin, range.yMax));
 }

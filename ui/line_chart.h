@@ -98,8 +98,8 @@ class LineChart final : public QWidget {
   const AxisScale& axisX() const { return designedX_; }
   const AxisScale& axisY() const { return designedY_; }
 
-  // Zoom: the view shows `range` (each axis with min < max) until restoreView() or until
-  // new points move the automatic limits.
+  // Zoom: the view shows `range` until restoreView() or until new points move the
+  // automatic limits. A range without min < max on both axes is ignored.
   void zoomTo(const DataRange& range);
   void restoreView();
   bool isZoomed() const { return zoomed_; }

@@ -335,6 +335,8 @@ class LineChartTest : public QObject {
     compute(1);
     LineChart* c = chart(3);
     const ke::ui::AxisScale designedX = c->axisX();
+    c->zoomTo({-1.0, -1.0, 0.4, 0.8});  // an empty range: ignored
+    QVERIFY(!c->isZoomed());
     c->zoomTo({-1.0, 0.0, 0.4, 0.8});
     QVERIFY(c->isZoomed());
     QCOMPARE(c->viewX().min, -1.0);
