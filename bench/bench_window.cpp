@@ -2,9 +2,10 @@
 // The window's cost as a user meets it.
 //
 //   knife_bench_window [benchmark options]
-//       one whole Compute click through the real window (variant 1), including the
-//       repaint of the three charts into an offscreen image; and Chart3's repaint with
-//       and without antialiasing (its reference lines are dashed).
+//       one whole Compute click through the real window (variants 1 and 2 in turn), with
+//       the repaint of the three charts into an offscreen image, and with the charts'
+//       layout alone; the three charts' repaint at a scale factor of 2; and Chart3's
+//       repaint with and without antialiasing (its reference lines are dashed).
 //   knife_bench_window --first-paint START_NS
 //       START_NS: the wall clock (date +%s%N) just before the process was started. Prints
 //       the time from then to the first painted window, then the peak resident memory
@@ -37,8 +38,7 @@ std::unique_ptr<MainWindow> Window(int variant) {
   return form;
 }
 
-// Paints a chart through its own paint event (QWidget::render, not the scene's render),
-// so the view's render hints apply as on screen.
+// Paints a chart through its own paint event (QWidget::render), as on screen.
 void Paint(ke::ui::LineChart* chart, QImage& image) { static_cast<QWidget*>(chart)->render(&image); }
 
 // Lays out and paints the three charts as the event loop would after the handler.
@@ -70,8 +70,8 @@ void BM_ComputeClickAndRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeClickAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
-// The same clicks with the charts' layout (the points handed to Qt Charts) but no painting:
-// the difference to the benchmark above is the painting.
+// The same clicks with the charts' layout (the points handed to the charts, their axes and
+// labels laid out) but no painting: the difference to the benchmark above is the painting.
 void BM_ComputeClickAndLayout(benchmark::State& state) {
   const auto form = Window(1);
   int step = 1;
@@ -82,17 +82,34 @@ void BM_ComputeClickAndLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeClickAndLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
+// The three charts of variant 1 painted again, as on a screen with twice as many pixels
+// per logical pixel: every pen is then wider than one device pixel.
+void BM_ChartsRepaintAtScale2(benchmark::State& state) {
+  const auto form = Window(1);
+  form->computeButton->click();
+  QCoreApplication::processEvents();
+  QImage image(form->longitudinalChart->size() * 2, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(2.0);
+  for (auto _ : state) {
+    for (ke::ui::LineChart* chart : {form->longitudinalChart, form->crossSectionChart, form->attenuationChart})
+      Paint(chart, image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_ChartsRepaintAtScale2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_Chart3Repaint(benchmark::State& state) {
   const auto form = Window(1);
   form->computeButton->click();
   QCoreApplication::processEvents();
-  form->attenuationChart->setRenderHint(QPainter::Antialiasing, state.range(0) != 0);
+  const bool antialiased = state.range(0) != 0;
+  form->attenuationChart->setAntialiasing(antialiased);
   QImage image(form->attenuationChart->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     Paint(form->attenuationChart, image);
     benchmark::DoNotOptimize(image.constBits());
   }
-  state.SetLabel(state.range(0) != 0 ? "antialiased" : "aliased (as shown)");
+  state.SetLabel(antialiased ? "antialiased (as shown)" : "aliased");
 }
 BENCHMARK(BM_Chart3Repaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -37,6 +37,10 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libqt6core6 libqt6widgets6 fonts-dejavu-core qt6-qpa-plugins libcerf1; do
   printf '%s\n' "$depends" | grep -q "\\b$needed\\b" || fail "Depends lacks $needed: $depends"
 done
+# The program is MIT and links only LGPL Qt libraries: no GPL-only module may come in.
+for refused in libqt6charts6 libqt6datavisualization6; do
+  if printf '%s\n' "$depends" | grep -q "\\b$refused\\b"; then fail "Depends holds $refused (GPL-3 only): $depends"; fi
+done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
 for file in \

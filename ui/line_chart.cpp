@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/line_chart.h"
 
-#include <QChart>
-#include <QLineSeries>
-#include <QPen>
-#include <QValueAxis>
+#include <QEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,62 +12,67 @@
 namespace ke::ui {
 namespace {
 
-constexpr int kAutoTickTarget = 5;     // steps on the axis of an empty chart
-constexpr int kAutoMaxIntervals = 8;  // at most this many, so the labels fit side by side
-constexpr double kEmptyAxisMin = 0.0;
-constexpr double kEmptyAxisMax = 1.0;
-// Axis labels a little smaller than the window font, so that the eleven labels of
-// Chart3's X axis (-4.0 to 0.5, step 0.5) fit side by side into its 300 pixels.
-constexpr int kAxisLabelPixels = 9;
+// The chart's own look: the design fixes only the white backgrounds.
+struct ChartLook {
+  QRgb background;
+  QRgb grid;  // one line per tick across the plot
+  QRgb axis;  // the plot's left and bottom edges and the tick marks
+  QRgb text;  // title, labels, overlay
+  int titlePixels;
+  // A little smaller than the window font, so that the ten labels of Chart3's X axis
+  // (-4.0 to 0.5, step 0.5) fit side by side into its 300 pixels.
+  int labelPixels;
+  double overlayPadding;  // around the overlay's text, inside its frame
+  double overlayInset;    // between the plot's top-left corner and the overlay
+};
+inline constexpr ChartLook kLook = {0xFFFFFF, 0xE2E2E2, 0xD6D6D6, 0x404044, 13, 9, 3.0, 4.0};
 
-QString LabelFormat(int decimals) { return QStringLiteral("%.%1f").arg(decimals); }
-
-int DecimalsOf(double step) { return std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9))); }
-
-// 1, 2 or 5 times a power of ten, the smallest not below `raw`.
-double RoundStep(double raw) {
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  const double fraction = raw / magnitude;
-  const double nice = fraction <= 1.0 ? 1.0 : fraction <= 2.0 ? 2.0 : fraction <= 5.0 ? 5.0 : 10.0;
-  return nice * magnitude;
+QFont SizedFont(QFont font, int pixels) {
+  font.setPixelSize(pixels);
+  return font;
 }
 
-// The round step after `step` (1 -> 2 -> 5 -> 10 times the power of ten).
-double NextRoundStep(double step) { return RoundStep(step * 1.000001); }
+// A plain pen of one logical pixel in `rgb`; non-cosmetic, so it scales with the device.
+QPen LinePen(QRgb rgb) { return QPen(QColor(rgb), 1.0); }
 
-QPen PenFor(const SeriesPen& pen, Colour colour) {
-  QPen qpen(ToQColor(colour), pen.width, pen.dashed ? Qt::DashLine : Qt::SolidLine);
-  qpen.setCapStyle(Qt::FlatCap);
-  // The chart draws with no scaling, so a cosmetic pen looks the same and takes the
-  // raster engine's faster path for thin lines.
-  qpen.setCosmetic(true);
-  return qpen;
+// Points this close (pixels) to one line are on it.
+constexpr double kCollinearPixels = 0.01;
+
+// A polyline whose points all lie on one line, going back and forth along it (the obstacle
+// marker: every point at one X), becomes the one segment it covers. Its pixels stay the
+// same; an antialiased wide pen passing over its edge pixels once per pass would make
+// them fully dark and the line look a pixel wider.
+//
+//   (5, 9) (5, 1) (5, 7) (5, 2)  ->  (5, 9) (5, 1)
+void JoinCollinear(QPolygonF& polyline) {
+  if (polyline.size() <= 2) return;
+  // The line's direction from the first point to the first one a pixel away: a curve
+  // leaves the line within a few points, so this costs little where nothing is joined.
+  const QPointF from = polyline.front();
+  auto away = std::find_if(polyline.cbegin(), polyline.cend(),
+                           [&](const QPointF& p) { return QPointF::dotProduct(p - from, p - from) > 1.0; });
+  if (away == polyline.cend()) return;
+  const QPointF offset = *away - from;
+  const QPointF direction = offset / std::sqrt(QPointF::dotProduct(offset, offset));
+  double lo = 0.0, hi = 0.0;
+  for (const QPointF& p : polyline) {
+    const QPointF v = p - from;
+    if (std::abs(v.x() * direction.y() - v.y() * direction.x()) > kCollinearPixels) return;
+    const double t = QPointF::dotProduct(v, direction);
+    lo = std::min(lo, t);
+    hi = std::max(hi, t);
+  }
+  polyline = QPolygonF{from + lo * direction, from + hi * direction};
 }
 
 }  // namespace
 
-AutoAxis AutoAxisFor(double lo, double hi) {
-  if (!(lo <= hi)) return {kEmptyAxisMin, kEmptyAxisMax, kAutoTickTarget + 1, 1};
-  if (lo == hi) {
-    // A single value: one unit (or a tenth of the value) either side.
-    const double half = lo == 0.0 ? 1.0 : std::abs(lo) / 10.0;
-    lo -= half;
-    hi += half;
-  }
-  // The smallest round step whose whole-multiple ends need at most kAutoMaxIntervals
-  // intervals, starting from a few steps less than the target: -50000.75 .. 50000.75 takes
-  // step 20000 and ends +-60000, not step 50000 and ends +-100000.
-  // Chart points are Real6 values, so the span and its eighth are normal doubles; the
-  // bound on the search only guards against a span that is not.
-  double step = RoundStep((hi - lo) / kAutoMaxIntervals);
-  for (int tries = 0; tries < 8 && std::ceil(hi / step) - std::floor(lo / step) > kAutoMaxIntervals; ++tries) {
-    step = NextRoundStep(step);
-  }
-  // The ends are whole multiples of the step, so every tick value k * step is clean.
-  const double first = std::floor(lo / step);
-  const double last = std::ceil(hi / step);
-  const int count = static_cast<int>(last - first) + 1;
-  return {first * step, last * step, count, DecimalsOf(step)};
+QPen RunPen(const SeriesPen& pen, Colour colour) {
+  QPen qpen(ToQColor(colour), pen.width, pen.dashed ? Qt::DashLine : Qt::SolidLine);
+  qpen.setCapStyle(Qt::FlatCap);
+  // Widths in logical pixels: the painter's device scale applies to a non-cosmetic pen.
+  qpen.setCosmetic(false);
+  return qpen;
 }
 
 std::vector<ColourRun> ColourRuns(const std::vector<charts::Point>& points) {
@@ -84,66 +87,21 @@ std::vector<ColourRun> ColourRuns(const std::vector<charts::Point>& points) {
   return runs;
 }
 
-LineChart::LineChart(const QString& title, QWidget* parent)
-    : QChartView(parent), chart_(new QChart()), axisX_(new QValueAxis(chart_)), axisY_(new QValueAxis(chart_)) {
-  chart_->setTitle(title);
-  chart_->legend()->hide();
-  chart_->setAnimationOptions(QChart::NoAnimation);
-  chart_->setBackgroundBrush(Qt::white);
-  chart_->setPlotAreaBackgroundBrush(Qt::white);
-  chart_->setPlotAreaBackgroundVisible(true);
-  chart_->setBackgroundRoundness(0);
-  chart_->setMargins(QMargins(4, 4, 8, 4));
-  QFont labels = font();
-  labels.setPixelSize(kAxisLabelPixels);
-  for (QValueAxis* axis : {axisX_, axisY_}) axis->setLabelsFont(labels);
-  chart_->addAxis(axisX_, Qt::AlignBottom);
-  chart_->addAxis(axisY_, Qt::AlignLeft);
-  setChart(chart_);  // the view owns the chart
+LineChart::LineChart(const QString& title, QWidget* parent) : QWidget(parent) {
+  texts_.title = title;
+  texts_.titleFont = SizedFont(font(), kLook.titlePixels);
+  texts_.labelFont = SizedFont(font(), kLook.labelPixels);
   setFocusPolicy(Qt::NoFocus);
-  setRenderHint(QPainter::Antialiasing, false);
-  updateAxes();
-}
-
-QLineSeries* LineChart::newRun(const Slot& slot) {
-  auto* run = new QLineSeries(chart_);
-  run->setObjectName(slot.name);
-  run->setUseOpenGL(false);
-  run->setPointsVisible(false);
-  run->setPointLabelsVisible(false);
-  run->setPen(PenFor(slot.pen, slot.pen.colour));
-  chart_->addSeries(run);
-  run->attachAxis(axisX_);
-  run->attachAxis(axisY_);
-  return run;
+  setAttribute(Qt::WA_OpaquePaintEvent);  // paintChart covers every pixel
+  updateDesignedLimits();
+  setView(designedX_, designedY_);
 }
 
 void LineChart::addSeries(const QString& name, const SeriesPen& pen) {
-  Slot slot{name, pen, {}, {}};
-  slot.runs.append(newRun(slot));
+  Slot slot;
+  slot.name = name;
+  slot.pen = pen;
   slots_.push_back(std::move(slot));
-}
-
-void LineChart::setFixedAxes(const FixedAxis& x, const FixedAxis& y) {
-  fixedAxes_ = true;
-  for (const auto& [axis, fixed] : {std::pair{axisX_, x}, std::pair{axisY_, y}}) {
-    axis->setRange(fixed.min, fixed.max);
-    axis->setLabelFormat(LabelFormat(DecimalsOf(fixed.step)));
-    const double steps = (fixed.max - fixed.min) / fixed.step;
-    const double whole = std::round(steps);
-    if (std::abs(steps - whole) < 1e-9) {
-      // Ticks from both ends, each computed as min + i * (max - min) / n: no step is
-      // accumulated, so 0.2 + 7 * 0.1 still reads "0.9".
-      axis->setTickType(QValueAxis::TicksFixed);
-      axis->setTickCount(static_cast<int>(whole) + 1);
-    } else {
-      // A step exact in binary (0.5) accumulates without drift from an anchor at the
-      // minimum: -4.0, -3.5, ..., 0.5 on the range -4.0 .. 0.7.
-      axis->setTickType(QValueAxis::TicksDynamic);
-      axis->setTickAnchor(fixed.min);
-      axis->setTickInterval(fixed.step);
-    }
-  }
 }
 
 bool LineChart::stagePoints(int index, const std::vector<charts::Point>& points) {
@@ -164,53 +122,221 @@ void LineChart::commit() {
   bool any = false;
   for (Slot& slot : slots_) {
     if (!slot.staged) continue;
+    slot.staged = false;
     any = true;
-    for (QLineSeries* line : slot.runs)
-      if (line->count() > 0) line->clear();
+    slot.runs = ColourRuns(slot.shown);
+    slot.runPens.clear();
+    for (const ColourRun& run : slot.runs) slot.runPens.push_back(RunPen(slot.pen, run.colour));
+    slot.mapped = false;
   }
   if (!any) return;
-  updateAxes();
-  for (Slot& slot : slots_) {
-    if (!slot.staged) continue;
-    slot.staged = false;
-    drawRuns(slot);
-  }
+  updateDesignedLimits();
+  update();  // painted when the event loop next runs
 }
 
-void LineChart::drawRuns(Slot& slot) {
-  const std::vector<charts::Point>& points = slot.shown;
-  const std::vector<ColourRun> runs = ColourRuns(points);
-  while (slot.runs.size() < static_cast<qsizetype>(runs.size())) slot.runs.append(newRun(slot));
-  for (qsizetype r = 0; r < static_cast<qsizetype>(runs.size()); ++r) {
-    QLineSeries* line = slot.runs[r];
-    const ColourRun& run = runs[static_cast<std::size_t>(r)];
-    QList<QPointF> list;
-    list.reserve(static_cast<qsizetype>(run.last - run.first + 1));
-    for (std::size_t i = run.first; i <= run.last; ++i) list.append(QPointF(points[i].x, points[i].y));
-    const QPen pen = PenFor(slot.pen, run.colour);
-    if (line->pen() != pen) line->setPen(pen);
-    line->replace(list);
-  }
-}
-
-void LineChart::updateAxes() {
+void LineChart::updateDesignedLimits() {
   if (fixedAxes_) return;
   double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
   double minY = minX, maxY = -minX;
   for (const Slot& slot : slots_) {
+    if (slot.shown.empty()) continue;
+    // Ascending X: the ends of the series are its X extremes.
+    minX = std::min(minX, slot.shown.front().x);
+    maxX = std::max(maxX, slot.shown.back().x);
     for (const charts::Point& p : slot.shown) {
-      minX = std::min(minX, p.x);
-      maxX = std::max(maxX, p.x);
       minY = std::min(minY, p.y);
       maxY = std::max(maxY, p.y);
     }
   }
-  for (const auto& [axis, span] : {std::pair{axisX_, AutoAxisFor(minX, maxX)}, std::pair{axisY_, AutoAxisFor(minY, maxY)}}) {
-    if (axis->min() != span.min || axis->max() != span.max) axis->setRange(span.min, span.max);
-    if (axis->tickCount() != span.tickCount) axis->setTickCount(span.tickCount);
-    const QString format = LabelFormat(span.decimals);
-    if (axis->labelFormat() != format) axis->setLabelFormat(format);
+  AxisScale x = AutomaticScale(minX, maxX);
+  AxisScale y = AutomaticScale(minY, maxY);
+  if (x == designedX_ && y == designedY_) return;
+  designedX_ = std::move(x);
+  designedY_ = std::move(y);
+  // New limits end a zoom: what was zoomed into may be gone.
+  zoomed_ = false;
+  setView(designedX_, designedY_);
+}
+
+void LineChart::setFixedAxes(const FixedAxis& x, const FixedAxis& y) {
+  fixedAxes_ = true;
+  designedX_ = FixedScale(x);
+  designedY_ = FixedScale(y);
+  zoomed_ = false;
+  setView(designedX_, designedY_);
+}
+
+void LineChart::zoomTo(const DataRange& range) {
+  if (!(range.xMin < range.xMax && range.yMin < range.yMax)) return;  // nothing to show, and no NaN
+  zoomed_ = true;
+  setView(ScaleWithin(range.xMin, range.xMax), ScaleWithin(range.yMin, range.yMax));
+}
+
+void LineChart::restoreView() {
+  zoomed_ = false;
+  setView(designedX_, designedY_);
+}
+
+void LineChart::setView(const AxisScale& x, const AxisScale& y) {
+  viewX_ = x;
+  viewY_ = y;
+  invalidateLayout();
+}
+
+void LineChart::setAxisTitles(const QString& x, const QString& y) {
+  if (texts_.xTitle == x && texts_.yTitle == y) return;
+  texts_.xTitle = x;
+  texts_.yTitle = y;
+  invalidateLayout();
+}
+
+void LineChart::setOverlayText(const QString& text) {
+  if (overlayText_ == text) return;
+  overlayText_ = text;
+  overlay_.setTextFormat(Qt::PlainText);
+  overlay_.setText(text);
+  overlay_.prepare(QTransform(), texts_.labelFont);
+  update();
+}
+
+void LineChart::setAntialiasing(bool on) {
+  if (antialiasing_ == on) return;
+  antialiasing_ = on;
+  update();
+}
+
+void LineChart::invalidateLayout() {
+  layout_.reset();
+  update();
+}
+
+const ChartLayout& LineChart::layout() const {
+  if (!layout_ || layout_->size != size()) {
+    layout_ = LayOutChart(size(), texts_, viewX_, viewY_);
+    for (const Slot& slot : slots_) slot.mapped = false;
   }
+  return *layout_;
+}
+
+void LineChart::mapRuns(const Slot& slot) const {
+  const ChartMapping& mapping = this->mapping();
+  slot.polylines.resize(slot.runs.size());
+  for (std::size_t r = 0; r < slot.runs.size(); ++r) {
+    const ColourRun& run = slot.runs[r];
+    QPolygonF& polyline = slot.polylines[r];
+    polyline.resize(static_cast<qsizetype>(run.last - run.first + 1));
+    QPointF* pixel = polyline.data();
+    for (std::size_t i = run.first; i <= run.last; ++i) *pixel++ = mapping.toPixel(slot.shown[i].x, slot.shown[i].y);
+    JoinCollinear(polyline);
+  }
+  slot.mapped = true;
+}
+
+std::optional<ChartHit> LineChart::pointAt(const QPointF& position, double radius) const {
+  const ChartMapping& mapping = this->mapping();
+  // The pixels drawn: the plot area with its right and bottom edge lines.
+  const QRectF shown = mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0);
+  if (!shown.adjusted(-radius, -radius, radius, radius).contains(position)) return std::nullopt;
+  // Only points in the X window of the radius can be near: a binary search finds the
+  // first, and the scan ends at the last.
+  const double fromX = mapping.toDataX(position.x() - radius);
+  const double toX = mapping.toDataX(position.x() + radius);
+  std::optional<ChartHit> best;
+  for (std::size_t s = 0; s < slots_.size(); ++s) {
+    const std::vector<charts::Point>& points = slots_[s].shown;
+    auto it = std::lower_bound(points.begin(), points.end(), fromX,
+                               [](const charts::Point& p, double x) { return p.x < x; });
+    for (; it != points.end() && it->x <= toX; ++it) {
+      const QPointF pixel = mapping.toPixel(it->x, it->y);
+      if (!shown.contains(pixel)) continue;
+      const double distance = std::hypot(pixel.x() - position.x(), pixel.y() - position.y());
+      if (distance > radius || (best && distance > best->distance)) continue;
+      best = ChartHit{static_cast<int>(s), static_cast<std::size_t>(it - points.begin()), *it, distance};
+    }
+  }
+  return best;
+}
+
+void LineChart::paintChart(QPainter& painter) const {
+  const ChartLayout& layout = this->layout();
+  const QRectF plot = layout.mapping.plot();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(QRect(QPoint(0, 0), layout.size), QColor(kLook.background));
+
+  // Step 1: the grid, then the axes with their tick marks over it.
+  std::vector<QLineF> lines;
+  lines.reserve(layout.xGrid.size() + layout.yGrid.size() + layout.tickMarks.size() + 2);
+  for (double px : layout.xGrid) lines.emplace_back(px, plot.top(), px, plot.bottom());
+  for (double py : layout.yGrid) lines.emplace_back(plot.left(), py, plot.right(), py);
+  painter.setPen(LinePen(kLook.grid));
+  painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+  lines.assign(layout.tickMarks.begin(), layout.tickMarks.end());
+  lines.emplace_back(plot.bottomLeft(), plot.topLeft());
+  lines.emplace_back(plot.bottomLeft(), plot.bottomRight());
+  painter.setPen(LinePen(kLook.axis));
+  painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+
+  // Step 2: the texts.
+  painter.setPen(QColor(kLook.text));
+  painter.setFont(texts_.labelFont);
+  for (const PlacedText& label : layout.xLabels) painter.drawStaticText(label.at, label.text);
+  for (const PlacedText& label : layout.yLabels) painter.drawStaticText(label.at, label.text);
+  painter.setFont(texts_.titleFont);
+  painter.drawStaticText(layout.title.at, layout.title.text);
+  if (!texts_.xTitle.isEmpty()) painter.drawStaticText(layout.xTitle.at, layout.xTitle.text);
+  if (!texts_.yTitle.isEmpty()) {
+    painter.save();
+    painter.translate(layout.yTitle.at);
+    painter.rotate(-90.0);
+    painter.drawStaticText(QPointF(0.0, 0.0), layout.yTitle.text);
+    painter.restore();
+  }
+
+  // Step 3: the series in index order (later ones on top), clipped to the plot area and
+  // its right and bottom edge lines.
+  painter.setClipRect(plot.adjusted(0.0, 0.0, 1.0, 1.0));
+  painter.setRenderHint(QPainter::Antialiasing, antialiasing_);
+  for (const Slot& slot : slots_) {
+    if (!slot.mapped) mapRuns(slot);
+    for (std::size_t r = 0; r < slot.polylines.size(); ++r) {
+      painter.setPen(slot.runPens[r]);
+      painter.drawPolyline(slot.polylines[r]);
+    }
+  }
+  painter.setClipping(false);
+
+  // Step 4: the overlay box in the plot's top-left corner.
+  if (!overlayText_.isEmpty()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QPointF textAt = plot.topLeft() + QPointF(kLook.overlayInset + kLook.overlayPadding,
+                                                    kLook.overlayInset + kLook.overlayPadding);
+    const QRectF box = QRectF(textAt, overlay_.size())
+                           .adjusted(-kLook.overlayPadding, -kLook.overlayPadding, kLook.overlayPadding,
+                                     kLook.overlayPadding);
+    painter.setPen(LinePen(kLook.axis));
+    painter.setBrush(QColor(kLook.background));
+    painter.drawRect(box);
+    painter.setPen(QColor(kLook.text));
+    painter.setFont(texts_.labelFont);
+    painter.drawStaticText(textAt, overlay_);
+  }
+  painter.restore();
+}
+
+void LineChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintChart(painter);
+}
+
+void LineChart::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    texts_.titleFont = SizedFont(font(), kLook.titlePixels);
+    texts_.labelFont = SizedFont(font(), kLook.labelPixels);
+    if (!overlayText_.isEmpty()) overlay_.prepare(QTransform(), texts_.labelFont);
+    invalidateLayout();
+  }
+  QWidget::changeEvent(event);
 }
 
 }  // namespace ke::ui

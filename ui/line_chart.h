@@ -1,56 +1,55 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A 2-D line chart on Qt Charts: white panel and plot area, a title, no legend, no
-// animation, line series addressed by index in design order.
+// A 2-D line chart drawn with QPainter: white panel and plot area, a title at the top, no
+// legend, line series addressed by index in design order. The widget owns its axes and
+// its series and draws everything in one paint: grid, axes and labels as laid out for the
+// current limits, then the series clipped to the plot area.
 //
 // Each series is drawn from the points of its model (charts::Series, ascending X) as
 // straight segments, every segment in the colour of the point at which it ends, with the
-// width and dash style of the series' pen. Qt Charts gives a line series one pen, so a
-// series is shown as runs: the longest stretches of consecutive segments of one colour,
-// each a QLineSeries of its own that shares the end point of the run before it. In
-// practice every point of a series has one colour and a series is one run.
+// width and dash style of the series' pen. A series is drawn as runs, each one polyline:
+// the longest stretches of consecutive segments of one colour, each sharing the end point
+// of the run before it. In practice every point of a series has one colour and a series
+// is one run.
 //
 //   points   (0,0,red) (1,1,red) (2,0,blue) (3,1,blue)
 //   runs     red: (0,0) (1,1)      blue: (1,1) (2,0) (3,1)
 //
 // The axes are automatic (spanning all points, widened to round tick steps) unless fixed
-// ones are set.
+// ones are set; those are the designed limits. The view shows them unless it is zoomed to
+// other limits. One mapping from data to pixels (ChartMapping) serves painting,
+// hit-testing and zoom; it, the ticks, labels and paddings are worked out again only when
+// the limits, the size or the fonts change, and the mapped polylines only when the
+// mapping or the points change.
+//
+// Pens are in logical pixels: a 3-pixel pen is 6 device pixels at a scale factor of 2.
+// The series are antialiased; grid lines and axes are not, so they stay crisp.
 
-#include <QChartView>
-#include <QList>
+#include <QPen>
+#include <QPolygonF>
+#include <QStaticText>
 #include <QString>
+#include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "calc/colour.h"
 #include "charts/series.h"
-
-QT_BEGIN_NAMESPACE
-class QChart;
-class QLineSeries;
-class QValueAxis;
-QT_END_NAMESPACE
+#include "ui/chart_axis.h"
+#include "ui/chart_layout.h"
+#include "ui/chart_mapping.h"
 
 namespace ke::ui {
 
 struct SeriesPen {
   Colour colour;  // for points without a colour of their own
-  int width;
+  int width;      // logical pixels
   bool dashed;
 };
 
-// A fixed axis: its range and the step between labelled ticks.
-struct FixedAxis {
-  double min, max, step;
-};
-
-// The range, tick count and label decimals of an automatic axis spanning lo..hi.
-struct AutoAxis {
-  double min, max;
-  int tickCount;
-  int decimals;
-};
-AutoAxis AutoAxisFor(double lo, double hi);
+// The pen a run of `colour` is drawn with.
+QPen RunPen(const SeriesPen& pen, Colour colour);
 
 // A run of one colour: points [first, last] of the ordered series.
 struct ColourRun {
@@ -60,56 +59,107 @@ struct ColourRun {
 // The runs of `points` (ascending X); empty for fewer than two points.
 std::vector<ColourRun> ColourRuns(const std::vector<charts::Point>& points);
 
-class LineChart final : public QChartView {
+// A series point found under a place of the widget.
+struct ChartHit {
+  int series;
+  std::size_t index;  // into the series' shown points
+  charts::Point point;
+  double distance;    // from the place, logical pixels
+};
+
+class LineChart final : public QWidget {
   Q_OBJECT
  public:
   explicit LineChart(const QString& title, QWidget* parent = nullptr);
 
+  const QString& title() const { return texts_.title; }
+
   // Adds series `name` at the next index.
   void addSeries(const QString& name, const SeriesPen& pen);
   int seriesCount() const { return static_cast<int>(slots_.size()); }
-  const SeriesPen& seriesPen(int index) const { return slots_.at(static_cast<std::size_t>(index)).pen; }
-  // The Qt series that draw series `index`, one per run (unused ones are empty).
-  const QList<QLineSeries*>& seriesRuns(int index) const { return slots_.at(static_cast<std::size_t>(index)).runs; }
-  // The points series `index` shows.
-  const std::vector<charts::Point>& shownPoints(int index) const {
-    return slots_.at(static_cast<std::size_t>(index)).shown;
-  }
-
-  void setFixedAxes(const FixedAxis& x, const FixedAxis& y);
-  bool hasFixedAxes() const { return fixedAxes_; }
-  QValueAxis* axisX() const { return axisX_; }
-  QValueAxis* axisY() const { return axisY_; }
+  const QString& seriesName(int index) const { return slot(index).name; }
+  const SeriesPen& seriesPen(int index) const { return slot(index).pen; }
+  // The points series `index` shows, and the runs it draws them as.
+  const std::vector<charts::Point>& shownPoints(int index) const { return slot(index).shown; }
+  const std::vector<ColourRun>& seriesRuns(int index) const { return slot(index).runs; }
 
   // Takes `points` (ascending X) for series `index`, to be drawn at the next commit();
   // returns whether they differ from what the series shows.
   bool stagePoints(int index, const std::vector<charts::Point>& points);
-  // Draws the staged series and brings automatic axes to span all points. The changed
-  // series are emptied before the axes move and filled after, so Qt Charts lays out each
-  // point once: every layout of a line also strokes its outline for hit-testing, which
-  // is most of the cost of a chart of ten thousand points.
+  // Takes the staged series, brings automatic axes to span all points and schedules a
+  // repaint for the event loop.
   void commit();
   // stagePoints and commit.
   bool showPoints(int index, const std::vector<charts::Point>& points);
 
+  // The designed limits: fixed axes, or the automatic ones.
+  void setFixedAxes(const FixedAxis& x, const FixedAxis& y);
+  bool hasFixedAxes() const { return fixedAxes_; }
+  const AxisScale& axisX() const { return designedX_; }
+  const AxisScale& axisY() const { return designedY_; }
+
+  // Zoom: the view shows `range` until restoreView() or until new points move the
+  // automatic limits. A range without min < max on both axes is ignored.
+  void zoomTo(const DataRange& range);
+  void restoreView();
+  bool isZoomed() const { return zoomed_; }
+  // The limits shown.
+  const AxisScale& viewX() const { return viewX_; }
+  const AxisScale& viewY() const { return viewY_; }
+
+  // Text in the plot area and beside the axes; empty texts take no room.
+  void setAxisTitles(const QString& x, const QString& y);
+  void setOverlayText(const QString& text);
+
+  void setAntialiasing(bool on);
+  bool antialiasing() const { return antialiasing_; }
+
+  // The mapping of the view's limits onto the plot area, and the laid-out texts.
+  const ChartMapping& mapping() const { return layout().mapping; }
+  const ChartLayout& layout() const;
+
+  // The series point nearest to `position` (widget coordinates) within `radius` pixels;
+  // of equally near points the one drawn last (on top). Only points in the plot area count.
+  std::optional<ChartHit> pointAt(const QPointF& position, double radius = 4.0) const;
+
+  // Paints the whole chart at the widget's size in logical coordinates, onto any paint
+  // device: the widget, a QImage (PNG) or a QSvgGenerator (SVG).
+  void paintChart(QPainter& painter) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
   struct Slot {
     QString name;
-    SeriesPen pen;
-    QList<QLineSeries*> runs;
+    SeriesPen pen{};
     std::vector<charts::Point> shown;
+    std::vector<ColourRun> runs;
+    std::vector<QPen> runPens;
     bool staged = false;
+    // The runs mapped to pixels, made again after a change of the points or the mapping.
+    mutable std::vector<QPolygonF> polylines;
+    mutable bool mapped = false;
   };
 
-  QLineSeries* newRun(const Slot& slot);
-  void drawRuns(Slot& slot);
-  void updateAxes();
+  const Slot& slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
+  void updateDesignedLimits();
+  void setView(const AxisScale& x, const AxisScale& y);
+  void invalidateLayout();
+  void mapRuns(const Slot& slot) const;
 
-  QChart* chart_;
-  QValueAxis* axisX_;
-  QValueAxis* axisY_;
+  ChartTexts texts_;
   std::vector<Slot> slots_;
   bool fixedAxes_ = false;
+  bool zoomed_ = false;
+  bool antialiasing_ = true;
+  AxisScale designedX_, designedY_;
+  AxisScale viewX_, viewY_;
+  QString overlayText_;
+  QStaticText overlay_;
+
+  mutable std::optional<ChartLayout> layout_;
 };
 
 }  // namespace ke::ui

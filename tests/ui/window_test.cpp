@@ -4,16 +4,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QValueAxis>
 #include <QtTest>
 #include <limits>
 #include <memory>
@@ -64,24 +60,15 @@ class BoxCloser {
 
 QStringList TickLabels(const LineChart* chart, Qt::Orientation orientation) {
   QStringList labels;
-  const QRectF plot = chart->chart()->plotArea();
-  for (QGraphicsItem* item : chart->scene()->items()) {
-    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-    if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty()) continue;  // axis titles are empty
-    const QRectF box = text->sceneBoundingRect();
-    // X labels lie below the plot area, Y labels to its left.
-    const bool below = box.top() >= plot.bottom() - 1;
-    const bool left = box.right() <= plot.left() + 1;
-    if ((orientation == Qt::Horizontal && below) || (orientation == Qt::Vertical && left && !below)) {
-      labels << text->toPlainText();
-    }
-  }
+  const ke::ui::AxisScale& scale = orientation == Qt::Horizontal ? chart->viewX() : chart->viewY();
+  for (const ke::ui::AxisTick& tick : scale.ticks) labels << tick.label;
   return labels;
 }
 
-qsizetype ShownPoints(const LineChart* chart, int index) {
-  qsizetype count = 0;
-  for (const QLineSeries* run : chart->seriesRuns(index)) count += run->count();
+// The points the runs of series `index` draw (a point shared by two runs counts twice).
+std::size_t ShownPoints(const LineChart* chart, int index) {
+  std::size_t count = 0;
+  for (const ke::ui::ColourRun& run : chart->seriesRuns(index)) count += run.last - run.first + 1;
   return count;
 }
 
@@ -284,26 +271,28 @@ class WindowTest : public QObject {
     QFETCH(bool, dashed);
     LineChart* c = chart(chartNumber);
     QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 : 21);
-    const QLineSeries* line = c->seriesRuns(index).front();
-    QCOMPARE(line->objectName(), name);
-    QCOMPARE(line->pen().width(), width);
-    QCOMPARE(line->pen().style(), dashed ? Qt::DashLine : Qt::SolidLine);
-    QVERIFY(!line->pointsVisible());
-    QVERIFY(!line->useOpenGL());
+    QCOMPARE(c->seriesName(index), name);
+    const QPen pen = ke::ui::RunPen(c->seriesPen(index), ke::clBlack);
+    QCOMPARE(pen.widthF(), width);
+    QCOMPARE(pen.style(), dashed ? Qt::DashLine : Qt::SolidLine);
   }
 
+  // White panel and plot area, the title at the top, nothing else drawn while empty.
   void chartSettings() {
     for (int n = 1; n <= 3; ++n) {
-      const QChart* c = chart(n)->chart();
-      QVERIFY(!c->legend()->isVisible());
-      QCOMPARE(c->animationOptions(), QChart::NoAnimation);
-      QCOMPARE(c->backgroundBrush().color(), QColor(Qt::white));
-      QCOMPARE(c->plotAreaBackgroundBrush().color(), QColor(Qt::white));
-      QCOMPARE(chart(n)->focusPolicy(), Qt::NoFocus);
+      LineChart* c = chart(n);
+      QCOMPARE(c->focusPolicy(), Qt::NoFocus);
+      const QImage image = c->grab().toImage();
+      const QRect plot = c->mapping().plot().toRect();
+      for (const QPoint& p : {QPoint(1, 1), QPoint(c->width() - 2, c->height() - 2), plot.center() + QPoint(3, 3)})
+        QCOMPARE(image.pixelColor(p), QColor(Qt::white));
+      const QRectF title(c->layout().title.at, c->layout().title.text.size());
+      QVERIFY(title.bottom() < plot.top() && title.top() < 10);
+      QVERIFY(qAbs(title.center().x() - c->width() / 2.0) <= 1);
     }
-    QCOMPARE(chart(1)->chart()->title(), QStringLiteral("Продольное сечение"));
-    QCOMPARE(chart(2)->chart()->title(), QStringLiteral("Поперечное сечение"));
-    QCOMPARE(chart(3)->chart()->title(), QStringLiteral("Множитель ослабления"));
+    QCOMPARE(chart(1)->title(), QStringLiteral("Продольное сечение"));
+    QCOMPARE(chart(2)->title(), QStringLiteral("Поперечное сечение"));
+    QCOMPARE(chart(3)->title(), QStringLiteral("Множитель ослабления"));
   }
 
   // Chart3's axes are fixed, every tick is labelled cleanly, and a Compute changes nothing.
@@ -321,10 +310,10 @@ class WindowTest : public QObject {
     }
     QCoreApplication::processEvents();
     const LineChart* c = chart(3);
-    QCOMPARE(c->axisX()->min(), -4.0);
-    QCOMPARE(c->axisX()->max(), 0.7);
-    QCOMPARE(c->axisY()->min(), 0.2);
-    QCOMPARE(c->axisY()->max(), 1.2);
+    QCOMPARE(c->axisX().min, -4.0);
+    QCOMPARE(c->axisX().max, 0.7);
+    QCOMPARE(c->axisY().min, 0.2);
+    QCOMPARE(c->axisY().max, 1.2);
     QStringList x = TickLabels(c, Qt::Horizontal);
     QStringList y = TickLabels(c, Qt::Vertical);
     x.sort();
@@ -538,15 +527,15 @@ class WindowTest : public QObject {
     QCOMPARE(texts(kFieldNames), QStringList(11, "0"));
     QVERIFY(!anyChartPoints(1) && !anyChartPoints(2));
     for (int i = 0; i < ke::kChart1SeriesCount; ++i) {
-      QCOMPARE(ShownPoints(chart(1), i), 0);
-      QCOMPARE(ShownPoints(chart(2), i), 0);
+      QCOMPARE(ShownPoints(chart(1), i), std::size_t{0});
+      QCOMPARE(ShownPoints(chart(2), i), std::size_t{0});
     }
     QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 0).Empty());
     QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 1).Empty());
-    QCOMPARE(ShownPoints(chart(3), 1), 0);
+    QCOMPARE(ShownPoints(chart(3), 1), std::size_t{0});
     QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 2).Points() == reference2);
     QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 3).Points() == reference3);
-    QCOMPARE(ShownPoints(chart(3), 2), 3);
+    QCOMPARE(ShownPoints(chart(3), 2), std::size_t{3});
     QVERIFY(find<QLabel>("Label17")->isVisible());
     QCOMPARE(find<QLabel>("Label17")->text(), QStringLiteral("Число зон Френеля не может быть больше 10."));
     QVERIFY(isRed("textNF"));
@@ -591,14 +580,14 @@ class WindowTest : public QObject {
     }
     QCOMPARE(form->ChartSeries(ke::ChartId::Chart3, 0).Count(), std::size_t{10});
     QCOMPARE(form->ChartSeries(ke::ChartId::Chart3, 1).Count(), std::size_t{300});
-    QCOMPARE(ShownPoints(chart(3), 1), 300);
+    QCOMPARE(ShownPoints(chart(3), 1), std::size_t{300});
     // The automatic axes span every point.
     for (int n : {1, 2}) {
       const LineChart* c = chart(n);
       for (int i = 0; i <= 16; ++i) {
         for (const ke::charts::Point& p : form->ChartSeries(static_cast<ke::ChartId>(n - 1), i).Points()) {
-          QVERIFY(p.x >= c->axisX()->min() && p.x <= c->axisX()->max());
-          QVERIFY(p.y >= c->axisY()->min() && p.y <= c->axisY()->max());
+          QVERIFY(p.x >= c->axisX().min && p.x <= c->axisX().max);
+          QVERIFY(p.y >= c->axisY().min && p.y <= c->axisY().max);
         }
       }
     }
@@ -746,10 +735,10 @@ class WindowTest : public QObject {
     QFETCH(double, min);
     QFETCH(double, max);
     QFETCH(int, tickCount);
-    const ke::ui::AutoAxis axis = ke::ui::AutoAxisFor(lo, hi);
+    const ke::ui::AxisScale axis = ke::ui::AutomaticScale(lo, hi);
     QCOMPARE(axis.min, min);
     QCOMPARE(axis.max, max);
-    QCOMPARE(axis.tickCount, tickCount);
+    QCOMPARE(static_cast<int>(axis.ticks.size()), tickCount);
   }
 
   void colourRuns() {
@@ -771,17 +760,17 @@ class WindowTest : public QObject {
     c.addSeries(QStringLiteral("S"), {ke::clBlack, 2, true});
     QVERIFY(c.showPoints(0, points));
     QVERIFY(!c.showPoints(0, points));  // the same points again: nothing to do
-    QCOMPARE(c.seriesRuns(0).size(), 3);
-    QCOMPARE(c.seriesRuns(0)[1]->pen().color(), QColor(0, 0, 255));
-    QCOMPARE(c.seriesRuns(0)[1]->pen().width(), 2);
-    QCOMPARE(c.seriesRuns(0)[1]->pen().style(), Qt::DashLine);
-    QCOMPARE(c.seriesRuns(0)[1]->count(), 3);
+    QCOMPARE(c.seriesRuns(0).size(), std::size_t{3});
+    const QPen pen = ke::ui::RunPen(c.seriesPen(0), c.seriesRuns(0)[1].colour);
+    QCOMPARE(pen.color(), QColor(0, 0, 255));
+    QCOMPARE(pen.widthF(), 2.0);
+    QCOMPARE(pen.style(), Qt::DashLine);
+    QCOMPARE(ShownPoints(&c, 0), std::size_t{7});
     c.showPoints(0, {{0, 0, ke::clGreen}, {1, 1, ke::clGreen}});
-    QCOMPARE(c.seriesRuns(0)[0]->count(), 2);
-    QCOMPARE(c.seriesRuns(0)[1]->count(), 0);
-    QCOMPARE(c.seriesRuns(0)[2]->count(), 0);
-    QCOMPARE(c.axisX()->min(), 0.0);
-    QCOMPARE(c.axisX()->max(), 1.0);
+    QCOMPARE(c.seriesRuns(0).size(), std::size_t{1});
+    QCOMPARE(ShownPoints(&c, 0), std::size_t{2});
+    QCOMPARE(c.axisX().min, 0.0);
+    QCOMPARE(c.axisX().max, 1.0);
   }
 };
 
