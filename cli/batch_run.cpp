@@ -29,6 +29,7 @@ CaseReport ReportOf(RecordedView& view, BatchCase& batchCase, char decimalSepara
 // Computes the cases of one block, `threads` at a time, each worker in a view of its own.
 void ComputeBlock(std::vector<BatchCase>& block, std::vector<CaseReport>& reports, const BatchSettings& settings) {
   reports.resize(block.size());
+  if (block.empty()) return;
   const unsigned workers = std::clamp<unsigned>(settings.threads, 1, static_cast<unsigned>(block.size()));
   std::atomic<std::size_t> next{0};
   auto work = [&] {
