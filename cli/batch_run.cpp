@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -26,27 +28,83 @@ CaseReport ReportOf(RecordedView& view, BatchCase& batchCase, char decimalSepara
   return report;
 }
 
-// Computes the cases of one block, `threads` at a time, each worker in a view of its own.
-void ComputeBlock(std::vector<BatchCase>& block, std::vector<CaseReport>& reports, const BatchSettings& settings) {
-  reports.resize(block.size());
-  if (block.empty()) return;
-  const unsigned workers = std::clamp<unsigned>(settings.threads, 1, static_cast<unsigned>(block.size()));
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    RecordedView view;
-    for (std::size_t i = next++; i < block.size(); i = next++) {
-      reports[i] = ReportOf(view, block[i], settings.decimalSeparator);
-    }
-  };
-  if (workers == 1) {
-    work();
-    return;
+// The threads that compute a batch's blocks with the caller: started once, each with a
+// view of its own that it keeps for the whole batch, and handed one block at a time.
+class BlockWorkers {
+ public:
+  explicit BlockWorkers(unsigned helpers) {
+    threads_.reserve(helpers);
+    for (unsigned i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
   }
-  std::vector<std::jthread> pool;
-  pool.reserve(workers - 1);
-  for (unsigned i = 1; i < workers; ++i) pool.emplace_back(work);
-  work();
-}
+
+  ~BlockWorkers() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+  }  // the jthreads join here
+
+  // Computes the cases of `block` into `reports`, the helpers and the caller together.
+  void Compute(std::vector<BatchCase>& block, std::vector<CaseReport>& reports, char decimalSeparator) {
+    reports.resize(block.size());
+    block_ = &block;
+    reports_ = &reports;
+    separator_ = decimalSeparator;
+    next_ = 0;
+    if (!threads_.empty() && block.size() > 1) {
+      {
+        const std::lock_guard lock(mutex_);
+        busy_ = static_cast<unsigned>(threads_.size());
+        ++generation_;
+      }
+      wake_.notify_all();
+      Work(ownView_);
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [this] { return busy_ == 0; });
+    } else {
+      Work(ownView_);
+    }
+  }
+
+ private:
+  void Work(RecordedView& view) {
+    for (std::size_t i = next_++; i < block_->size(); i = next_++) {
+      (*reports_)[i] = ReportOf(view, (*block_)[i], separator_);
+    }
+  }
+
+  void Serve() {
+    RecordedView view;
+    std::uint64_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+        if (stopping_) return;
+        seen = generation_;
+      }
+      Work(view);
+      {
+        const std::lock_guard lock(mutex_);
+        --busy_;
+      }
+      done_.notify_one();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::uint64_t generation_ = 0;
+  unsigned busy_ = 0;
+  bool stopping_ = false;
+  std::vector<BatchCase>* block_ = nullptr;
+  std::vector<CaseReport>* reports_ = nullptr;
+  char separator_ = '.';
+  std::atomic<std::size_t> next_{0};
+  RecordedView ownView_;
+  std::vector<std::jthread> threads_;  // last: they stop and join before the rest goes
+};
 
 }  // namespace
 
@@ -70,6 +128,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& errors,
     AppendCsvHeader(text, true);
   }
 
+  BlockWorkers workers(std::max(settings.threads, 1u) - 1);
   std::vector<BatchCase> block;
   std::vector<CaseReport> reports;
   bool more = true;
@@ -86,7 +145,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& errors,
       }
     }
     // Step 2: compute it; step 3: write its reports in the order of the rows.
-    ComputeBlock(block, reports, settings);
+    workers.Compute(block, reports, settings.decimalSeparator);
     for (const CaseReport& report : reports) {
       if (json) {
         text += summary.rows == 0 ? "\n" : ",\n";
