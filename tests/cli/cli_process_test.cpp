@@ -187,6 +187,28 @@ TEST(ComputeProcessExtras, NoDisplayIsOpenedEvenWhenOneIsNamed) {
   EXPECT_EQ(result.status, 0);
 }
 
+// The example of the README and of the manual page is what the program prints.
+std::string DocumentedOutput(const std::string& path, const std::string& command, const std::string& end) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string document = text.str();
+  for (std::size_t at = document.find("\\-"); at != std::string::npos; at = document.find("\\-", at)) {
+    document.replace(at, 2, "-");  // the manual page's "\-"
+  }
+  const std::size_t start = document.find(command + "\n");
+  if (start == std::string::npos) return "(no example in " + path + ")";
+  const std::size_t from = start + command.size() + 1;
+  return document.substr(from, document.find(end, from) - from);
+}
+
+TEST(ComputeProcessExtras, DocumentedExampleIsWhatTheProgramPrints) {
+  const std::string printed = Compute({"--variant", "1"}).out;
+  EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/README.md", "$ knife-edge compute --variant 1", "```"), printed);
+  EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", "$ knife-edge compute --variant 1", ".EE"),
+            printed);
+}
+
 TEST(ComputeProcessExtras, ClosedStandardOutputIsAWriteError) {
   std::vector<std::string> arguments = {"/bin/sh", "-c", "\"$0\" compute --variant 1 >&-", kProgram};
   const ProcessResult result = RunProcess(arguments, Environment("C.UTF-8"));
