@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,9 +22,13 @@ namespace {
 const std::string kProgram = KNIFE_EDGE_PROGRAM;
 const std::string kData = KNIFE_TEST_DATA_DIR;
 
-// The environment of every run: a path and a locale, nothing of a display.
+// The environment of every run: a path and a locale, nothing of a display; and the
+// sanitizers' settings of a sanitizer build, so its runs report as the tests' own do.
 std::vector<std::string> Environment(const std::string& locale, std::vector<std::string> more = {}) {
   std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LC_ALL=" + locale};
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+  }
   environment.insert(environment.end(), more.begin(), more.end());
   return environment;
 }
@@ -192,9 +197,11 @@ std::string DocumentedOutput(const std::string& path, const std::string& command
   std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
-  std::string document = text.str();
-  for (std::size_t at = document.find("\\-"); at != std::string::npos; at = document.find("\\-", at)) {
-    document.replace(at, 2, "-");  // the manual page's "\-"
+  const std::string raw = text.str();
+  std::string document;  // with the manual page's "\-" read as "-"
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\' && i + 1 < raw.size() && raw[i + 1] == '-') continue;
+    document += raw[i];
   }
   const std::size_t start = document.find(command + "\n");
   if (start == std::string::npos) return "(no example in " + path + ")";

@@ -72,7 +72,10 @@ TEST(JsonString, WellFormedSequencesAtTheirBounds) {
   for (std::string_view text : {"\x7F", "\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEE\x80\x80",
                                 "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"}) {
     EXPECT_TRUE(IsWellFormedUtf8(text));
-    EXPECT_EQ(Json(text), "\"" + std::string(text) + "\"");
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    EXPECT_EQ(Json(text), quoted);
   }
 }
 
