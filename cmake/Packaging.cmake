@@ -1,8 +1,8 @@
 # Install rules and the Debian package.
 #
 # Everything the program needs at run time is installed as the component `runtime`: the
-# executable, its desktop entry, its icon (SVG and a 64×64 PNG), its AppStream metainfo and
-# the copyright file. CPack packs that component and nothing else, so a library, test or
+# executable, its manual page and bash completion, its desktop entry, its icon (SVG and a
+# 64×64 PNG), its AppStream metainfo and the copyright file. CPack packs that component and nothing else, so a library, test or
 # benchmark that ever gains an install rule of its own stays out of the package.
 # `cmake --install <build>` installs the same files; `scripts/package.sh` makes the .deb.
 include(GNUInstallDirs)
@@ -14,6 +14,20 @@ if(TARGET knife-edge)
   install(TARGETS knife-edge
           RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 endif()
+# The manual page, compressed as Debian installs manual pages (-n: no name or time stamp in
+# the archive, so the package builds the same each time).
+find_program(KNIFE_GZIP gzip REQUIRED)
+set(KNIFE_MAN_PAGE_GZ ${PROJECT_BINARY_DIR}/knife-edge.1.gz)
+add_custom_command(OUTPUT ${KNIFE_MAN_PAGE_GZ}
+                   COMMAND ${KNIFE_GZIP} -9 -n -c ${KNIFE_PACKAGING_DIR}/knife-edge.1 > ${KNIFE_MAN_PAGE_GZ}
+                   DEPENDS ${KNIFE_PACKAGING_DIR}/knife-edge.1
+                   COMMENT "Compressing the manual page")
+add_custom_target(knife_man_page ALL DEPENDS ${KNIFE_MAN_PAGE_GZ})
+install(FILES ${KNIFE_MAN_PAGE_GZ}
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+install(FILES ${KNIFE_PACKAGING_DIR}/knife-edge.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME knife-edge
+        COMPONENT runtime)
 install(FILES ${KNIFE_PACKAGING_DIR}/${KNIFE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT runtime)
 install(FILES ${KNIFE_PACKAGING_DIR}/${KNIFE_APP_ID}.svg
@@ -44,7 +58,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 between a transmitter and a receiver with one thin, screen-like obstacle (a knife edge)
 standing across it, computes the wavelength, the wave number, the reduced clearance and
 the attenuation factor, and draws the Fresnel zones of the path and the attenuation
-factor over the reduced clearance. The window is in Russian.")
+factor over the reduced clearance. The window is in Russian; `knife-edge compute`
+computes the same results without a window, for one case or a batch file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)
 # Only the runtime component of this build tree goes into the package.

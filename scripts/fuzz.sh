@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs every libFuzzer target of a build for SECONDS each, starting from a scratch copy of
-# fuzz/corpus/ so the repository is not written. Findings (crash-*, leak-*, timeout-*
-# files) are kept in BUILD_DIR/fuzz-findings/; the script exits non-zero when any
-# fuzzer reports one or fails to run.
+# its own seeds in fuzz/corpus/NAME/ so the repository is not written. Findings (crash-*,
+# leak-*, timeout-* files) are kept in BUILD_DIR/fuzz-findings/; the script exits non-zero
+# when any fuzzer reports one or fails to run.
 #   usage: scripts/fuzz.sh BUILD_DIR SECONDS
 set -eu
 
@@ -30,7 +30,7 @@ for fuzzer in $fuzzers; do
   name=$(basename "$fuzzer")
   corpus="$scratch/$name"
   mkdir -p "$corpus"
-  cp "$root"/fuzz/corpus/* "$corpus"/
+  cp "$root/fuzz/corpus/$name"/* "$corpus"/
   echo "fuzz.sh: $name for ${seconds}s"
   if ! "$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
       -artifact_prefix="$findings/$name-" -print_final_stats=1 "$corpus" \

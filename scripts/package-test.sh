@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the Debian package with scripts/package.sh (in build/package, or in the folder given
 # as the one argument) and checks it: its control fields and file list, that the program
-# unpacked from it opens its window on a virtual X display, and that the unpacked desktop
-# entry and metainfo validate.
+# unpacked from it opens its window on a virtual X display and computes without any
+# display, and that the unpacked desktop entry and metainfo validate.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build/package}
@@ -48,13 +48,15 @@ for file in \
   ./usr/share/applications/$app_id.desktop \
   ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
   ./usr/share/icons/hicolor/64x64/apps/$app_id.png \
-  ./usr/share/metainfo/$app_id.metainfo.xml
+  ./usr/share/metainfo/$app_id.metainfo.xml \
+  ./usr/share/man/man1/knife-edge.1.gz \
+  ./usr/share/bash-completion/completions/knife-edge
 do
   printf '%s\n' "$contents" | grep -qxF "$file" || fail "the package lacks $file"
 done
 # Nothing but the program and its desktop files: no headers, libraries, tests or benchmarks.
 stray=$(printf '%s\n' "$contents" | grep -v '/$' | grep -Ev \
-  '^\./usr/(bin/knife-edge|share/(applications|metainfo|icons/hicolor/[^/]+/apps)/org\.knifeedge\.KnifeEdge\.[a-z.]+|share/doc/knife-edge/copyright)$' \
+  '^\./usr/(bin/knife-edge|share/(applications|metainfo|icons/hicolor/[^/]+/apps)/org\.knifeedge\.KnifeEdge\.[a-z.]+|share/doc/knife-edge/copyright|share/man/man1/knife-edge\.1\.gz|share/bash-completion/completions/knife-edge)$' \
   || true)
 [ -z "$stray" ] || fail "the package holds files that do not belong to the program: $stray"
 
@@ -101,7 +103,14 @@ if [ "$status" -ne 0 ]; then
 fi
 echo "package-test: the window \"$title\" appeared"
 
-# (d) The unpacked metainfo and desktop entry validate.
+# (d) The unpacked program computes without any display, from the same core.
+computed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+  "$program" compute --variant 1 --format csv) || fail "the unpacked program's compute failed"
+printf '%s\n' "$computed" | grep -qxF '1,100,100,10,50,8,3,"   2.094","  94.868","  -0.430","   0.759","  -2.397",completed,,' \
+  || fail "the unpacked program computes variant 1 as: $computed"
+echo "package-test: compute ran without a display"
+
+# (e) The unpacked metainfo and desktop entry validate.
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" \
   || fail "appstreamcli rejects the unpacked metainfo"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \

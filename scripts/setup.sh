@@ -12,7 +12,7 @@ PACKAGES="
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
-  locales appstream dpkg-dev file desktop-file-utils
+  locales appstream dpkg-dev file desktop-file-utils groff-base
 "
 
 missing=""

@@ -11,6 +11,7 @@
 
 #include "calc/colour.h"
 #include "command/compute_view.h"
+#include "command/field_captions.h"
 #include "ui/main_window.h"
 #include "ui/line_chart.h"
 
@@ -52,6 +53,12 @@ struct LabelDesign {
   LabelStyle style = LabelStyle::Plain;
 };
 
+// The caption and unit labels of the fields read the captions table that the command line
+// prints with, so the two say the same.
+constexpr std::string_view CaptionText(Field field) { return CaptionOf(Language::Russian, field).firstLine; }
+constexpr std::string_view SecondLineText(Field field) { return CaptionOf(Language::Russian, field).secondLine; }
+constexpr std::string_view UnitText(Field field) { return CaptionOf(Language::Russian, field).unit; }
+
 inline constexpr std::string_view kFooterText = "Учебная программа по распространению радиоволн";
 
 // From top to bottom.
@@ -62,28 +69,28 @@ inline constexpr std::array<LabelDesign, 28> kLabels = {{
     {&MainWindow::variantPromptLabel, "Label28", {16, 43, 94, 13}, "Выберите вариант"},
     {&MainWindow::manualEntryLabel, "Label29", {16, 64, 150, 13}, "или введите данные вручную:"},
     {&MainWindow::inputsHeadingLabel, "Label1", {8, 88, 112, 13}, "Исходные данные:", LabelStyle::Bold},
-    {&MainWindow::fCaption, "Label2", {16, 106, 118, 13}, "Частота передатчика, f"},
-    {&MainWindow::fUnitLabel, "Label16", {220, 105, 21, 13}, "МГц"},
-    {&MainWindow::rCaption, "Label3", {16, 128, 118, 13}, "Удаление приемника, r", LabelStyle::ButtonFace},
-    {&MainWindow::rUnitLabel, "Label18", {220, 128, 14, 13}, "км"},
-    {&MainWindow::z0Caption, "Label4", {8, 154, 134, 13}, "Удаление препятствия, z0"},
-    {&MainWindow::z0UnitLabel, "Label19", {220, 154, 14, 13}, "км"},
-    {&MainWindow::hCaption, "Label5", {24, 178, 110, 13}, "Величина просвета, h"},
-    {&MainWindow::hUnitLabel, "Label20", {220, 178, 8, 13}, "м"},
-    {&MainWindow::nfCaption, "Label6", {32, 206, 103, 13}, "Число зон Френеля"},
+    {&MainWindow::fCaption, "Label2", {16, 106, 118, 13}, CaptionText(Field::f)},
+    {&MainWindow::fUnitLabel, "Label16", {220, 105, 21, 13}, UnitText(Field::f)},
+    {&MainWindow::rCaption, "Label3", {16, 128, 118, 13}, CaptionText(Field::r), LabelStyle::ButtonFace},
+    {&MainWindow::rUnitLabel, "Label18", {220, 128, 14, 13}, UnitText(Field::r)},
+    {&MainWindow::z0Caption, "Label4", {8, 154, 134, 13}, CaptionText(Field::z0)},
+    {&MainWindow::z0UnitLabel, "Label19", {220, 154, 14, 13}, UnitText(Field::z0)},
+    {&MainWindow::hCaption, "Label5", {24, 178, 110, 13}, CaptionText(Field::h)},
+    {&MainWindow::hUnitLabel, "Label20", {220, 178, 8, 13}, UnitText(Field::h)},
+    {&MainWindow::nfCaption, "Label6", {32, 206, 103, 13}, CaptionText(Field::NF)},
     {&MainWindow::messageLabel, "Label17", {16, 256, 233, 13}, "Число зон Френеля не может быть более 10.", LabelStyle::Message},
     {&MainWindow::resultsHeadingLabel, "Label7", {8, 272, 75, 13}, "Результаты:", LabelStyle::Bold},
-    {&MainWindow::lamCaption, "Label8", {64, 284, 68, 13}, "Длина волны"},
-    {&MainWindow::lamUnitLabel, "Label21", {220, 284, 8, 13}, "м"},
-    {&MainWindow::kCaption, "Label9", {56, 308, 81, 13}, "Волновое число"},
-    {&MainWindow::h0Caption, "Label10", {32, 326, 98, 13}, "Величина просвета"},
-    {&MainWindow::h0UnitLabel, "Label22", {220, 330, 8, 13}, "м"},
-    {&MainWindow::h0CaptionSecondLine, "Label14", {40, 338, 88, 13}, "(множ.ослаб. = 1)"},
-    {&MainWindow::hprCaption, "Label11", {48, 352, 71, 13}, "Приведенная "},
-    {&MainWindow::hprCaptionSecondLine, "Label13", {32, 364, 97, 13}, "величина просвета"},
-    {&MainWindow::vfUnitLabel, "Label23", {220, 382, 18, 13}, "раз"},
-    {&MainWindow::factorCaption, "Label12", {16, 392, 121, 13}, "Множитель ослабления"},
-    {&MainWindow::dbUnitLabel, "Label24", {220, 404, 13, 13}, "дБ"},
+    {&MainWindow::lamCaption, "Label8", {64, 284, 68, 13}, CaptionText(Field::lam)},
+    {&MainWindow::lamUnitLabel, "Label21", {220, 284, 8, 13}, UnitText(Field::lam)},
+    {&MainWindow::kCaption, "Label9", {56, 308, 81, 13}, CaptionText(Field::k)},
+    {&MainWindow::h0Caption, "Label10", {32, 326, 98, 13}, CaptionText(Field::h0)},
+    {&MainWindow::h0UnitLabel, "Label22", {220, 330, 8, 13}, UnitText(Field::h0)},
+    {&MainWindow::h0CaptionSecondLine, "Label14", {40, 338, 88, 13}, SecondLineText(Field::h0)},
+    {&MainWindow::hprCaption, "Label11", {48, 352, 71, 13}, CaptionText(Field::hpr)},
+    {&MainWindow::hprCaptionSecondLine, "Label13", {32, 364, 97, 13}, SecondLineText(Field::hpr)},
+    {&MainWindow::vfUnitLabel, "Label23", {220, 382, 18, 13}, UnitText(Field::Vf)},
+    {&MainWindow::factorCaption, "Label12", {16, 392, 121, 13}, CaptionText(Field::Vf)},
+    {&MainWindow::dbUnitLabel, "Label24", {220, 404, 13, 13}, UnitText(Field::db)},
     {&MainWindow::footerLabel, "Label15", {372, 644, 154, 13}, kFooterText, LabelStyle::Footer},
 }};
 

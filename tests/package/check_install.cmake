@@ -16,9 +16,11 @@ endif()
 # Step 1: exactly these files, nothing more (no libraries, headers, tests or benchmarks).
 set(expected
   share/applications/${APP_ID}.desktop
+  share/bash-completion/completions/knife-edge
   share/doc/knife-edge/copyright
   share/icons/hicolor/64x64/apps/${APP_ID}.png
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  share/man/man1/knife-edge.1.gz
   share/metainfo/${APP_ID}.metainfo.xml
 )
 if(EXPECT_PROGRAM)
@@ -65,4 +67,21 @@ endforeach()
 file(READ ${PREFIX}/share/icons/hicolor/64x64/apps/${APP_ID}.png png_header HEX OFFSET 0 LIMIT 24)
 if(NOT png_header STREQUAL "89504e470d0a1a0a0000000d494844520000004000000040")
   fail("the PNG icon is not a 64×64 PNG: ${png_header}")
+endif()
+
+# Step 5: the installed program computes without a display.
+if(EXPECT_PROGRAM)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          --unset=QT_QPA_PLATFORM LC_ALL=C.UTF-8
+                          ${PREFIX}/bin/knife-edge compute --variant 1 --format csv
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0 OR NOT output MATCHES "\n1,100,100,10,50,8,3,\"   2\\.094\",")
+    fail("the installed program does not compute variant 1: status ${result}, output ${output}${errors}")
+  endif()
+endif()
+
+# Step 6: the manual page is the packaging's, compressed.
+file(READ ${PREFIX}/share/man/man1/knife-edge.1.gz man_header HEX LIMIT 2)
+if(NOT man_header STREQUAL "1f8b")
+  fail("the manual page is not gzip-compressed")
 endif()

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+#include "cli/batch_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "cli/batch_reader.h"
+#include "command/recorded_view.h"
+
+namespace ke::cli {
+namespace {
+
+constexpr unsigned kMaxThreads = 8;
+
+CaseReport ReportOf(RecordedView& view, BatchCase& batchCase, char decimalSeparator) {
+  CaseReport report;
+  report.line = batchCase.line;
+  if (!batchCase.inputs) {
+    report.badRow = std::move(batchCase.problem);
+    return report;
+  }
+  report.variant = batchCase.inputs->variant;
+  report.outcome = RunCase(view, *batchCase.inputs, decimalSeparator);
+  return report;
+}
+
+// The threads that compute a batch's blocks with the caller: started once, each with a
+// view of its own that it keeps for the whole batch, and handed one block at a time.
+class BlockWorkers {
+ public:
+  explicit BlockWorkers(unsigned helpers) {
+    threads_.reserve(helpers);
+    for (unsigned i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
+  }
+
+  ~BlockWorkers() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+  }  // the jthreads join here
+
+  // Computes the cases of `block` into `reports`, the helpers and the caller together.
+  void Compute(std::vector<BatchCase>& block, std::vector<CaseReport>& reports, char decimalSeparator) {
+    reports.resize(block.size());
+    block_ = &block;
+    reports_ = &reports;
+    separator_ = decimalSeparator;
+    next_ = 0;
+    if (!threads_.empty() && block.size() > 1) {
+      {
+        const std::lock_guard lock(mutex_);
+        busy_ = static_cast<unsigned>(threads_.size());
+        ++generation_;
+      }
+      wake_.notify_all();
+      Work(ownView_);
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [this] { return busy_ == 0; });
+    } else {
+      Work(ownView_);
+    }
+  }
+
+ private:
+  void Work(RecordedView& view) {
+    for (std::size_t i = next_++; i < block_->size(); i = next_++) {
+      (*reports_)[i] = ReportOf(view, (*block_)[i], separator_);
+    }
+  }
+
+  void Serve() {
+    RecordedView view;
+    std::uint64_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+        if (stopping_) return;
+        seen = generation_;
+      }
+      Work(view);
+      {
+        const std::lock_guard lock(mutex_);
+        --busy_;
+      }
+      done_.notify_one();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::uint64_t generation_ = 0;
+  unsigned busy_ = 0;
+  bool stopping_ = false;
+  std::vector<BatchCase>* block_ = nullptr;
+  std::vector<CaseReport>* reports_ = nullptr;
+  char separator_ = '.';
+  std::atomic<std::size_t> next_{0};
+  RecordedView ownView_;
+  std::vector<std::jthread> threads_;  // last: they stop and join before the rest goes
+};
+
+}  // namespace
+
+unsigned DefaultBatchThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads); }
+
+BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& errors, const BatchSettings& settings,
+                      ProgressLine& progress) {
+  BatchSummary summary;
+  BatchReader reader(in);
+  if (const std::string problem = reader.ReadHeader(); !problem.empty()) {
+    errors << "knife-edge compute: " << problem << '\n';
+    summary.exitStatus = kBadHeaderStatus;
+    return summary;
+  }
+
+  const bool json = settings.format == OutputFormat::Json;
+  std::string text;
+  if (json) {
+    text = "[";
+  } else {
+    AppendCsvHeader(text, true);
+  }
+
+  BlockWorkers workers(std::max(settings.threads, 1u) - 1);
+  std::vector<BatchCase> block;
+  std::vector<CaseReport> reports;
+  bool more = true;
+  while (more) {
+    // Step 1: read one block.
+    block.clear();
+    const std::uint64_t blockStart = reader.BytesRead();
+    while (block.size() < kBlockCases && reader.BytesRead() - blockStart < kBlockBytes) {
+      BatchCase& batchCase = block.emplace_back();
+      if (!reader.Next(batchCase)) {
+        block.pop_back();
+        more = false;
+        break;
+      }
+    }
+    // Step 2: compute it; step 3: write its reports in the order of the rows.
+    workers.Compute(block, reports, settings.decimalSeparator);
+    for (const CaseReport& report : reports) {
+      if (json) {
+        text += summary.rows == 0 ? "\n" : ",\n";
+        AppendJsonReport(text, report, true);
+      } else {
+        AppendCsvReport(text, report, true);
+      }
+      summary.exitStatus = std::max(summary.exitStatus, report.ExitStatus());
+      ++summary.rows;
+    }
+    reports.clear();
+    out << text;
+    text.clear();
+    progress.Update(summary.rows, reader.BytesRead(), settings.inputBytes, ProgressLine::Clock::now());
+  }
+  if (json) out << (summary.rows == 0 ? "]\n" : "\n]\n");
+  out.flush();
+  progress.Finish();
+  return summary;
+}
+
+}  // namespace ke::cli

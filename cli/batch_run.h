@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A batch: every case of a batch file computed as the window would compute it, and one
+// report per row, in the order of the rows, written as CSV (the header line first) or as
+// a JSON array. It never stops at a row: a row that cannot be read is reported with its
+// reason, and the next is read. The cases are computed in blocks, several at once, each
+// in a view of its own; the reports still come out in the order of the rows.
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "cli/case_output.h"
+#include "cli/progress_line.h"
+
+namespace ke::cli {
+
+// A block holds at most this many cases, or the cases of this many bytes of input.
+inline constexpr std::size_t kBlockCases = 64;
+inline constexpr std::uint64_t kBlockBytes = std::uint64_t{8} << 20;
+
+// The exit status of a batch whose header cannot be read (EX_DATAERR).
+inline constexpr int kBadHeaderStatus = 65;
+
+struct BatchSettings {
+  OutputFormat format = OutputFormat::Csv;  // Csv or Json
+  char decimalSeparator = '.';
+  unsigned threads = 1;                     // cases computed at once
+  std::optional<std::uint64_t> inputBytes;  // the size of the input, when known
+};
+
+struct BatchSummary {
+  std::size_t rows = 0;  // rows reported
+  // 0 when every case completed, 1 when the worst ending was a message, 2 when a case
+  // ended with an error or a row could not be read; kBadHeaderStatus when the header
+  // could not be read (its reason is on `errors`, nothing on `out`).
+  int exitStatus = 0;
+};
+
+BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& errors, const BatchSettings& settings,
+                      ProgressLine& progress);
+
+// The number of cases a batch computes at once on this machine.
+unsigned DefaultBatchThreads();
+
+}  // namespace ke::cli

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// One case of the Compute command run without a window: an optional variant loaded into
+// the input fields, then the texts given for single fields written over it, then the
+// command itself against a RecordedView. The outcome says how the command ended, as the
+// window would show it: completed, with a message in the message label (and the red
+// field), or with the text of the error report.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "command/compute_view.h"
+#include "command/recorded_view.h"
+
+namespace ke {
+
+inline constexpr int kInputCount = 5;  // textf, textr, textz0, texth, textNF
+inline constexpr int kResultCount = 6;  // textlam, textk, texth0, texthpr, textVf, textdb
+inline constexpr std::array<Field, kInputCount> kInputFields = {Field::f, Field::r, Field::z0, Field::h, Field::NF};
+inline constexpr std::array<Field, kResultCount> kResultFields = {Field::lam, Field::k,  Field::h0,
+                                                                  Field::hpr, Field::Vf, Field::db};
+
+struct CaseInputs {
+  std::optional<int> variant;                                // 0..10, loaded first
+  std::array<std::optional<std::string>, kInputCount> texts;  // then these, in the order of kInputFields
+};
+
+enum class Ending { Completed, Message, Error };
+
+struct CaseOutcome {
+  Ending ending = Ending::Completed;
+  // Message: the message label's caption; Error: the error report's text ("'x' is not a
+  // valid integer value."); Completed: empty.
+  std::string message;
+  std::optional<Field> redField;  // Message: the input field the command turned red
+  std::array<std::string, kInputCount> inputs;  // the texts the command read
+  // The texts the command wrote into the result fields; a field it did not reach (the
+  // command ended before it) holds none.
+  std::array<std::optional<std::string>, kResultCount> results;
+};
+
+// Runs one case in `view` (reset first; it keeps the charts' points afterwards).
+CaseOutcome RunCase(RecordedView& view, const CaseInputs& inputs, char decimalSeparator);
+
+// A variant number as the command line takes it: one or two decimal digits, 0 to 10.
+//   "3" -> 3, "10" -> 10, "011", "11", " 3", "+3", "" -> none
+std::optional<int> ParseVariantNumber(std::string_view text);
+
+}  // namespace ke

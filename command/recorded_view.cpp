@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "command/recorded_view.h"
+
+#include <utility>
+
+#include "command/variants.h"
+
+namespace ke {
+
+RecordedView::RecordedView() { Reset(); }
+
+void RecordedView::Reset() {
+  texts_.fill(std::string(kClearedFieldText));
+  colours_.fill(clWindow);
+  written_.reset();
+  caption_.clear();
+  visible_ = false;
+  for (charts::Series& series : chart1_) series.Clear();
+  for (charts::Series& series : chart2_) series.Clear();
+  for (charts::Series& series : chart3_) series.Clear();
+}
+
+std::string RecordedView::FieldText(Field field) const { return texts_[Index(field)]; }
+
+void RecordedView::SetFieldText(Field field, std::string_view text) {
+  written_.set(Index(field));
+  std::string& current = texts_[Index(field)];
+  if (current != text) current = text;
+}
+
+void RecordedView::SetFieldColour(Field field, Colour colour) { colours_[Index(field)] = colour; }
+
+void RecordedView::SetMessageCaption(std::string_view caption) { caption_ = caption; }
+
+void RecordedView::SetMessageVisible(bool visible) { visible_ = visible; }
+
+charts::Series& RecordedView::ChartSeries(ChartId chart, int index) {
+  return const_cast<charts::Series&>(std::as_const(*this).Series(chart, index));
+}
+
+const charts::Series& RecordedView::Series(ChartId chart, int index) const {
+  const auto i = static_cast<std::size_t>(index);
+  switch (chart) {
+    case ChartId::Chart1: return chart1_.at(i);
+    case ChartId::Chart2: return chart2_.at(i);
+    case ChartId::Chart3: break;
+  }
+  return chart3_.at(i);
+}
+
+}  // namespace ke

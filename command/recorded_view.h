@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A ComputeView without a window: it holds what the window would show (the eleven field
+// texts and colours, the message label and the 21 + 21 + 4 chart series) and remembers
+// which fields a command wrote. It starts as the window does: every field "0" on the
+// window colour, the label hidden, every series empty. Plain C++, so a command can run
+// where no display exists.
+
+#include <array>
+#include <bitset>
+#include <string>
+#include <string_view>
+
+#include "calc/colour.h"
+#include "charts/series.h"
+#include "command/compute_view.h"
+
+namespace ke {
+
+class RecordedView : public ComputeView {
+ public:
+  RecordedView();
+
+  // Back to the start state; the series keep their storage for the next command.
+  void Reset();
+
+  std::string FieldText(Field field) const override;
+  void SetFieldText(Field field, std::string_view text) override;
+  void SetFieldColour(Field field, Colour colour) override;
+  void SetMessageCaption(std::string_view caption) override;
+  void SetMessageVisible(bool visible) override;
+  charts::Series& ChartSeries(ChartId chart, int index) override;
+
+  const std::string& Text(Field field) const { return texts_[Index(field)]; }
+  Colour FieldColour(Field field) const { return colours_[Index(field)]; }
+  // True once a command has written the field's text since the last Reset (also when it
+  // wrote the text the field already showed).
+  bool Written(Field field) const { return written_[Index(field)]; }
+  // Forgets which fields were written, so that only what comes next counts.
+  void ForgetWrites() { written_.reset(); }
+  const std::string& MessageCaption() const { return caption_; }
+  bool MessageVisible() const { return visible_; }
+  const charts::Series& Series(ChartId chart, int index) const;
+
+ private:
+  static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
+
+  std::array<std::string, kFieldCount> texts_;
+  std::array<Colour, kFieldCount> colours_{};
+  std::bitset<kFieldCount> written_;
+  std::string caption_;
+  bool visible_ = false;
+  std::array<charts::Series, kChart1SeriesCount> chart1_;
+  std::array<charts::Series, kChart2SeriesCount> chart2_;
+  std::array<charts::Series, kChart3SeriesCount> chart3_;
+};
+
+// The number of series of a chart: 21, 21 or 4.
+constexpr int SeriesCountOf(ChartId chart) {
+  switch (chart) {
+    case ChartId::Chart1: return kChart1SeriesCount;
+    case ChartId::Chart2: return kChart2SeriesCount;
+    case ChartId::Chart3: return kChart3SeriesCount;
+  }
+  return 0;
+}
+
+}  // namespace ke

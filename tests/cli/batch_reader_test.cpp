@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The cases of a batch file: what its header may name, and how each row becomes a case
+// or a row that cannot be read.
+#include "cli/batch_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ke::cli {
+namespace {
+
+// The header's problem ("" when it is fine).
+std::string HeaderProblem(const std::string& text) {
+  std::istringstream in(text);
+  BatchReader reader(in);
+  return reader.ReadHeader();
+}
+
+// Every case, as "line:v=N f=[..] ..." with only what is given, or "line:!problem".
+std::vector<std::string> Cases(const std::string& text) {
+  std::istringstream in(text);
+  BatchReader reader(in);
+  const std::string problem = reader.ReadHeader();
+  EXPECT_EQ(problem, "");
+  static constexpr const char* kNames[] = {"f", "r", "z0", "h", "nf"};
+  std::vector<std::string> cases;
+  BatchCase batchCase;
+  while (reader.Next(batchCase)) {
+    std::string shown = std::to_string(batchCase.line) + ":";
+    if (!batchCase.inputs) {
+      shown += "!" + batchCase.problem;
+    } else {
+      if (batchCase.inputs->variant) shown += "v=" + std::to_string(*batchCase.inputs->variant) + " ";
+      for (std::size_t i = 0; i < kInputCount; ++i) {
+        if (batchCase.inputs->texts[i]) shown += std::string(kNames[i]) + "=[" + *batchCase.inputs->texts[i] + "] ";
+      }
+    }
+    cases.push_back(shown);
+  }
+  EXPECT_EQ(reader.BytesRead(), text.size());
+  return cases;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(BatchHeader, Problems) {
+  const struct {
+    const char* text;
+    const char* problem;
+  } rows[] = {
+      {"f,r,z0,h,nf\n", ""},
+      {"variant\n", ""},
+      {"NF, Variant ,Z0\r\n", ""},  // letter case and blanks around names do not matter
+      {"\xEF\xBB\xBF" "f,r\n", ""},
+      {"\"f\",\"r\"\n", ""},
+      {"", "the batch is empty: it has no header line"},
+      {"\n", "the header line is empty"},
+      {"f,r,x\n", "unknown column 'x' in the header (the columns are f, r, z0, h, nf and variant)"},
+      {"f,,r\n", "unknown column '' in the header (the columns are f, r, z0, h, nf and variant)"},
+      {"f,r,F\n", "column 'F' appears twice in the header"},
+      {"\"f,r\n", "the header line cannot be read: a quoted field is not closed"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(HeaderProblem(row.text), row.problem) << row.text;
+  EXPECT_EQ(HeaderProblem(std::string(kMaxHeaderBytes + 1, 'f') + "\n"), "the header line is longer than 64 KiB");
+}
+
+TEST(BatchRows, Basic) {
+  EXPECT_EQ(Cases("variant,f,r,z0,h,nf\n"
+                  "1,,,,,\n"
+                  "2,90,,,,11\n"
+                  ",100,100,10,50,8\n"),
+            (Lines{"2:v=1 ", "3:v=2 f=[90] nf=[11] ", "4:f=[100] r=[100] z0=[10] h=[50] nf=[8] "}));
+}
+
+TEST(BatchRows, CellsAreTextsAsTyped) {
+  EXPECT_EQ(Cases("f,r\n"
+                  " 7,\"10,5\"\n"
+                  "1e5,\"\"\n"
+                  "\"\",\n"),
+            (Lines{"2:f=[ 7] r=[10,5] ", "3:f=[1e5] r=[] ", "4:f=[] "}))
+      << "an empty cell is not given; a quoted empty cell is the empty text";
+}
+
+TEST(BatchRows, SemicolonsWhereTheHeaderHasThem) {
+  EXPECT_EQ(Cases("f;r\n100;10,5\n\"1;2\";3\n"), (Lines{"2:f=[100] r=[10,5] ", "3:f=[1;2] r=[3] "}));
+}
+
+TEST(BatchRows, BadRowsAreReportedAndReadingGoesOn) {
+  EXPECT_EQ(Cases("variant,f\n"
+                  "1\n"
+                  "1,2,3\n"
+                  "11,\n"
+                  "x,\n"
+                  "\"\",\n"
+                  "1,\"a\"b\n"
+                  "\n"
+                  "3,\"multi\nline\"\n"
+                  "4,\"open\n"),
+            (Lines{"2:!the row has 1 cells, the header 2", "3:!the row has 3 cells, the header 2",
+                   "4:!variant '11' is not a number from 0 to 10", "5:!variant 'x' is not a number from 0 to 10",
+                   "6:!variant '' is not a number from 0 to 10", "7:!text after the closing quote of field 2",
+                   "9:v=3 f=[multi\nline] ", "11:!a quoted field is not closed"}))
+      << "the empty line 8 is skipped";
+}
+
+TEST(BatchRows, ALongCellIsQuotedShortInTheReason) {
+  const std::string cell = std::string(39, '9') + "Ж";  // the cut falls inside the two bytes of Ж
+  EXPECT_EQ(Cases("variant\n" + cell + "\n"), (Lines{"2:!variant '" + std::string(39, '9') + "…' is not a number from 0 to 10"}));
+}
+
+TEST(BatchRows, AMegabyteCellIsOrdinary) {
+  const std::string big(1 << 20, '7');
+  EXPECT_EQ(Cases("f\n" + big + "\n"), (Lines{"2:f=[" + big + "] "}));
+}
+
+}  // namespace
+}  // namespace ke::cli

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// A batch: one report per row in the order of the rows, whatever the rows hold and however
+// many cases are computed at once; the exit status of its worst ending; the progress line.
+#include "cli/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace ke::cli {
+namespace {
+
+struct BatchRun {
+  std::string out, errors;
+  BatchSummary summary;
+};
+
+BatchRun Batch(const std::string& text, OutputFormat format = OutputFormat::Csv, unsigned threads = 1,
+             char separator = '.') {
+  std::istringstream in(text);
+  std::ostringstream out, errors, progressText;
+  ProgressLine progress(progressText, false, ProgressLine::Clock::now());
+  BatchSettings settings;
+  settings.format = format;
+  settings.threads = threads;
+  settings.decimalSeparator = separator;
+  const BatchSummary summary = RunBatch(in, out, errors, settings, progress);
+  EXPECT_EQ(progressText.str(), "");
+  return {out.str(), errors.str(), summary};
+}
+
+constexpr const char* kHeader = "row,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,field,message\n";
+
+TEST(Batch, ASmallFileWithABadRow) {
+  const BatchRun run = Batch("variant,nf,z0\n"
+                           "1,,\n"
+                           "2,11,\n"
+                           "3,,\"1,5\"\n"
+                           "4,8\n"
+                           "5,,\n");
+  EXPECT_EQ(run.out, std::string(kHeader) +
+                         "2,1,100,100,10,50,8,3,\"   2.094\",\"  94.868\",\"  -0.430\",\"   0.759\",\"  -2.397\",completed,,\n"
+                         "3,2,150,100,20,-50,11,,,,,,,message,nf,Число зон Френеля не может быть больше 10.\n"
+                         "4,3,200,100,\"1,5\",50,8,,,,,,,error,,\"'1,5' is not a valid floating point value.\"\n"
+                         "5,,,,,,,,,,,,,bad-row,,\"the row has 2 cells, the header 3\"\n"
+                         "6,5,150,100,20,50,8,2,\"   3.142\",\" 103.280\",\"  -0.395\",\"   0.735\",\"  -2.677\",completed,,\n");
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.summary.rows, 5u);
+  EXPECT_EQ(run.summary.exitStatus, 2);
+}
+
+TEST(Batch, ExitStatusIsTheWorstEnding) {
+  EXPECT_EQ(Batch("variant\n1\n2\n").summary.exitStatus, 0);
+  EXPECT_EQ(Batch("variant\n1\n0\n2\n").summary.exitStatus, 1);
+  EXPECT_EQ(Batch("f\n1\nx\n").summary.exitStatus, 2);
+  EXPECT_EQ(Batch("variant\n1\n\"\n").summary.exitStatus, 2) << "a bad row counts as an error";
+  const BatchRun empty = Batch("variant\n");
+  EXPECT_EQ(empty.out, kHeader);
+  EXPECT_EQ(empty.summary.exitStatus, 0);
+}
+
+TEST(Batch, AHeaderThatCannotBeReadEndsItBeforeAnyRow) {
+  const BatchRun run = Batch("variant,colour\n1,red\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.errors,
+            "knife-edge compute: unknown column 'colour' in the header (the columns are f, r, z0, h, nf and variant)\n");
+  EXPECT_EQ(run.summary.exitStatus, kBadHeaderStatus);
+}
+
+TEST(Batch, TheSeparatorAppliesToEveryRow) {
+  const BatchRun run = Batch("variant;z0\n3;30,0\n", OutputFormat::Csv, 1, ',');
+  EXPECT_EQ(run.out, std::string(kHeader) +
+                         "2,3,200,100,\"30,0\",50,8,\"1,5\",\"   4.189\",\" 102.470\",\"  -0.398\",\"   0.737\",\"  -2.653\","
+                         "completed,,\n");
+}
+
+TEST(Batch, JsonArray) {
+  EXPECT_EQ(Batch("variant\n", OutputFormat::Json).out, "[]\n");
+  const BatchRun run = Batch("variant\n0\n\"\n", OutputFormat::Json);
+  EXPECT_EQ(run.out,
+            "[\n"
+            "{\"row\":2,\"variant\":0,\"inputs\":{\"f\":\"0\",\"r\":\"0\",\"z0\":\"0\",\"h\":\"0\",\"nf\":\"0\"},"
+            "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
+            "\"ending\":\"message\",\"field\":\"f\",\"message\":\"Недостаточно входных данных!\"},\n"
+            "{\"row\":3,\"variant\":null,\"inputs\":null,\"results\":null,\"ending\":\"bad-row\",\"field\":null,"
+            "\"message\":\"a quoted field is not closed\"}\n"
+            "]\n");
+}
+
+// Many blocks, computed several at a time, give the very output of one at a time.
+TEST(Batch, ComputedAtOnceInTheOrderOfTheRows) {
+  std::string text = "variant,nf,h\n";
+  for (int i = 0; i < 300; ++i) {
+    text += std::to_string(i % 11) + "," + std::to_string(i % 13) + "," + (i % 7 == 0 ? "x" : std::to_string(i - 150)) + "\n";
+    if (i % 50 == 0) text += "1,2,3,4\n";
+  }
+  const BatchRun one = Batch(text, OutputFormat::Csv, 1);
+  const BatchRun many = Batch(text, OutputFormat::Csv, 6);
+  EXPECT_EQ(one.summary.rows, 306u);
+  EXPECT_EQ(many.out, one.out);
+  EXPECT_EQ(many.summary.exitStatus, one.summary.exitStatus);
+}
+
+TEST(ProgressLine, AfterASecondOnATerminalAndErasedAtTheEnd) {
+  using namespace std::chrono_literals;
+  const ProgressLine::Clock::time_point start{};
+  std::ostringstream out;
+  ProgressLine line(out, true, start);
+  line.Update(10, 50, 1000, start + 900ms);
+  EXPECT_EQ(out.str(), "") << "nothing in the first second";
+  line.Update(20, 250, 1000, start + 1000ms);
+  EXPECT_EQ(out.str(), "\rknife-edge: 20 cases, 25%");
+  line.Update(21, 260, 1000, start + 1050ms);
+  EXPECT_EQ(out.str(), "\rknife-edge: 20 cases, 25%") << "at most ten times a second";
+  line.Update(1, 0, std::nullopt, start + 1200ms);
+  EXPECT_EQ(out.str(), "\rknife-edge: 20 cases, 25%\rknife-edge: 1 case       ") << "the longer line blanked";
+  line.Finish();
+  EXPECT_EQ(out.str(), "\rknife-edge: 20 cases, 25%\rknife-edge: 1 case       \r" + std::string(25, ' ') + "\r");
+}
+
+TEST(ProgressLine, NothingWhenNotATerminalOrQuick) {
+  using namespace std::chrono_literals;
+  const ProgressLine::Clock::time_point start{};
+  std::ostringstream off, quick;
+  ProgressLine disabled(off, false, start);
+  disabled.Update(5, 5, 10, start + 5s);
+  disabled.Finish();
+  ProgressLine fast(quick, true, start);
+  fast.Update(5, 10, 10, start + 300ms);
+  fast.Finish();
+  EXPECT_EQ(off.str(), "");
+  EXPECT_EQ(quick.str(), "");
+}
+
+}  // namespace
+}  // namespace ke::cli

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// One case run without a window: how it ended, which field turned red, which results the
+// command reached, and the variant and single-field texts it started from.
+#include "command/compute_case.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command/field_captions.h"
+#include "command/recorded_view.h"
+
+namespace ke::test {
+namespace {
+
+// The texts given for single fields; the others are left as they are.
+struct Given {
+  std::optional<std::string> f = {}, r = {}, z0 = {}, h = {}, NF = {};
+};
+
+CaseInputs Inputs(std::optional<int> variant, Given given = {}) {
+  return CaseInputs{variant, {given.f, given.r, given.z0, given.h, given.NF}};
+}
+
+// The results as "[text]" per field, "-" for one the command did not reach.
+std::string Results(const CaseOutcome& outcome) {
+  std::string out;
+  for (const auto& text : outcome.results) out += text ? "[" + *text + "]" : std::string("-");
+  return out;
+}
+
+struct EndingRow {
+  const char* name;
+  CaseInputs inputs;
+  char separator;
+  Ending ending;
+  const char* message;
+  std::optional<Field> redField;
+  const char* results;
+};
+
+TEST(ComputeCase, Endings) {
+  const EndingRow rows[] = {
+      {"variant 1 completes", Inputs(1), '.', Ending::Completed, "", std::nullopt,
+       "[3][   2.094][  94.868][  -0.430][   0.759][  -2.397]"},
+      {"a new window: f is zero", Inputs(std::nullopt), '.', Ending::Message, "Недостаточно входных данных!", Field::f,
+       "------"},
+      {"h zero after the variant", Inputs(1, {.h = "0"}), '.', Ending::Message,
+       "Недостаточно входных данных!", Field::h, "------"},
+      {"NF 11: the pre-check", Inputs(2, {.NF = "11"}), '.', Ending::Message,
+       "Число зон Френеля не может быть больше 10.", Field::NF, "------"},
+      {"a text that is no integer", Inputs(1, {.f = "abc"}), '.', Ending::Error, "'abc' is not a valid integer value.",
+       std::nullopt, "------"},
+      {"the empty text", Inputs(1, {.r = ""}), '.', Ending::Error, "'' is not a valid floating point value.",
+       std::nullopt, "------"},
+      // Stage 9 divides by Rz[1], which no zone wrote: lam, k and h0 were shown first.
+      {"NF -1: division by zero", Inputs(1, {.NF = "-1"}), '.', Ending::Error,
+       "Floating point division by zero.", std::nullopt, "[3][   2.094][  94.868]---"},
+      {"z0 > r: invalid operation", Inputs(1, {.r = "10", .z0 = "20"}), '.', Ending::Error,
+       "Invalid floating point operation.", std::nullopt, "[3][   2.094]----"},
+      {"r beyond the Real6 range", Inputs(1, {.r = "1e39"}), '.', Ending::Error, "Floating point overflow.",
+       std::nullopt, "------"},
+      {"comma under ','", Inputs(3, {.z0 = "30,0"}), ',', Ending::Completed, "", std::nullopt,
+       "[1,5][   4.189][ 102.470][  -0.398][   0.737][  -2.653]"},
+      {"comma under '.'", Inputs(3, {.z0 = "30,0"}), '.', Ending::Error,
+       "'30,0' is not a valid floating point value.", std::nullopt, "------"},
+      {"blanks and exponents as typed", Inputs(std::nullopt, {.f = " 100", .r = "1e2", .z0 = "10.", .h = "+50", .NF = "8"}), '.',
+       Ending::Completed, "", std::nullopt, "[3][   2.094][  94.868][  -0.430][   0.759][  -2.397]"},
+  };
+  RecordedView view;
+  for (const EndingRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CaseOutcome outcome = RunCase(view, row.inputs, row.separator);
+    EXPECT_EQ(outcome.ending, row.ending);
+    EXPECT_EQ(outcome.message, row.message);
+    EXPECT_EQ(outcome.redField, row.redField);
+    EXPECT_EQ(Results(outcome), row.results);
+  }
+}
+
+TEST(ComputeCase, InputsAreTheVariantsTextsWithTheGivenOnesOver) {
+  RecordedView view;
+  const CaseOutcome outcome = RunCase(view, Inputs(2, {.r = "90", .h = " -5"}), '.');
+  const std::array<std::string, kInputCount> expected = {"150", "90", "20", " -5", "8"};
+  EXPECT_EQ(outcome.inputs, expected);
+
+  const CaseOutcome fresh = RunCase(view, Inputs(std::nullopt, {.NF = "3"}), '.');
+  const std::array<std::string, kInputCount> zeros = {"0", "0", "0", "0", "3"};
+  EXPECT_EQ(fresh.inputs, zeros) << "each case starts from a new window's fields";
+}
+
+TEST(ComputeCase, EachCaseStartsFromANewWindow) {
+  RecordedView view;
+  RunCase(view, Inputs(1), '.');
+  ASSERT_GT(view.Series(ChartId::Chart1, 1).Count(), 0u);
+  // The message ending of stage 1 leaves the charts as they were: in a new window, empty.
+  const CaseOutcome outcome = RunCase(view, Inputs(1, {.NF = "11"}), '.');
+  EXPECT_EQ(outcome.ending, Ending::Message);
+  for (ChartId chart : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+    for (int i = 0; i < SeriesCountOf(chart); ++i) EXPECT_TRUE(view.Series(chart, i).Empty());
+  }
+  EXPECT_EQ(view.FieldColour(Field::NF), clRed);
+  EXPECT_EQ(view.FieldColour(Field::f), clWindow);
+}
+
+TEST(ComputeCase, VariantNumbers) {
+  const struct {
+    const char* text;
+    std::optional<int> value;
+  } rows[] = {
+      {"0", 0},  {"3", 3},   {"10", 10},          {"11", std::nullopt}, {"011", std::nullopt},
+      {"03", std::nullopt}, {" 3", std::nullopt}, {"+3", std::nullopt}, {"-0", std::nullopt},
+      {"", std::nullopt},   {"$A", std::nullopt}, {"3 ", std::nullopt},
+  };
+  for (const auto& row : rows) EXPECT_EQ(ParseVariantNumber(row.text), row.value) << "'" << row.text << "'";
+}
+
+TEST(FieldCaptions, OneLine) {
+  EXPECT_EQ(OneLineCaption(CaptionOf(Language::Russian, Field::h0)), "Величина просвета (множ.ослаб. = 1)");
+  EXPECT_EQ(OneLineCaption(CaptionOf(Language::Russian, Field::hpr)), "Приведенная величина просвета");
+  EXPECT_EQ(OneLineCaption(CaptionOf(Language::Russian, Field::lam)), "Длина волны");
+}
+
+}  // namespace
+}  // namespace ke::test

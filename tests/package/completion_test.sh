@@ -1,0 +1,42 @@
+#!/bin/bash
+# The bash completion of knife-edge: what it offers after each kind of word.
+#   usage: completion_test.sh COMPLETION_FILE
+set -u
+source "$1"
+
+failures=0
+# expect "WORDS..." "EXPECTED": the line typed so far (its last word the one completed; an
+# empty last word written as '') and the offers, in order, separated by blanks.
+expect() {
+  local line=$1 expected=$2
+  eval "COMP_WORDS=($line)"
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _knife_edge
+  local got="${COMPREPLY[*]}"
+  if [[ $got != "$expected" ]]; then
+    echo "completion: after '$line': got '$got', expected '$expected'" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+expect "knife-edge ''" "compute --help --version"
+expect "knife-edge co" "compute"
+expect "knife-edge compute --fo" "--format"
+expect "knife-edge compute --f 100 --d" "--decimal-separator"
+expect "knife-edge compute --format ''" "text csv json"
+expect "knife-edge compute --format c" "csv"
+expect "knife-edge compute --format = ''" "text csv json"
+expect "knife-edge compute --format = j" "json"
+expect "knife-edge compute --variant 1" "1 10"
+expect "knife-edge compute --decimal-separator ''" ". ,"
+expect "knife-edge compute --f ''" ""
+expect "knife-edge compute --nf 1" ""
+expect "knife-edge compute --batch $(printf '%q' "$(dirname "$1")/knife-edge.bash-comp")" "$(dirname "$1")/knife-edge.bash-completion"
+expect "knife-edge --version ''" ""
+
+if ((failures > 0)); then
+  echo "completion: $failures failed" >&2
+  exit 1
+fi
+echo "completion: all offers as expected"
