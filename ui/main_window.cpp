@@ -259,7 +259,11 @@ std::string MainWindow::FieldText(ke::Field field) const { return fieldEdit(fiel
 void MainWindow::SetFieldText(ke::Field field, std::string_view text) {
   QLineEdit* edit = fieldEdit(field);
   const QString newText = Text(text);
-  if (edit->text() != newText) edit->setText(newText);
+  if (edit->text() == newText) return;  // the field, and a cursor the user put there, stay as they are
+  edit->setText(newText);
+  // setText leaves the cursor at the end, and the field scrolls there: a written number
+  // longer than its field is shown from its first digit instead.
+  edit->setCursorPosition(0);
 }
 
 void MainWindow::SetFieldColour(ke::Field field, ke::Colour colour) {

@@ -398,6 +398,56 @@ class WindowTest : public QObject {
     QCOMPARE(f->cursorPosition(), 0);  // a written text would have put the cursor at its end
   }
 
+  // A written text longer than its field is shown from its first character: the cursor
+  // is at its start and the field has not scrolled to its end.
+  bool shownFromStart(const QString& name) const {
+    QLineEdit* edit = field(name);
+    edit->grab();  // a paint brings the scrolling up to date
+    return edit->cursorPosition() == 0 && edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() < edit->width() / 2;
+  }
+  void writtenTextsShowTheirStart_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start");
+    const QStringList base = {"900", "100", "50", "1", "1"};
+    QTest::newRow("wavelength 0.333...") << base << "textlam" << "0.333333333333";
+    QTest::newRow("f = 7: wavelength 42.857...") << QStringList{"7", "100", "50", "1", "1"} << "textlam" << "42.857";
+    QTest::newRow("f = 300000: wavelength 0.000999...") << QStringList{"300000", "100", "50", "1", "1"} << "textlam" << "0.000999";
+    QTest::newRow("f = 2147483647: wavelength") << QStringList{"2147483647", "100", "50", "1", "1"} << "textlam" << "1.3969";
+    QTest::newRow("f = 2147483647: wave number") << QStringList{"2147483647", "100", "50", "1", "1"} << "textk" << "44976792.327";
+    QTest::newRow("h = 1e30: reduced clearance")
+        << QStringList{"900", "100", "50", "1e30", "1"} << "texthpr" << "-15491933384814325850000000000.000";
+  }
+  void writtenTextsShowTheirStart() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, name);
+    QFETCH(QString, start);
+    setInputs(inputs);
+    click("Button1");
+    QVERIFY2(field(name)->text().startsWith(start), qPrintable(field(name)->text()));
+    QVERIFY(field(name)->fontMetrics().horizontalAdvance(field(name)->text()) > field(name)->width());
+    QVERIFY(shownFromStart(name));
+    // The variant texts and Clear's "0" are written the same way (a field whose text
+    // stays is not written).
+    const QStringList before = texts(kInputNames);
+    loadVariant(1);
+    for (qsizetype i = 0; i < kInputNames.size(); ++i)
+      if (before[i] != variantTexts(1)[i]) QCOMPARE(field(kInputNames[i])->cursorPosition(), 0);
+    click("Button2");
+    for (const QString& result : kResultNames) QCOMPARE(field(result)->cursorPosition(), 0);
+  }
+
+  // A field whose text a command leaves as it was keeps the cursor the user put there.
+  void unchangedFieldKeepsTheUsersCursor() {
+    setInputs({"900", "100", "50", "1", "1"});
+    click("Button1");
+    QLineEdit* lam = field("textlam");
+    lam->setFocus();
+    lam->setCursorPosition(5);
+    click("Button1");  // the same results again
+    QCOMPARE(lam->cursorPosition(), 5);
+  }
+
   // --- The variant selector -------------------------------------------------------------
 
   void stepping() {
