@@ -20,6 +20,7 @@
 #include "ui/error_report.h"
 #include "ui/geometry_picture.h"
 #include "ui/line_chart.h"
+#include "ui/push_button.h"
 #include "ui/qt_colour.h"
 #include "ui/spin_edit.h"
 #include "ui/window_design.h"
@@ -148,7 +149,7 @@ void MainWindow::createWidgets() {
   }
 
   for (const design::ButtonDesign& row : design::kButtons) {
-    auto* button = new QPushButton(Text(row.caption), this);
+    auto* button = new ke::ui::PushButton(Text(row.caption), this);
     button->setObjectName(Text(row.name));
     button->setGeometry(ToQRect(row.rect));
     button->setAccessibleName(Text(row.caption));

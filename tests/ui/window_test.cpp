@@ -387,6 +387,38 @@ class WindowTest : public QObject {
     QCOMPARE(refused.count(), name == "SpinEdit1" ? 2 : 0);  // the selector beeps at Enter
   }
 
+  // Enter, the keypad's Enter and Space press the button that has the focus, once.
+  void keysPressTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* button : {"Button1", "Button2"}) {
+      QTest::addRow("%s Return", button) << button << int(Qt::Key_Return) << int(Qt::NoModifier);
+      QTest::addRow("%s keypad Enter", button) << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+      QTest::addRow("%s Space", button) << button << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+  }
+  void keysPressTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    setInputs(variantTexts(1));
+    if (button == "Button2") click("Button1");
+    const QStringList before = texts(kFieldNames);
+    auto* target = find<QPushButton>(button);
+    target->setFocus();
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(clicked.count(), 1);
+    if (button == "Button1") {
+      QCOMPARE(texts(kResultNames), (QStringList{"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"}));
+    } else {
+      QCOMPARE(before.mid(5).first(), QStringLiteral("3"));
+      QCOMPARE(texts(kFieldNames), QStringList(11, "0"));
+    }
+    QCOMPARE(QApplication::focusWidget(), target);
+  }
+
   // Writing the text a field already shows leaves the field alone (the cursor stays).
   void writingTheShownTextChangesNothing() {
     loadVariant(1);
