@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
 
@@ -21,6 +22,9 @@ SpinArrowButton::SpinArrowButton(Direction direction, QWidget* parent)
   setAutoRepeatDelay(SpinEdit::kRepeatDelayMs);
   setAutoRepeatInterval(SpinEdit::kRepeatIntervalMs);
 }
+
+// The wheel over an arrow steps the field, as over the rest of it.
+void SpinArrowButton::wheelEvent(QWheelEvent* event) { QCoreApplication::sendEvent(parentWidget(), event); }
 
 void SpinArrowButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -124,6 +128,23 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
   const int current = value();
   if (current != ClampVariant(current)) writeValue(ClampVariant(current));
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* event) {
+  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;  // 120
+  const int delta = event->angleDelta().y();
+  if (delta == 0) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+  // A touchpad sends a notch in pieces; a turn the other way drops what was left.
+  if ((wheelRemainder_ > 0) != (delta > 0)) wheelRemainder_ = 0;
+  wheelRemainder_ += delta;
+  const int steps = wheelRemainder_ / kNotch;
+  wheelRemainder_ -= steps * kNotch;
+  if (steps != 0) stepBy(steps);
 }
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {

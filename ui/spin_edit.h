@@ -12,6 +12,9 @@
 //   Up / Down    (keys or arrow buttons) value ± 1, brought into 0..10, written as a
 //                decimal text. A button steps on release over it; held down, it also
 //                steps after the repeat delay and then every repeat interval.
+//   wheel        (over the field or an arrow) one step per notch, 120 eighths of a
+//                degree, finer deltas adding up; the same as the arrows, and like them it
+//                takes the focus to the field.
 //   focus out    an out-of-range value is replaced by the value brought into 0..10.
 //
 // changed() comes after every change of the text and only then: writing the text the
@@ -32,6 +35,7 @@ class SpinArrowButton final : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   Direction direction_;
@@ -69,6 +73,7 @@ class SpinEdit final : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   bool acceptsKey(const QKeyEvent& event) const;
@@ -79,6 +84,7 @@ class SpinEdit final : public QLineEdit {
   SpinArrowButton* down_;
   QChar decimalSeparator_ = QLatin1Char('.');
   QString lastText_;
+  int wheelRemainder_ = 0;  // eighths of a degree not yet stepped
 };
 
 }  // namespace ke::ui

@@ -569,6 +569,45 @@ class WindowTest : public QObject {
     QCOMPARE(texts(kInputNames), QStringList(5, "x"));
   }
 
+  // The wheel steps like the arrows: one step a notch, in 0..10, one change a step.
+  void wheelSteps_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<bool>("overArrow");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("one notch up") << 3 << QList<int>{120} << false << 4 << 1;
+    QTest::newRow("one notch down") << 3 << QList<int>{-120} << false << 2 << 1;
+    QTest::newRow("two notches in one event") << 3 << QList<int>{240} << false << 5 << 1;
+    QTest::newRow("a notch in pieces") << 3 << QList<int>{40, 40, 39, 1} << false << 4 << 1;
+    QTest::newRow("pieces that turn back drop the rest") << 3 << QList<int>{100, -30, -90} << false << 2 << 1;
+    QTest::newRow("up at 10") << 10 << QList<int>{120, 120} << false << 10 << 0;
+    QTest::newRow("down at 0") << 0 << QList<int>{-120} << false << 0 << 0;
+    QTest::newRow("over the up arrow") << 5 << QList<int>{120} << true << 6 << 1;
+  }
+  void wheelSteps() {
+    QFETCH(int, from);
+    QFETCH(QList<int>, deltas);
+    QFETCH(bool, overArrow);
+    QFETCH(int, to);
+    QFETCH(int, changes);
+    loadVariant(from);
+    field("texth")->setFocus();
+    setInputs(QStringList(5, "x"));
+    QSignalSpy changed(selector(), &SpinEdit::changed);
+    QWidget* target = overArrow ? static_cast<QWidget*>(selector()->upButton()) : selector();
+    const QPointF at = QRectF(target->rect()).center();
+    for (int delta : deltas) {
+      QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(target, &wheel);
+    }
+    QCOMPARE(selector()->text(), QString::number(to));
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(texts(kInputNames), changes > 0 ? variantTexts(to) : QStringList(5, "x"));
+    QCOMPARE(QApplication::focusWidget(), selector());
+  }
+
   void arrowClickStepsOnceAndTakesTheFocus() {
     field("texth")->setFocus();
     QTest::mouseClick(selector()->upButton(), Qt::LeftButton);
