@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/spin_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,8 +12,16 @@
 #include <cstdint>
 
 #include "command/variants.h"
+#include "ui/spin_edit_accessible.h"
 
 namespace ke::ui {
+namespace {
+
+// What a screen reader calls the arrow buttons.
+const QString kUpArrowName = QStringLiteral("Увеличить");
+const QString kDownArrowName = QStringLiteral("Уменьшить");
+
+}  // namespace
 
 SpinArrowButton::SpinArrowButton(Direction direction, QWidget* parent)
     : QAbstractButton(parent), direction_(direction) {
@@ -43,7 +52,10 @@ SpinEdit::SpinEdit(QWidget* parent)
     : QLineEdit(parent),
       up_(new SpinArrowButton(SpinArrowButton::Direction::Up, this)),
       down_(new SpinArrowButton(SpinArrowButton::Direction::Down, this)) {
+  InstallSpinEditAccessibility();
   setTextMargins(0, 0, kButtonWidth, 0);
+  up_->setAccessibleName(kUpArrowName);
+  down_->setAccessibleName(kDownArrowName);
   for (SpinArrowButton* button : {up_, down_}) {
     const int delta = button == up_ ? 1 : -1;
     // Pressing an arrow takes the focus to the field; every click (the release over the
@@ -56,6 +68,8 @@ SpinEdit::SpinEdit(QWidget* parent)
   connect(this, &QLineEdit::textChanged, this, [this](const QString& newText) {
     if (newText == lastText_) return;
     lastText_ = newText;
+    QAccessibleValueChangeEvent valueChange(this, value());
+    QAccessible::updateAccessibility(&valueChange);
     emit changed();
   });
 }
@@ -66,6 +80,8 @@ void SpinEdit::stepBy(int delta) {
   const std::int64_t stepped = std::int64_t{value()} + delta;  // value() may be INT_MAX
   writeValue(static_cast<int>(std::clamp<std::int64_t>(stepped, kVariantMin, kVariantMax)));
 }
+
+void SpinEdit::setValue(int value) { writeValue(ClampVariant(value)); }
 
 void SpinEdit::writeValue(int value) {
   const QString newText = QString::number(value);

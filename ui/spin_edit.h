@@ -19,6 +19,9 @@
 //
 // changed() comes after every change of the text and only then: writing the text the
 // field already shows is no change.
+//
+// Assistive technology sees a spin box with a value in 0..10 and two named arrow buttons
+// (spin_edit_accessible.h).
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -54,6 +57,8 @@ class SpinEdit final : public QLineEdit {
   int value() const;
   // The value ± delta brought into 0..10 and written as a decimal text.
   void stepBy(int delta);
+  // `value` brought into 0..10 and written as a decimal text.
+  void setValue(int value);
 
   // The character typing accepts besides digits and signs.
   void setDecimalSeparator(QChar separator) { decimalSeparator_ = separator; }

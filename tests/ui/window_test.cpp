@@ -2,6 +2,7 @@
 // The window as a user drives it: start-up state, layout, focus, the variant selector,
 // the Clear and Compute commands through the buttons, and the error report.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QGraphicsScene>
@@ -257,6 +258,38 @@ class WindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, accessibleName);
     QCOMPARE(find(name)->accessibleName(), accessibleName);
+  }
+
+  // The selector reads as a spin box with its value and range, and its arrows are named.
+  void selectorIsAnAccessibleSpinBox() {
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(selector());
+    QVERIFY(spin != nullptr);
+    QCOMPARE(spin->role(), QAccessible::SpinBox);
+    QCOMPARE(spin->text(QAccessible::Name), QStringLiteral("Выберите вариант"));
+    QAccessibleValueInterface* value = spin->valueInterface();
+    QVERIFY(value != nullptr);
+    QCOMPARE(value->currentValue().toInt(), 0);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 10);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
+    QStringList arrows;
+    for (int i = 0; i < spin->childCount(); ++i) {
+      QAccessibleInterface* child = spin->child(i);
+      QCOMPARE(child->role(), QAccessible::Button);
+      arrows << child->text(QAccessible::Name);
+    }
+    QCOMPARE(arrows, (QStringList{"Увеличить", "Уменьшить"}));
+    // Setting the value is a step there: into range, one change, the variant loaded.
+    QSignalSpy changed(selector(), &SpinEdit::changed);
+    value->setCurrentValue(4);
+    QCOMPARE(selector()->text(), QStringLiteral("4"));
+    QCOMPARE(texts(kInputNames), variantTexts(4));
+    value->setCurrentValue(25);
+    QCOMPARE(selector()->text(), QStringLiteral("10"));
+    QCOMPARE(spin->text(QAccessible::Value), QStringLiteral("10"));
+    QCOMPARE(changed.count(), 2);
+    QTest::keyClick(selector(), Qt::Key_Down);
+    QCOMPARE(value->currentValue().toInt(), 9);
   }
 
   void seriesPens_data() {
