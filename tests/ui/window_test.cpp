@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QValueAxis>
 #include <QtTest>
 #include <limits>
@@ -36,7 +39,9 @@ const QStringList kFieldNames = {"textf",   "textr", "textz0", "texth",   "textN
 const QStringList kInputNames = {"textf", "textr", "textz0", "texth", "textNF"};
 const QStringList kResultNames = {"textlam", "textk", "texth0", "texthpr", "textVf", "textdb"};
 
-// Closes the next application-modal message box with OK and records what it showed.
+// Closes the next application-modal message box with OK and records what it showed: its
+// text, the text of the view that shows it, what assistive technology reads of that view,
+// and whether the view shows all of its wrapped lines.
 class BoxCloser {
  public:
   BoxCloser() {
@@ -46,18 +51,32 @@ class BoxCloser {
       if (box == nullptr) return;
       ++shown;
       title = box->windowTitle();
-      text = box->text().remove(ke::ui::kBreakOpportunity);
+      text = box->text();
       icon = box->icon();
       buttons = box->buttons().size();
+      okText = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString();
+      if (auto* view = box->findChild<QTextEdit*>(ke::ui::kReportTextViewName); view != nullptr && view->isVisible()) {
+        shownText = view->toPlainText();
+        QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
+        readText = read ? read->text(0, read->characterCount()) : QString();
+        const QSizeF laidOut = view->document()->size();
+        wholeShown = laidOut.width() <= view->viewport()->width() && laidOut.height() <= view->viewport()->height() &&
+                     view->geometry().right() < box->width();
+        lines = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+          lines += block.layout()->lineCount();
+      }
       if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
     });
     timer_.start();
   }
 
   int shown = 0;
-  QString title, text;
+  QString title, text, okText, shownText, readText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   qsizetype buttons = 0;
+  bool wholeShown = false;
+  int lines = 0;
 
  private:
   QTimer timer_;
@@ -817,6 +836,9 @@ class WindowTest : public QObject {
     QCOMPARE(closer.shown, 1);
     QCOMPARE(closer.title, QStringLiteral("knife-edge"));
     QCOMPARE(closer.text, text);
+    QCOMPARE(closer.shownText, text);  // shown, read aloud and copied as it is
+    QCOMPARE(closer.readText, text);
+    QVERIFY(closer.wholeShown);
     QCOMPARE(closer.icon, QMessageBox::Critical);
     QCOMPARE(closer.buttons, 1);
     // The window stays as the handler left it, and goes on working.
@@ -838,25 +860,11 @@ class WindowTest : public QObject {
     QVERIFY(closer.text.startsWith("'<b>aaaa"));
     QVERIFY(closer.text.endsWith("az' is not a valid integer value."));
     QCOMPARE(closer.text.count(QChar(0x2026)), 1);
-  }
-
-  void breakOpportunities_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("wrapped");
-    const QString zw(ke::ui::kBreakOpportunity);
-    QTest::newRow("short text unchanged") << "Floating point overflow." << "Floating point overflow.";
-    QTest::newRow("blanks restart the count") << QString(79, 'a') + " " + QString(79, 'b') << QString(79, 'a') + " " + QString(79, 'b');
-    QTest::newRow("a break after every 80 unbroken characters")
-        << QString(170, 'x') << QString(80, 'x') + zw + QString(80, 'x') + zw + QString(10, 'x');
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
-    QTest::newRow("a surrogate pair is not split")
-        << QString(79, 'x') + emoji + "y" << QString(79, 'x') + emoji + zw + "y";
-  }
-  void breakOpportunities() {
-    QFETCH(QString, text);
-    QFETCH(QString, wrapped);
-    QCOMPARE(ke::ui::WithBreakOpportunities(text), wrapped);
-    QCOMPARE(QString(wrapped).remove(ke::ui::kBreakOpportunity), text);
+    // The run without a blank wraps inside the box, every line shown, nothing added.
+    QCOMPARE(closer.shownText, closer.text);
+    QCOMPARE(closer.readText, closer.text);
+    QVERIFY(closer.lines >= 3);
+    QVERIFY(closer.wholeShown);
   }
 
   void reportBoxText_data() {
