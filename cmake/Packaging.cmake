@@ -56,8 +56,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "knife-edge developers <knife-edge@localhost
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps adds the shared libraries' packages (libqt6*, libstdc++6, libc6); the
-# fonts and the platform plugins are loaded at run time, so they are named here.
+# fonts, the platform plugins and Qt's own translations (the context menus and the error
+# box's button in the user's language) are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_knife_font_depends}, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_knife_font_depends}, qt6-qpa-plugins, qt6-translations-l10n")
 
 include(CPack)

@@ -5,6 +5,7 @@
 
 #include "calc/calc_error.h"
 #include "ui/main_window.h"
+#include "ui/qt_translations.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     }
   }
   QApplication app(argc, argv);
+  ke::ui::InstallQtTranslations(app);
   MainWindow form(QString::fromStdString(ke::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));
   form.show();
   return app.exec();
