@@ -8,7 +8,8 @@ set -eu
 
 PACKAGES="
   make cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-charts-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-charts-dev libgl-dev qt6-qpa-plugins
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
