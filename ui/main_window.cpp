@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 #include <limits>
 
@@ -24,6 +25,7 @@
 #include "ui/qt_colour.h"
 #include "ui/spin_edit.h"
 #include "ui/window_design.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -300,28 +302,35 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   fitOuterFrame();
-  // The window manager may add its frame only after the window is mapped.
-  QTimer::singleShot(0, this, &MainWindow::fitOuterFrame);
 }
 
-void MainWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  // Reparenting into the window manager's frame moves the window.
-  if (!frameFitted_) fitOuterFrame();
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  // Under X the frame is there once the window manager has reparented the window and
+  // told it so; Qt reads the frame anew when it handles the event, after this call.
+  if (!frameFitted_ && eventType == "xcb_generic_event_t" && ke::ui::MayTellFrame(message))
+    QTimer::singleShot(0, this, &MainWindow::fitOuterFrame);
+  return QWidget::nativeEvent(eventType, message, result);
 }
 
 void MainWindow::fitOuterFrame() {
-  if (frameFitted_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) return;
-  const QSize frame = frameGeometry().size() - size();
-  if (frame == fittedFrame_) return;  // fitted already; a size the user gave stays
-  fittedFrame_ = frame;
-  // Once a frame is there it does not change again; without one (no window manager)
-  // the window keeps watching for it.
+  if (frameFitted_ || !isVisible() ||
+      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    return;
+  const QWindow* window = windowHandle();
+  const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+  // Once placed, the window waits for its frame. Until the frame is there the user cannot
+  // have resized the window (that takes the frame); a window manager may have, to fit a
+  // window larger than the screen, and is overruled by the same rule.
+  if (placed_ && frame.isNull()) return;
   frameFitted_ = !frame.isNull();
-  resize(design::kFormOuterWidth - frame.width(), design::kFormOuterHeight - frame.height());
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - design::kFormOuterWidth) / 2,
-         area.y() + (area.height() - design::kFormOuterHeight) / 2);
-  }
+  placed_ = true;
+  const QSize designed(design::kFormOuterWidth, design::kFormOuterHeight);
+  const QScreen* screen = this->screen();
+  const QRect outer = screen != nullptr
+                          ? ke::ui::PlacedOuterRect(designed, screen->geometry(), screen->availableGeometry())
+                          : QRect(pos(), designed);
+  // One request for size and place together: a manager that keeps a window of the
+  // screen's size on the screen could otherwise move it between the two.
+  const QRect client = outer.marginsRemoved(frame);
+  if (geometry() != client) setGeometry(client);
 }

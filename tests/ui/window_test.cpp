@@ -28,6 +28,7 @@
 #include "ui/geometry_picture.h"
 #include "ui/line_chart.h"
 #include "ui/spin_edit.h"
+#include "ui/window_placement.h"
 
 using ke::ui::LineChart;
 using ke::ui::SpinEdit;
@@ -168,9 +169,8 @@ class WindowTest : public QObject {
   void startUpState() {
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009"));
-    QCOMPARE(form->frameGeometry().size(), QSize(900, 700));
-    const QPoint screenCentre = form->screen()->geometry().center();
-    QVERIFY((form->frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+    QCOMPARE(form->screen()->geometry(), QRect(0, 0, 1280, 1024));
+    QCOMPARE(form->frameGeometry(), QRect(190, 162, 900, 700));  // no frame here: the outer size is the client's
     for (const QString& name : kFieldNames) {
       QCOMPARE(field(name)->text(), QStringLiteral("0"));
       QCOMPARE(field(name)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
@@ -186,6 +186,17 @@ class WindowTest : public QObject {
       QVERIFY(!find<QPushButton>(name)->autoDefault());
       QVERIFY(!find<QPushButton>(name)->isDefault());
     }
+  }
+
+  // Placed once: a size and a place given after the first show stay at the next show.
+  void sizeAndPlaceGivenStay() {
+    form->resize(500, 400);
+    form->move(30, 40);
+    form->hide();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->size(), QSize(500, 400));
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(30, 40));
   }
 
   void controlGeometry_data() {
@@ -402,6 +413,32 @@ class WindowTest : public QObject {
     QVERIFY(black(317, 126));                     // the dot P
     QVERIFY(!black(100, 250) && !black(250, 60));
     QVERIFY(find<QLabel>("Image1")->hasScaledContents());
+  }
+
+  // The outer rectangle when shown: centred, and on a smaller screen within its available
+  // area, the top-left corner (the title bar) always on the screen.
+  void placedOuterRect_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    QTest::newRow("1280 x 1024: centred") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024) << QRect(190, 162, 900, 700);
+    QTest::newRow("a panel that leaves room: still centred on the screen")
+        << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 994) << QRect(190, 162, 900, 700);
+    QTest::newRow("scale 2 on 1280 x 1024: the whole logical screen")
+        << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512);
+    QTest::newRow("a task bar below a small screen") << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 499) << QRect(0, 0, 640, 499);
+    QTest::newRow("wide but low: centred across, at the top")
+        << QRect(0, 0, 1280, 600) << QRect(0, 24, 1280, 576) << QRect(190, 24, 900, 576);
+    QTest::newRow("a second screen to the right") << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600);
+    QTest::newRow("a work area larger than the screen is the screen")
+        << QRect(0, 0, 640, 512) << QRect(0, 0, 1280, 1024) << QRect(0, 0, 640, 512);
+    QTest::newRow("a panel on the left of a small screen") << QRect(0, 0, 800, 800) << QRect(48, 0, 752, 800) << QRect(48, 50, 752, 700);
+  }
+  void placedOuterRect() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    QCOMPARE(ke::ui::PlacedOuterRect(QSize(900, 700), screen, available), placed);
   }
 
   // --- Focus and keys -------------------------------------------------------------------
