@@ -2,16 +2,20 @@
 # Installs what knife-edge needs to build, test and run on Debian 12, and only what is
 # missing: each package is checked with dpkg first, and the package lists are updated
 # only when something has to be installed. Run as root, or as a user who may use sudo.
+# openbox and icewm are only for the tests: the window is placed under each of these
+# two window managers on a virtual X server.
 set -eu
 
 PACKAGES="
   make cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins
   libcerf-dev
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
+  openbox icewm
   locales appstream dpkg-dev file desktop-file-utils groff-base
 "
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/error_report.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <string>
 
 #include "calc/calc_error.h"
+#include "ui/report_text_view.h"
 
 namespace ke::ui {
 namespace {
@@ -15,23 +18,28 @@ qsizetype KeepPairs(const QString& text, qsizetype position) {
   return position;
 }
 
-}  // namespace
-
-QString WithBreakOpportunities(const QString& text) {
-  QString wrapped;
-  wrapped.reserve(text.size() + text.size() / kReportUnbrokenRun + 1);
-  qsizetype run = 0;
-  for (const QChar c : text) {
-    wrapped += c;
-    if (c.isSpace()) {
-      run = 0;
-    } else if (++run >= kReportUnbrokenRun && !c.isHighSurrogate()) {
-      wrapped += kBreakOpportunity;
-      run = 0;
-    }
+// QMessageBox's label wraps only at blanks and cuts a longer run off at its right edge:
+// the report's own view takes its place in the box's layout. The label stays, hidden,
+// holding the same text, so the box's text() is the message.
+void ShowInWrappingView(QMessageBox& box, const QString& text) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (label == nullptr || box.layout() == nullptr) return;
+  auto* view = new ReportTextView(text, &box);
+  view->setObjectName(QLatin1String(kReportTextViewName));
+  QPalette palette = view->palette();
+  palette.setColor(QPalette::Text, label->palette().color(QPalette::WindowText));
+  view->setPalette(palette);
+  view->setFont(label->font());
+  QLayoutItem* replaced = box.layout()->replaceWidget(label, view);
+  if (replaced == nullptr) {
+    delete view;
+    return;
   }
-  return wrapped;
+  delete replaced;
+  label->hide();
 }
+
+}  // namespace
 
 QString ReportBoxText(std::string_view message) {
   const std::string report = ReportText(message);
@@ -45,9 +53,9 @@ QString ReportBoxText(std::string_view message) {
 
 void ShowErrorReport(const QString& caption, const QString& text) {
   // Owned by the application, not by the window: no parent, application-modal.
-  // A refused text with no blank would otherwise run past the box's right edge.
-  QMessageBox box(QMessageBox::Critical, caption, WithBreakOpportunities(text), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);  // a refused text is shown as typed, never as markup
+  ShowInWrappingView(box, text);
   box.setWindowModality(Qt::ApplicationModal);
   box.setDefaultButton(QMessageBox::Ok);
   box.exec();

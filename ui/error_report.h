@@ -24,17 +24,13 @@ inline constexpr QChar kReportCut = QChar(0x2026);  // "…"
 //   "'aaa…aaa' is not a valid integer value."  (400 characters)
 QString ReportBoxText(std::string_view message);
 
-inline constexpr qsizetype kReportUnbrokenRun = 80;     // characters without a break opportunity
-inline constexpr QChar kBreakOpportunity = QChar(0x200B);  // zero-width space
-
-// The box text with a zero-width space after every kReportUnbrokenRun characters that hold
-// no blank, so that the box can wrap a long refused text instead of cutting it off at its
-// right edge; a surrogate pair is never split. Removing the zero-width spaces gives the
-// text back.
-QString WithBreakOpportunities(const QString& text);
+// The name of the view that shows the report's text in the box (report_text_view.h).
+inline constexpr char kReportTextViewName[] = "reportText";
 
 // Shows `text` in the modal critical box captioned `caption` and returns when the user
-// has closed it.
+// has closed it. The box shows the text whole, wrapped within its width (a run without a
+// blank is broken anywhere), and holds exactly `text`: QMessageBox::text(), the shown
+// view, what is read aloud and what is copied.
 void ShowErrorReport(const QString& caption, const QString& text);
 
 }  // namespace ke::ui

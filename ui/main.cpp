@@ -13,6 +13,7 @@
 #include "calc/decimal_separator.h"
 #include "cli/compute_arguments.h"
 #include "ui/main_window.h"
+#include "ui/qt_translations.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     }
   }
   QApplication app(argc, argv);
+  ke::ui::InstallQtTranslations(app);
   MainWindow form(QString::fromStdString(ke::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));
   form.show();
   return app.exec();

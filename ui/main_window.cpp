@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 #include <limits>
 
@@ -21,9 +22,11 @@
 #include "ui/error_report.h"
 #include "ui/geometry_picture.h"
 #include "ui/line_chart.h"
+#include "ui/push_button.h"
 #include "ui/qt_colour.h"
 #include "ui/spin_edit.h"
 #include "ui/window_design.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -149,7 +152,7 @@ void MainWindow::createWidgets() {
   }
 
   for (const design::ButtonDesign& row : design::kButtons) {
-    auto* button = new QPushButton(Text(row.caption), this);
+    auto* button = new ke::ui::PushButton(Text(row.caption), this);
     button->setObjectName(Text(row.name));
     button->setGeometry(ToQRect(row.rect));
     button->setAccessibleName(Text(row.caption));
@@ -268,7 +271,11 @@ std::string MainWindow::FieldText(ke::Field field) const { return fieldEdit(fiel
 void MainWindow::SetFieldText(ke::Field field, std::string_view text) {
   QLineEdit* edit = fieldEdit(field);
   const QString newText = Text(text);
-  if (edit->text() != newText) edit->setText(newText);
+  if (edit->text() == newText) return;  // the field, and a cursor the user put there, stay as they are
+  edit->setText(newText);
+  // setText leaves the cursor at the end, and the field scrolls there: a written number
+  // longer than its field is shown from its first digit instead.
+  edit->setCursorPosition(0);
 }
 
 void MainWindow::SetFieldColour(ke::Field field, ke::Colour colour) {
@@ -304,28 +311,35 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   fitOuterFrame();
-  // The window manager may add its frame only after the window is mapped.
-  QTimer::singleShot(0, this, &MainWindow::fitOuterFrame);
 }
 
-void MainWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  // Reparenting into the window manager's frame moves the window.
-  if (!frameFitted_) fitOuterFrame();
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  // Under X the frame is there once the window manager has reparented the window and
+  // told it so; Qt reads the frame anew when it handles the event, after this call.
+  if (!frameFitted_ && eventType == "xcb_generic_event_t" && ke::ui::MayTellFrame(message))
+    QTimer::singleShot(0, this, &MainWindow::fitOuterFrame);
+  return QWidget::nativeEvent(eventType, message, result);
 }
 
 void MainWindow::fitOuterFrame() {
-  if (frameFitted_ || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) return;
-  const QSize frame = frameGeometry().size() - size();
-  if (frame == fittedFrame_) return;  // fitted already; a size the user gave stays
-  fittedFrame_ = frame;
-  // Once a frame is there it does not change again; without one (no window manager)
-  // the window keeps watching for it.
+  if (frameFitted_ || !isVisible() ||
+      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    return;
+  const QWindow* window = windowHandle();
+  const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+  // Once placed, the window waits for its frame. Until the frame is there the user cannot
+  // have resized the window (that takes the frame); a window manager may have, to fit a
+  // window larger than the screen, and is overruled by the same rule.
+  if (placed_ && frame.isNull()) return;
   frameFitted_ = !frame.isNull();
-  resize(design::kFormOuterWidth - frame.width(), design::kFormOuterHeight - frame.height());
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - design::kFormOuterWidth) / 2,
-         area.y() + (area.height() - design::kFormOuterHeight) / 2);
-  }
+  placed_ = true;
+  const QSize designed(design::kFormOuterWidth, design::kFormOuterHeight);
+  const QScreen* screen = this->screen();
+  const QRect outer = screen != nullptr
+                          ? ke::ui::PlacedOuterRect(designed, screen->geometry(), screen->availableGeometry())
+                          : QRect(pos(), designed);
+  // One request for size and place together: a manager that keeps a window of the
+  // screen's size on the screen could otherwise move it between the two.
+  const QRect client = outer.marginsRemoved(frame);
+  if (geometry() != client) setGeometry(client);
 }

@@ -81,7 +81,7 @@ class MainWindow final : public QWidget, public ke::ComputeView {
  protected:
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   using Handler = void (MainWindow::*)(QObject*);
@@ -96,8 +96,11 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   void handOverCharts();
   void reportError(std::string_view message);
   void readDecimalSeparator();
-  // Sets the outer size (frame included) and centres the window on its screen, once the
-  // frame is known.
+  // Places the window when it is shown (client 900 × 700, centred, no frame known yet),
+  // and once more when the window manager's frame has become known: the outer size, frame
+  // included, is then 900 × 700, centred (window_placement.h: on a smaller screen, within
+  // its available area). After that second time the window's size and place are the
+  // user's: hiding and showing it again changes neither.
   void fitOuterFrame();
 
   QLineEdit* fieldEdit(ke::Field field) const;
@@ -111,6 +114,6 @@ class MainWindow final : public QWidget, public ke::ComputeView {
     std::vector<bool> touched;  // handed out to a command since the last hand-over
   };
   std::array<ChartBinding, 3> charts_{};
-  QSize fittedFrame_{-1, -1};
-  bool frameFitted_ = false;
+  bool placed_ = false;       // placed once, with or without a frame
+  bool frameFitted_ = false;  // fitted with the frame: from now on the window is the user's
 };

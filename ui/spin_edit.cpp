@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "ui/spin_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
 
 #include "command/variants.h"
+#include "ui/spin_edit_accessible.h"
 
 namespace ke::ui {
+namespace {
+
+// What a screen reader calls the arrow buttons.
+const QString kUpArrowName = QStringLiteral("Увеличить");
+const QString kDownArrowName = QStringLiteral("Уменьшить");
+
+}  // namespace
 
 SpinArrowButton::SpinArrowButton(Direction direction, QWidget* parent)
     : QAbstractButton(parent), direction_(direction) {
@@ -21,6 +31,9 @@ SpinArrowButton::SpinArrowButton(Direction direction, QWidget* parent)
   setAutoRepeatDelay(SpinEdit::kRepeatDelayMs);
   setAutoRepeatInterval(SpinEdit::kRepeatIntervalMs);
 }
+
+// The wheel over an arrow steps the field, as over the rest of it.
+void SpinArrowButton::wheelEvent(QWheelEvent* event) { QCoreApplication::sendEvent(parentWidget(), event); }
 
 void SpinArrowButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -39,7 +52,10 @@ SpinEdit::SpinEdit(QWidget* parent)
     : QLineEdit(parent),
       up_(new SpinArrowButton(SpinArrowButton::Direction::Up, this)),
       down_(new SpinArrowButton(SpinArrowButton::Direction::Down, this)) {
+  InstallSpinEditAccessibility();
   setTextMargins(0, 0, kButtonWidth, 0);
+  up_->setAccessibleName(kUpArrowName);
+  down_->setAccessibleName(kDownArrowName);
   for (SpinArrowButton* button : {up_, down_}) {
     const int delta = button == up_ ? 1 : -1;
     // Pressing an arrow takes the focus to the field; every click (the release over the
@@ -52,6 +68,8 @@ SpinEdit::SpinEdit(QWidget* parent)
   connect(this, &QLineEdit::textChanged, this, [this](const QString& newText) {
     if (newText == lastText_) return;
     lastText_ = newText;
+    QAccessibleValueChangeEvent valueChange(this, value());
+    QAccessible::updateAccessibility(&valueChange);
     emit changed();
   });
 }
@@ -62,6 +80,8 @@ void SpinEdit::stepBy(int delta) {
   const std::int64_t stepped = std::int64_t{value()} + delta;  // value() may be INT_MAX
   writeValue(static_cast<int>(std::clamp<std::int64_t>(stepped, kVariantMin, kVariantMax)));
 }
+
+void SpinEdit::setValue(int value) { writeValue(ClampVariant(value)); }
 
 void SpinEdit::writeValue(int value) {
   const QString newText = QString::number(value);
@@ -124,6 +144,23 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
   const int current = value();
   if (current != ClampVariant(current)) writeValue(ClampVariant(current));
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* event) {
+  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;  // 120
+  const int delta = event->angleDelta().y();
+  if (delta == 0) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+  // A touchpad sends a notch in pieces; a turn the other way drops what was left.
+  if ((wheelRemainder_ > 0) != (delta > 0)) wheelRemainder_ = 0;
+  wheelRemainder_ += delta;
+  const int steps = wheelRemainder_ / kNotch;
+  wheelRemainder_ -= steps * kNotch;
+  if (steps != 0) stepBy(steps);
 }
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {

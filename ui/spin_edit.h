@@ -12,10 +12,16 @@
 //   Up / Down    (keys or arrow buttons) value ± 1, brought into 0..10, written as a
 //                decimal text. A button steps on release over it; held down, it also
 //                steps after the repeat delay and then every repeat interval.
+//   wheel        (over the field or an arrow) one step per notch, 120 eighths of a
+//                degree, finer deltas adding up; the same as the arrows, and like them it
+//                takes the focus to the field.
 //   focus out    an out-of-range value is replaced by the value brought into 0..10.
 //
 // changed() comes after every change of the text and only then: writing the text the
 // field already shows is no change.
+//
+// Assistive technology sees a spin box with a value in 0..10 and two named arrow buttons
+// (spin_edit_accessible.h).
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -32,6 +38,7 @@ class SpinArrowButton final : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   Direction direction_;
@@ -50,6 +57,8 @@ class SpinEdit final : public QLineEdit {
   int value() const;
   // The value ± delta brought into 0..10 and written as a decimal text.
   void stepBy(int delta);
+  // `value` brought into 0..10 and written as a decimal text.
+  void setValue(int value);
 
   // The character typing accepts besides digits and signs.
   void setDecimalSeparator(QChar separator) { decimalSeparator_ = separator; }
@@ -69,6 +78,7 @@ class SpinEdit final : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   bool acceptsKey(const QKeyEvent& event) const;
@@ -79,6 +89,7 @@ class SpinEdit final : public QLineEdit {
   SpinArrowButton* down_;
   QChar decimalSeparator_ = QLatin1Char('.');
   QString lastText_;
+  int wheelRemainder_ = 0;  // eighths of a degree not yet stepped
 };
 
 }  // namespace ke::ui

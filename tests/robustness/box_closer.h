@@ -11,8 +11,6 @@
 #include <QTimer>
 #include <vector>
 
-#include "ui/error_report.h"
-
 class BoxCloser {
  public:
   struct Box {
@@ -25,7 +23,7 @@ class BoxCloser {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || !box->isVisible()) return;
-      boxes.push_back({box->windowTitle(), box->text().remove(ke::ui::kBreakOpportunity), box->icon()});
+      boxes.push_back({box->windowTitle(), box->text(), box->icon()});
       if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
       } else {

@@ -2,6 +2,7 @@
 // The window as a user drives it: start-up state, layout, focus, the variant selector,
 // the Clear and Compute commands through the buttons, and the error report.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -10,6 +11,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 #include <limits>
 #include <memory>
@@ -20,6 +24,7 @@
 #include "ui/geometry_picture.h"
 #include "ui/line_chart.h"
 #include "ui/spin_edit.h"
+#include "ui/window_placement.h"
 
 using ke::ui::LineChart;
 using ke::ui::SpinEdit;
@@ -31,7 +36,9 @@ const QStringList kFieldNames = {"textf",   "textr", "textz0", "texth",   "textN
 const QStringList kInputNames = {"textf", "textr", "textz0", "texth", "textNF"};
 const QStringList kResultNames = {"textlam", "textk", "texth0", "texthpr", "textVf", "textdb"};
 
-// Closes the next application-modal message box with OK and records what it showed.
+// Closes the next application-modal message box with OK and records what it showed: its
+// text, the text of the view that shows it, what assistive technology reads of that view,
+// and whether the view shows all of its wrapped lines.
 class BoxCloser {
  public:
   BoxCloser() {
@@ -41,18 +48,32 @@ class BoxCloser {
       if (box == nullptr) return;
       ++shown;
       title = box->windowTitle();
-      text = box->text().remove(ke::ui::kBreakOpportunity);
+      text = box->text();
       icon = box->icon();
       buttons = box->buttons().size();
+      okText = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString();
+      if (auto* view = box->findChild<QTextEdit*>(ke::ui::kReportTextViewName); view != nullptr && view->isVisible()) {
+        shownText = view->toPlainText();
+        QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
+        readText = read ? read->text(0, read->characterCount()) : QString();
+        const QSizeF laidOut = view->document()->size();
+        wholeShown = laidOut.width() <= view->viewport()->width() && laidOut.height() <= view->viewport()->height() &&
+                     view->geometry().right() < box->width();
+        lines = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+          lines += block.layout()->lineCount();
+      }
       if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
     });
     timer_.start();
   }
 
   int shown = 0;
-  QString title, text;
+  QString title, text, okText, shownText, readText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   qsizetype buttons = 0;
+  bool wholeShown = false;
+  int lines = 0;
 
  private:
   QTimer timer_;
@@ -135,9 +156,8 @@ class WindowTest : public QObject {
   void startUpState() {
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009"));
-    QCOMPARE(form->frameGeometry().size(), QSize(900, 700));
-    const QPoint screenCentre = form->screen()->geometry().center();
-    QVERIFY((form->frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+    QCOMPARE(form->screen()->geometry(), QRect(0, 0, 1280, 1024));
+    QCOMPARE(form->frameGeometry(), QRect(190, 162, 900, 700));  // no frame here: the outer size is the client's
     for (const QString& name : kFieldNames) {
       QCOMPARE(field(name)->text(), QStringLiteral("0"));
       QCOMPARE(field(name)->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
@@ -153,6 +173,17 @@ class WindowTest : public QObject {
       QVERIFY(!find<QPushButton>(name)->autoDefault());
       QVERIFY(!find<QPushButton>(name)->isDefault());
     }
+  }
+
+  // Placed once: a size and a place given after the first show stay at the next show.
+  void sizeAndPlaceGivenStay() {
+    form->resize(500, 400);
+    form->move(30, 40);
+    form->hide();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->size(), QSize(500, 400));
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(30, 40));
   }
 
   void controlGeometry_data() {
@@ -244,6 +275,38 @@ class WindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, accessibleName);
     QCOMPARE(find(name)->accessibleName(), accessibleName);
+  }
+
+  // The selector reads as a spin box with its value and range, and its arrows are named.
+  void selectorIsAnAccessibleSpinBox() {
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(selector());
+    QVERIFY(spin != nullptr);
+    QCOMPARE(spin->role(), QAccessible::SpinBox);
+    QCOMPARE(spin->text(QAccessible::Name), QStringLiteral("Выберите вариант"));
+    QAccessibleValueInterface* value = spin->valueInterface();
+    QVERIFY(value != nullptr);
+    QCOMPARE(value->currentValue().toInt(), 0);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 10);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
+    QStringList arrows;
+    for (int i = 0; i < spin->childCount(); ++i) {
+      QAccessibleInterface* child = spin->child(i);
+      QCOMPARE(child->role(), QAccessible::Button);
+      arrows << child->text(QAccessible::Name);
+    }
+    QCOMPARE(arrows, (QStringList{"Увеличить", "Уменьшить"}));
+    // Setting the value is a step there: into range, one change, the variant loaded.
+    QSignalSpy changed(selector(), &SpinEdit::changed);
+    value->setCurrentValue(4);
+    QCOMPARE(selector()->text(), QStringLiteral("4"));
+    QCOMPARE(texts(kInputNames), variantTexts(4));
+    value->setCurrentValue(25);
+    QCOMPARE(selector()->text(), QStringLiteral("10"));
+    QCOMPARE(spin->text(QAccessible::Value), QStringLiteral("10"));
+    QCOMPARE(changed.count(), 2);
+    QTest::keyClick(selector(), Qt::Key_Down);
+    QCOMPARE(value->currentValue().toInt(), 9);
   }
 
   void seriesPens_data() {
@@ -341,6 +404,32 @@ class WindowTest : public QObject {
     QVERIFY(find<QLabel>("Image1")->hasScaledContents());
   }
 
+  // The outer rectangle when shown: centred, and on a smaller screen within its available
+  // area, the top-left corner (the title bar) always on the screen.
+  void placedOuterRect_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    QTest::newRow("1280 x 1024: centred") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024) << QRect(190, 162, 900, 700);
+    QTest::newRow("a panel that leaves room: still centred on the screen")
+        << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 994) << QRect(190, 162, 900, 700);
+    QTest::newRow("scale 2 on 1280 x 1024: the whole logical screen")
+        << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512);
+    QTest::newRow("a task bar below a small screen") << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 499) << QRect(0, 0, 640, 499);
+    QTest::newRow("wide but low: centred across, at the top")
+        << QRect(0, 0, 1280, 600) << QRect(0, 24, 1280, 576) << QRect(190, 24, 900, 576);
+    QTest::newRow("a second screen to the right") << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600);
+    QTest::newRow("a work area larger than the screen is the screen")
+        << QRect(0, 0, 640, 512) << QRect(0, 0, 1280, 1024) << QRect(0, 0, 640, 512);
+    QTest::newRow("a panel on the left of a small screen") << QRect(0, 0, 800, 800) << QRect(48, 0, 752, 800) << QRect(48, 50, 752, 700);
+  }
+  void placedOuterRect() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    QCOMPARE(ke::ui::PlacedOuterRect(QSize(900, 700), screen, available), placed);
+  }
+
   // --- Focus and keys -------------------------------------------------------------------
 
   void tabOrder() {
@@ -376,6 +465,38 @@ class WindowTest : public QObject {
     QCOMPARE(refused.count(), name == "SpinEdit1" ? 2 : 0);  // the selector beeps at Enter
   }
 
+  // Enter, the keypad's Enter and Space press the button that has the focus, once.
+  void keysPressTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* button : {"Button1", "Button2"}) {
+      QTest::addRow("%s Return", button) << button << int(Qt::Key_Return) << int(Qt::NoModifier);
+      QTest::addRow("%s keypad Enter", button) << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+      QTest::addRow("%s Space", button) << button << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+  }
+  void keysPressTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    setInputs(variantTexts(1));
+    if (button == "Button2") click("Button1");
+    const QStringList before = texts(kFieldNames);
+    auto* target = find<QPushButton>(button);
+    target->setFocus();
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(clicked.count(), 1);
+    if (button == "Button1") {
+      QCOMPARE(texts(kResultNames), (QStringList{"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"}));
+    } else {
+      QCOMPARE(before.mid(5).first(), QStringLiteral("3"));
+      QCOMPARE(texts(kFieldNames), QStringList(11, "0"));
+    }
+    QCOMPARE(QApplication::focusWidget(), target);
+  }
+
   // Writing the text a field already shows leaves the field alone (the cursor stays).
   void writingTheShownTextChangesNothing() {
     loadVariant(1);
@@ -385,6 +506,56 @@ class WindowTest : public QObject {
     QTest::keyClick(selector(), Qt::Key_Down);  // variant 0: "0" into fields that show "0"
     QCOMPARE(selector()->text(), QStringLiteral("0"));
     QCOMPARE(f->cursorPosition(), 0);  // a written text would have put the cursor at its end
+  }
+
+  // A written text longer than its field is shown from its first character: the cursor
+  // is at its start and the field has not scrolled to its end.
+  bool shownFromStart(const QString& name) const {
+    QLineEdit* edit = field(name);
+    edit->grab();  // a paint brings the scrolling up to date
+    return edit->cursorPosition() == 0 && edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() < edit->width() / 2;
+  }
+  void writtenTextsShowTheirStart_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start");
+    const QStringList base = {"900", "100", "50", "1", "1"};
+    QTest::newRow("wavelength 0.333...") << base << "textlam" << "0.333333333333";
+    QTest::newRow("f = 7: wavelength 42.857...") << QStringList{"7", "100", "50", "1", "1"} << "textlam" << "42.857";
+    QTest::newRow("f = 300000: wavelength 0.000999...") << QStringList{"300000", "100", "50", "1", "1"} << "textlam" << "0.000999";
+    QTest::newRow("f = 2147483647: wavelength") << QStringList{"2147483647", "100", "50", "1", "1"} << "textlam" << "1.3969";
+    QTest::newRow("f = 2147483647: wave number") << QStringList{"2147483647", "100", "50", "1", "1"} << "textk" << "44976792.327";
+    QTest::newRow("h = 1e30: reduced clearance")
+        << QStringList{"900", "100", "50", "1e30", "1"} << "texthpr" << "-15491933384814325850000000000.000";
+  }
+  void writtenTextsShowTheirStart() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, name);
+    QFETCH(QString, start);
+    setInputs(inputs);
+    click("Button1");
+    QVERIFY2(field(name)->text().startsWith(start), qPrintable(field(name)->text()));
+    QVERIFY(field(name)->fontMetrics().horizontalAdvance(field(name)->text()) > field(name)->width());
+    QVERIFY(shownFromStart(name));
+    // The variant texts and Clear's "0" are written the same way (a field whose text
+    // stays is not written).
+    const QStringList before = texts(kInputNames);
+    loadVariant(1);
+    for (qsizetype i = 0; i < kInputNames.size(); ++i)
+      if (before[i] != variantTexts(1)[i]) QCOMPARE(field(kInputNames[i])->cursorPosition(), 0);
+    click("Button2");
+    for (const QString& result : kResultNames) QCOMPARE(field(result)->cursorPosition(), 0);
+  }
+
+  // A field whose text a command leaves as it was keeps the cursor the user put there.
+  void unchangedFieldKeepsTheUsersCursor() {
+    setInputs({"900", "100", "50", "1", "1"});
+    click("Button1");
+    QLineEdit* lam = field("textlam");
+    lam->setFocus();
+    lam->setCursorPosition(5);
+    click("Button1");  // the same results again
+    QCOMPARE(lam->cursorPosition(), 5);
   }
 
   // --- The variant selector -------------------------------------------------------------
@@ -474,6 +645,45 @@ class WindowTest : public QObject {
     QCOMPARE(selector()->text(), QString::number(variant));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(texts(kInputNames), QStringList(5, "x"));
+  }
+
+  // The wheel steps like the arrows: one step a notch, in 0..10, one change a step.
+  void wheelSteps_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<bool>("overArrow");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("one notch up") << 3 << QList<int>{120} << false << 4 << 1;
+    QTest::newRow("one notch down") << 3 << QList<int>{-120} << false << 2 << 1;
+    QTest::newRow("two notches in one event") << 3 << QList<int>{240} << false << 5 << 1;
+    QTest::newRow("a notch in pieces") << 3 << QList<int>{40, 40, 39, 1} << false << 4 << 1;
+    QTest::newRow("pieces that turn back drop the rest") << 3 << QList<int>{100, -30, -90} << false << 2 << 1;
+    QTest::newRow("up at 10") << 10 << QList<int>{120, 120} << false << 10 << 0;
+    QTest::newRow("down at 0") << 0 << QList<int>{-120} << false << 0 << 0;
+    QTest::newRow("over the up arrow") << 5 << QList<int>{120} << true << 6 << 1;
+  }
+  void wheelSteps() {
+    QFETCH(int, from);
+    QFETCH(QList<int>, deltas);
+    QFETCH(bool, overArrow);
+    QFETCH(int, to);
+    QFETCH(int, changes);
+    loadVariant(from);
+    field("texth")->setFocus();
+    setInputs(QStringList(5, "x"));
+    QSignalSpy changed(selector(), &SpinEdit::changed);
+    QWidget* target = overArrow ? static_cast<QWidget*>(selector()->upButton()) : selector();
+    const QPointF at = QRectF(target->rect()).center();
+    for (int delta : deltas) {
+      QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(target, &wheel);
+    }
+    QCOMPARE(selector()->text(), QString::number(to));
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(texts(kInputNames), changes > 0 ? variantTexts(to) : QStringList(5, "x"));
+    QCOMPARE(QApplication::focusWidget(), selector());
   }
 
   void arrowClickStepsOnceAndTakesTheFocus() {
@@ -652,6 +862,9 @@ class WindowTest : public QObject {
     QCOMPARE(closer.shown, 1);
     QCOMPARE(closer.title, QStringLiteral("knife-edge"));
     QCOMPARE(closer.text, text);
+    QCOMPARE(closer.shownText, text);  // shown, read aloud and copied as it is
+    QCOMPARE(closer.readText, text);
+    QVERIFY(closer.wholeShown);
     QCOMPARE(closer.icon, QMessageBox::Critical);
     QCOMPARE(closer.buttons, 1);
     // The window stays as the handler left it, and goes on working.
@@ -673,25 +886,11 @@ class WindowTest : public QObject {
     QVERIFY(closer.text.startsWith("'<b>aaaa"));
     QVERIFY(closer.text.endsWith("az' is not a valid integer value."));
     QCOMPARE(closer.text.count(QChar(0x2026)), 1);
-  }
-
-  void breakOpportunities_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("wrapped");
-    const QString zw(ke::ui::kBreakOpportunity);
-    QTest::newRow("short text unchanged") << "Floating point overflow." << "Floating point overflow.";
-    QTest::newRow("blanks restart the count") << QString(79, 'a') + " " + QString(79, 'b') << QString(79, 'a') + " " + QString(79, 'b');
-    QTest::newRow("a break after every 80 unbroken characters")
-        << QString(170, 'x') << QString(80, 'x') + zw + QString(80, 'x') + zw + QString(10, 'x');
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
-    QTest::newRow("a surrogate pair is not split")
-        << QString(79, 'x') + emoji + "y" << QString(79, 'x') + emoji + zw + "y";
-  }
-  void breakOpportunities() {
-    QFETCH(QString, text);
-    QFETCH(QString, wrapped);
-    QCOMPARE(ke::ui::WithBreakOpportunities(text), wrapped);
-    QCOMPARE(QString(wrapped).remove(ke::ui::kBreakOpportunity), text);
+    // The run without a blank wraps inside the box, every line shown, nothing added.
+    QCOMPARE(closer.shownText, closer.text);
+    QCOMPARE(closer.readText, closer.text);
+    QVERIFY(closer.lines >= 3);
+    QVERIFY(closer.wholeShown);
   }
 
   void reportBoxText_data() {

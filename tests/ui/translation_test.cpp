@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// Qt's own texts in the window follow the user's language: run with a Russian locale in
+// the environment, the fields' context menu and the error box's button are Russian, and
+// without a translation (English) they stay Qt's English.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "ui/error_report.h"
+#include "ui/main_window.h"
+#include "ui/qt_translations.h"
+
+namespace {
+
+const QRegularExpression kCyrillic(QStringLiteral("\\p{Cyrillic}"));
+
+// The texts of a field's context menu, without the '&' marks and shortcuts.
+QStringList ContextMenuTexts(QLineEdit* edit) {
+  std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+  }
+  return texts;
+}
+
+// What the error box that Compute shows for a refused input offers in Qt's own texts:
+// its button, then the context menu of its text.
+QStringList ErrorBoxTexts(MainWindow& form) {
+  QStringList texts;
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    texts << box->button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
+    if (auto* view = box->findChild<QTextEdit*>(ke::ui::kReportTextViewName)) {
+      std::unique_ptr<QMenu> menu(view->createStandardContextMenu());
+      for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    }
+    box->button(QMessageBox::Ok)->click();
+  });
+  closer.start();
+  form.fEdit->setText(QStringLiteral("abc"));
+  form.computeButton->click();
+  return texts;
+}
+
+}  // namespace
+
+class TranslationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void russianUser() {
+    QCOMPARE(QLocale().language(), QLocale::Russian);  // from the test's environment
+    QVERIFY2(ke::ui::InstallQtTranslations(*qApp), "no qtbase_ru.qm (scripts/setup.sh installs qt6-translations-l10n)");
+    MainWindow form(QStringLiteral("knife-edge"));
+    form.show();
+    const QStringList menu = ContextMenuTexts(form.fEdit);
+    QCOMPARE(menu.size(), 7);  // undo, redo, cut, copy, paste, delete, select all
+    for (const QString& text : menu) QVERIFY2(text.contains(kCyrillic), qPrintable(menu.join(", ")));
+    // The button: Qt's Russian text, which keeps the Latin "OK"; the text's menu (copy,
+    // select all) is Russian.
+    const QStringList box = ErrorBoxTexts(form);
+    QCOMPARE(box.size(), 3);
+    QCOMPARE(box[0], QCoreApplication::translate("QPlatformTheme", "OK"));
+    for (const QString& text : box.mid(1)) QVERIFY2(text.contains(kCyrillic), qPrintable(box.join(", ")));
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) QCoreApplication::removeTranslator(translator);
+  }
+
+  void englishUser() {
+    QVERIFY(!ke::ui::InstallQtTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
+    MainWindow form(QStringLiteral("knife-edge"));
+    form.show();
+    QCOMPARE(ContextMenuTexts(form.fEdit),
+             (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+    QCOMPARE(ErrorBoxTexts(form), (QStringList{"OK", "Copy", "Select All"}));
+  }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"
