@@ -4,11 +4,16 @@
 # only when something has to be installed. Run as root, or as a user who may use sudo.
 set -eu
 
+# Installed without recommends, so the list names what a recommend would bring: Qt Charts'
+# CMake package needs Qt6OpenGL's (libqt6opengl6-dev, only recommended by qt6-base-dev), and
+# the fuzz preset calls the unversioned clang++ (clang; clang-14 ships only clang++-14).
+# scripts/fresh-root-test.sh checks the list against a minimal Debian 12 root.
 PACKAGES="
   make cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev libgl-dev qt6-qpa-plugins
+  libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
   locales appstream dpkg-dev file desktop-file-utils
