@@ -117,22 +117,39 @@ fi
 # when the script ends.
 mkdir -p "$cache" "$archives/partial"
 exec 9>"$cache/lock"
-flock 9
+if ! flock -n 9; then
+  say "waiting for another run to end"
+  flock 9
+fi
 
 # Clean-up: the scratch folder with the roots, and the namespace of a check that is still
 # running when the script is interrupted. (The mounts exist only inside that namespace; from
 # here a root is a plain folder tree, so removing it cannot reach the machine's /dev or /sys.)
 work=
 check_pid_file=
+rooted_in_work() {
+  for process in /proc/[0-9]*; do
+    case $(readlink "$process/root" 2>/dev/null) in "$work"/*) return 0 ;; esac
+  done
+  return 1
+}
 cleanup() {
   if [ -n "$check_pid_file" ] && [ -s "$check_pid_file" ]; then
-    kill "$(cat "$check_pid_file")" 2>/dev/null || true
+    # unshare ignores INT and TERM while it waits for its child, so it gets KILL; its
+    # --kill-child then kills the namespace's first process, and the kernel the rest. Give
+    # them a moment to go before their files are removed.
+    kill -KILL "$(cat "$check_pid_file")" 2>/dev/null || true
+    tries=0
+    while [ "$tries" -lt 50 ] && rooted_in_work; do
+      sleep 0.2
+      tries=$((tries + 1))
+    done
   fi
   if [ -n "$work" ] && [ -d "$work" ]; then
     if [ "$keep" = yes ]; then
       say "kept the roots in $work"
     else
-      rm -rf --one-file-system "$work"
+      rm -rf --one-file-system "$work" || say "could not remove all of $work"
     fi
   fi
 }
@@ -280,11 +297,11 @@ unpack_root() {
   git -C "$repo" archive --format=tar HEAD | tar -xf - -C "$root$project"
 }
 
-# in_root SCRIPT [ARGS...]: runs the shell script SCRIPT, with ARGS as its $1, $2, ..., as
+# in_root SCRIPT [ARGS...] (in a subshell: it execs): runs the shell script SCRIPT, with ARGS as its $1, $2, ..., as
 # root in the root $root, in $project, inside new mount and PID namespaces: when it ends (or
 # unshare is killed), the kernel ends every process left in it and drops every mount.
 in_root() {
-  unshare --mount --pid --fork --kill-child sh "$self" --inside "$root" "$archives" "$project" "$@"
+  exec unshare --mount --pid --fork --kill-child sh "$self" --inside "$root" "$archives" "$project" "$@"
 }
 
 # in_root_logged LOG MARK STAMP SCRIPT [ARGS...]: in_root with its output appended to LOG;
@@ -305,7 +322,10 @@ in_root_logged() {
   } | while IFS= read -r line || [ -n "$line" ]; do
     printf '%s\n' "$line" >>"$log"
     if [ -n "$mark" ] && [ "$line" = "$mark" ] && [ ! -e "$stamp" ]; then now >"$stamp"; fi
-  done
+  done &
+  # The shell runs a trap only after the foreground command, but at once during wait:
+  # so the check runs in the background, and INT or TERM end it (see cleanup) right away.
+  wait $!
   check_pid_file=
   return "$(cat "$rc_file" 2>/dev/null || echo 1)"
 }
