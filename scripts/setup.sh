@@ -6,13 +6,16 @@
 # two window managers on a virtual X server.
 set -eu
 
+# Installed without recommends, so the list names what a recommend would bring: the fuzz
+# preset calls the unversioned clang++ (clang; clang-14 ships only clang++-14).
+# scripts/fresh-root-test.sh checks the list against a minimal Debian 12 root.
 PACKAGES="
   make cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins
   libcerf-dev
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
   openbox icewm
