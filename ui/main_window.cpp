@@ -18,6 +18,7 @@
 #include "calc/decimal_separator.h"
 #include "command/variants.h"
 #include "ui/clearance_tooltip.h"
+#include "ui/command_shortcuts.h"
 #include "ui/error_report.h"
 #include "ui/geometry_picture.h"
 #include "ui/line_chart.h"
@@ -203,6 +204,8 @@ void MainWindow::createConnections() {
   connect(computeButton, &QPushButton::clicked, this, [this] { dispatch(&MainWindow::computeClicked, computeButton); });
   connect(clearButton, &QPushButton::clicked, this, [this] { dispatch(&MainWindow::clearClicked, clearButton); });
   connect(variantSelector, &ke::ui::SpinEdit::changed, this, [this] { dispatch(&MainWindow::variantChanged, variantSelector); });
+  // The keys click the buttons, so they run through the connections above.
+  ke::ui::InstallCommandShortcuts(*this, *computeButton, *clearButton);
 }
 
 void MainWindow::computeClicked(QObject*) {
