@@ -23,6 +23,7 @@
 #include "ui/geometry_picture.h"
 #include "ui/line_chart.h"
 #include "ui/qt_colour.h"
+#include "ui/results_clipboard.h"
 #include "ui/spin_edit.h"
 #include "ui/window_design.h"
 
@@ -206,6 +207,7 @@ void MainWindow::createConnections() {
   connect(variantSelector, &ke::ui::SpinEdit::changed, this, [this] { dispatch(&MainWindow::variantChanged, variantSelector); });
   // The keys click the buttons, so they run through the connections above.
   ke::ui::InstallCommandShortcuts(*this, *computeButton, *clearButton);
+  ke::ui::InstallResultsClipboard(*this);
 }
 
 void MainWindow::computeClicked(QObject*) {
