@@ -18,10 +18,13 @@ qsizetype KeepPairs(const QString& text, qsizetype position) {
   return position;
 }
 
+}  // namespace
+
 // QMessageBox's label wraps only at blanks and cuts a longer run off at its right edge:
 // the report's own view takes its place in the box's layout. The label stays, hidden,
 // holding the same text, so the box's text() is the message.
-void ShowInWrappingView(QMessageBox& box, const QString& text) {
+void ShowInWrappingView(QMessageBox& box) {
+  const QString text = box.text();
   auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   if (label == nullptr || box.layout() == nullptr) return;
   auto* view = new ReportTextView(text, &box);
@@ -39,8 +42,6 @@ void ShowInWrappingView(QMessageBox& box, const QString& text) {
   label->hide();
 }
 
-}  // namespace
-
 QString ReportBoxText(std::string_view message) {
   const std::string report = ReportText(message);
   QString text = QString::fromUtf8(report.data(), static_cast<qsizetype>(report.size()));
@@ -55,7 +56,7 @@ void ShowErrorReport(const QString& caption, const QString& text) {
   // Owned by the application, not by the window: no parent, application-modal.
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);  // a refused text is shown as typed, never as markup
-  ShowInWrappingView(box, text);
+  ShowInWrappingView(box);
   box.setWindowModality(Qt::ApplicationModal);
   box.setDefaultButton(QMessageBox::Ok);
   box.exec();

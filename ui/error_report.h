@@ -10,6 +10,7 @@
 #include <QString>
 #include <string_view>
 
+class QMessageBox;
 class QWidget;
 
 namespace ke::ui {
@@ -26,6 +27,10 @@ QString ReportBoxText(std::string_view message);
 
 // The name of the view that shows the report's text in the box (report_text_view.h).
 inline constexpr char kReportTextViewName[] = "reportText";
+
+// Replaces the box's label by the report's wrapping view, holding the box's text(): a long
+// run without a blank (a path, a refused text) is shown whole within the box.
+void ShowInWrappingView(QMessageBox& box);
 
 // Shows `text` in the modal critical box captioned `caption` and returns when the user
 // has closed it. The box shows the text whole, wrapped within its width (a run without a

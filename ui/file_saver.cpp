@@ -23,8 +23,9 @@ QString SaveFailureText(const SaveFailure& failure) {
 
 SaveFailureReporter BoxReporter(QWidget* parent) {
   return [parent](const SaveFailure& failure) {
-    QMessageBox box(QMessageBox::Warning, Text(kSaveFailureCaption), WithBreakOpportunities(SaveFailureText(failure)),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, Text(kSaveFailureCaption), SaveFailureText(failure), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    ShowInWrappingView(box);
     box.exec();
   };
 }

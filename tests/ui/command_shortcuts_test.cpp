@@ -19,7 +19,8 @@ const QStringList kFocusNames = {"textf", "textr",   "textz0", "texth",  "textNF
                                  "texth0", "texthpr", "textVf", "textdb", "Button1", "Button2", "SpinEdit1"};
 const QStringList kVariant1Results = {"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"};
 
-enum class Command { None, Compute, Clear, Other };
+// FocusedButton, in the table of keys only: the command of the focused button, if any.
+enum class Command { None, Compute, Clear, Other, FocusedButton };
 
 }  // namespace
 
@@ -76,7 +77,7 @@ class CommandShortcutsTest : public QObject {
 
   // Every key from every place of the focus order. The fields show what the command
   // wrote and nothing more: Ctrl+Delete deletes no word, Ctrl+Enter types nothing. Enter,
-  // Return and keypad Enter alone run nothing.
+  // Return and keypad Enter alone run nothing, except on a focused button, which they press.
   void keys_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
@@ -93,15 +94,19 @@ class CommandShortcutsTest : public QObject {
         {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, Command::Compute},
         {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier, Command::Clear},
         {"Ctrl+keypad Delete", Qt::Key_Delete, Qt::ControlModifier | Qt::KeypadModifier, Command::Clear},
-        {"Return", Qt::Key_Return, Qt::NoModifier, Command::None},
-        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, Command::None},
+        {"Return", Qt::Key_Return, Qt::NoModifier, Command::FocusedButton},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, Command::FocusedButton},
         {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, Command::None},
         {"F9 with Shift", Qt::Key_F9, Qt::ShiftModifier, Command::None},
     };
     for (const auto& k : keys) {
       for (const QString& focus : kFocusNames) {
+        const Command command = k.command != Command::FocusedButton ? k.command
+                                : focus == QLatin1String("Button1") ? Command::Compute
+                                : focus == QLatin1String("Button2") ? Command::Clear
+                                                                    : Command::None;
         QTest::addRow("%s in %s", k.name, qPrintable(focus))
-            << focus << static_cast<int>(k.key) << static_cast<int>(k.modifiers) << k.command;
+            << focus << static_cast<int>(k.key) << static_cast<int>(k.modifiers) << command;
       }
     }
   }
