@@ -331,7 +331,11 @@ void MainWindow::fitOuterFrame() {
       (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
     return;
   const QWindow* window = windowHandle();
-  const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+  QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+  // While a manager is still building its frame Qt may read margins from a frame of
+  // another size (seen: negative margins, which would make the client larger than the
+  // screen): such a frame is not known yet.
+  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) frame = QMargins();
   // Once placed, the window waits for its frame. Until the frame is there the user cannot
   // have resized the window (that takes the frame); a window manager may have, to fit a
   // window larger than the screen, and is overruled by the same rule.
