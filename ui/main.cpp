@@ -4,30 +4,39 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calc_error.h"
 #include "calc/decimal_separator.h"
 #include "cli/compute_arguments.h"
+#include "cli/language_choice.h"
 #include "ui/main_window.h"
+#include "ui/window_text.h"
 
 namespace {
 
 constexpr char kVersionText[] = "knife-edge " KNIFE_VERSION "\n";
 constexpr char kUsageText[] =
-    "Usage: knife-edge [--help | --version]\n"
+    "Usage: knife-edge [--language ru|en] [--help | --version]\n"
     "       knife-edge compute [OPTIONS]\n"
     "\n"
     "Fresnel zones and knife-edge attenuation of a radio path: a teaching tool with one\n"
-    "window. Choose a variant or type the inputs, then press \"Вычислить\".\n"
+    "window. Choose a variant or type the inputs, then press Compute (\"Вычислить\").\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
-    "  compute    compute without a window and print the results;\n"
-    "             'knife-edge compute --help' tells more\n";
+    "  --language LANG  ru (the default, in every locale) or en: the language of the\n"
+    "                   window; the environment variable KNIFE_EDGE_LANGUAGE=en does\n"
+    "                   the same (the option wins)\n"
+    "  --help           show this text and exit\n"
+    "  --version        show the version and exit\n"
+    "  compute          compute without a window and print the results;\n"
+    "                   'knife-edge compute --help' tells more\n";
+
+constexpr int kUsageStatus = 64;  // EX_USAGE, as for `knife-edge compute`
 
 // The size of standard input when it is a regular file, for a batch's progress line.
 std::optional<std::uint64_t> StandardInputBytes() {
@@ -42,14 +51,33 @@ int RunCommandLine(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + 2, argv + argc);
   ke::cli::CommandLineStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
                                       StandardInputBytes()};
-  return ke::cli::RunComputeCommandLine(arguments, ke::ReadDecimalSeparator(), streams);
+  return ke::cli::RunComputeCommandLine(arguments, ke::ReadDecimalSeparator(), streams,
+                                        std::getenv(ke::cli::kLanguageVariable));
+}
+
+int UsageError(const std::string& error) {
+  std::cerr << "knife-edge: " << error << "\nTry 'knife-edge --help' for more information.\n";
+  return kUsageStatus;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc >= 2 && std::strcmp(argv[1], "compute") == 0) return RunCommandLine(argc, argv);
+  // The window's language: "--language en" or "--language=en", the last one given.
+  std::optional<std::string> language;
+  constexpr std::string_view kLanguageOption = "--language";
   for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == kLanguageOption) {
+      if (i + 1 == argc) return UsageError("--language needs a value");
+      language = argv[++i];
+      continue;
+    }
+    if (argument.starts_with(kLanguageOption) && argument[kLanguageOption.size()] == '=') {
+      language = std::string(argument.substr(kLanguageOption.size() + 1));
+      continue;
+    }
     if (std::strcmp(argv[i], "--version") == 0) {
       std::fputs(kVersionText, stdout);
       return 0;
@@ -59,7 +87,12 @@ int main(int argc, char* argv[]) {
       return 0;
     }
   }
+  const ke::cli::LanguageChoice choice = ke::cli::ChooseLanguage(language, std::getenv(ke::cli::kLanguageVariable));
+  if (!choice.error.empty()) return UsageError(choice.error);
+
   QApplication app(argc, argv);
+  if (!ke::ui::InstallWindowTranslation(app, choice.language))
+    std::fputs("knife-edge: the window's translation cannot be loaded; its texts stay Russian\n", stderr);
   MainWindow form(QString::fromStdString(ke::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));
   form.show();
   return app.exec();

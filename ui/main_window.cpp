@@ -24,6 +24,7 @@
 #include "ui/qt_colour.h"
 #include "ui/spin_edit.h"
 #include "ui/window_design.h"
+#include "ui/window_text.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createUi() {
   setObjectName(Text(design::kFormName));
-  setWindowTitle(Text(design::kFormCaption));
+  setWindowTitle(ke::ui::WindowText(design::kFormCaption));
   setFont(FontOf(design::kWindowFontFamilies, design::kWindowFontPixels));
   // The window colour (the background of edit fields) behind everything.
   QPalette palette = this->palette();
@@ -122,7 +123,7 @@ void MainWindow::createWidgets() {
   inputPanelFrame->setGeometry(ToQRect(design::kBevelRect));
 
   for (const design::LabelDesign& row : design::kLabels) {
-    auto* label = new QLabel(Text(row.text), this);
+    auto* label = new QLabel(ke::ui::WindowText(row.text), this);
     label->setObjectName(Text(row.name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
@@ -136,23 +137,24 @@ void MainWindow::createWidgets() {
   variantSelector->setGeometry(ToQRect(design::kSpinEditRect));
   variantSelector->setMaxLength(std::numeric_limits<int>::max());
   variantSelector->setText(Text(design::kSpinEditText));
-  variantSelector->setAccessibleName(Text(design::kSpinEditAccessibleName));
+  variantSelector->setAccessibleName(ke::ui::WindowText(design::kSpinEditAccessibleName));
 
   for (const design::FieldDesign& row : design::kFields) {
     auto* edit = new QLineEdit(Text(design::kInitialFieldText), this);
     edit->setObjectName(Text(row.name));
     edit->setGeometry(ToQRect(row.rect));
-    edit->setAccessibleName(Text(row.accessibleName));
+    edit->setAccessibleName(ke::ui::WindowText(row.accessibleName));
     edit->setMaxLength(std::numeric_limits<int>::max());
     this->*row.member = edit;
     fields_[static_cast<std::size_t>(row.field)] = edit;
   }
 
   for (const design::ButtonDesign& row : design::kButtons) {
-    auto* button = new QPushButton(Text(row.caption), this);
+    const QString caption = ke::ui::WindowText(row.caption);
+    auto* button = new QPushButton(caption, this);
     button->setObjectName(Text(row.name));
     button->setGeometry(ToQRect(row.rect));
-    button->setAccessibleName(Text(row.caption));
+    button->setAccessibleName(caption);
     button->setAutoDefault(false);
     button->setDefault(false);
     this->*row.member = button;
@@ -163,7 +165,7 @@ void MainWindow::createWidgets() {
   geometryPicture->setGeometry(ToQRect(design::kImageRect));
   geometryPicture->setScaledContents(true);
   geometryPicture->setPixmap(QPixmap::fromImage(ke::ui::DrawGeometryPicture()));
-  geometryPicture->setAccessibleName(Text(design::kImageAccessibleName));
+  geometryPicture->setAccessibleName(ke::ui::WindowText(design::kImageAccessibleName));
 
   const std::array<const design::SeriesDesign*, 3> seriesTables = {
       design::kChart1Series.data(), design::kChart2Series.data(), design::kChart3Series.data()};
@@ -173,10 +175,11 @@ void MainWindow::createWidgets() {
                                                            attenuationSeries.data()};
   for (std::size_t c = 0; c < design::kCharts.size(); ++c) {
     const design::ChartDesign& row = design::kCharts[c];
-    auto* chart = new ke::ui::LineChart(Text(row.title), this);
+    const QString title = ke::ui::WindowText(row.title);
+    auto* chart = new ke::ui::LineChart(title, this);
     chart->setObjectName(Text(row.name));
     chart->setGeometry(ToQRect(row.rect));
-    chart->setAccessibleName(Text(row.title));
+    chart->setAccessibleName(title);
     this->*row.member = chart;
     ChartBinding& binding = charts_[c];
     binding.chart = chart;
@@ -281,7 +284,7 @@ void MainWindow::SetFieldColour(ke::Field field, ke::Colour colour) {
 }
 
 void MainWindow::SetMessageCaption(std::string_view caption) {
-  const QString text = Text(caption);
+  const QString text = ke::ui::WindowText(caption);
   if (messageLabel->text() == text) return;
   messageLabel->setText(text);
   messageLabel->adjustSize();

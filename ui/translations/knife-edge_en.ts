@@ -1,0 +1,179 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Число зон Френеля не может быть больше 10.</source>
+        <translation>Number of Fresnel zones cannot exceed 10.</translation>
+    </message>
+    <message>
+        <source>Недостаточно входных данных!</source>
+        <translation>Not enough input data!</translation>
+    </message>
+    <message>
+        <source>Частота передатчика, f</source>
+        <translation>Frequency, f</translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Удаление приемника, r</source>
+        <translation>Distance to receiver, r</translation>
+    </message>
+    <message>
+        <source>км</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Удаление препятствия, z0</source>
+        <translation>Distance to obstacle, z0</translation>
+    </message>
+    <message>
+        <source>Величина просвета, h</source>
+        <translation>Clearance, h</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Число зон Френеля</source>
+        <translation>Fresnel zones</translation>
+    </message>
+    <message>
+        <source>Длина волны</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>Волновое число</source>
+        <translation>Wave number</translation>
+    </message>
+    <message>
+        <source>Величина просвета</source>
+        <translation>Clearance</translation>
+    </message>
+    <message>
+        <source>(множ.ослаб. = 1)</source>
+        <translation>(factor = 1)</translation>
+    </message>
+    <message>
+        <source>Приведенная </source>
+        <translation>Reduced </translation>
+    </message>
+    <message>
+        <source>величина просвета</source>
+        <translation>clearance</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления</source>
+        <translation>Attenuation factor</translation>
+    </message>
+    <message>
+        <source>раз</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>дБ</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Точный расчёт: множитель ослабления впервые равен 1 при просвете %1 м (%2·R1).
+Практическое правило %3·R1: просвет %4 м.
+R1 = %5 м — радиус первой зоны Френеля у препятствия.</source>
+        <translation>Exact calculation: the attenuation factor first equals 1 at a clearance of %1 m (%2·R1).
+Rule of thumb %3·R1: a clearance of %4 m.
+R1 = %5 m is the radius of the first Fresnel zone at the obstacle.</translation>
+    </message>
+    <message>
+        <source>Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009</source>
+        <translation>Effect of obstacles on radio-wave propagation - VELNOR 2009</translation>
+    </message>
+    <message>
+        <source>Учебная программа по распространению радиоволн</source>
+        <translation>A teaching program on radio-wave propagation</translation>
+    </message>
+    <message>
+        <source>Исследование влияния препятствий на распространение радиоволн.</source>
+        <translation>A study of the effect of obstacles on radio-wave propagation.</translation>
+    </message>
+    <message>
+        <source>Выберите вариант</source>
+        <translation>Choose a variant</translation>
+    </message>
+    <message>
+        <source>или введите данные вручную:</source>
+        <translation>or enter the data by hand:</translation>
+    </message>
+    <message>
+        <source>Исходные данные:</source>
+        <translation>Input data:</translation>
+    </message>
+    <message>
+        <source>Число зон Френеля не может быть более 10.</source>
+        <translation>Number of Fresnel zones cannot exceed 10.</translation>
+    </message>
+    <message>
+        <source>Результаты:</source>
+        <translation>Results:</translation>
+    </message>
+    <message>
+        <source>Частота передатчика, f (МГц)</source>
+        <translation>Frequency, f (MHz)</translation>
+    </message>
+    <message>
+        <source>Удаление приемника, r (км)</source>
+        <translation>Distance to receiver, r (km)</translation>
+    </message>
+    <message>
+        <source>Удаление препятствия, z0 (км)</source>
+        <translation>Distance to obstacle, z0 (km)</translation>
+    </message>
+    <message>
+        <source>Величина просвета, h (м)</source>
+        <translation>Clearance, h (m)</translation>
+    </message>
+    <message>
+        <source>Длина волны (м)</source>
+        <translation>Wavelength (m)</translation>
+    </message>
+    <message>
+        <source>Величина просвета (множ.ослаб. = 1) (м)</source>
+        <translation>Clearance (factor = 1) (m)</translation>
+    </message>
+    <message>
+        <source>Приведенная величина просвета</source>
+        <translation>Reduced clearance</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления (раз)</source>
+        <translation>Attenuation factor (times)</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления (дБ)</source>
+        <translation>Attenuation factor (dB)</translation>
+    </message>
+    <message>
+        <source>Вычислить</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Геометрия трассы: точки Q и P, экран, просвет h</source>
+        <translation>Path geometry: points Q and P, the screen, clearance h</translation>
+    </message>
+    <message>
+        <source>Продольное сечение</source>
+        <translation>Longitudinal section</translation>
+    </message>
+    <message>
+        <source>Поперечное сечение</source>
+        <translation>Cross-section</translation>
+    </message>
+</context>
+</TS>
