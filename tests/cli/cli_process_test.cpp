@@ -284,6 +284,12 @@ TEST(ComputeProcessExtras, DocumentedExampleIsWhatTheProgramPrints) {
   EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/README.md", "$ knife-edge compute --variant 1", "```"), printed);
   EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", "$ knife-edge compute --variant 1", ".EE"),
             printed);
+  const std::string english = Compute({"--variant", "1", "--language", "en"}).out;
+  EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/README.md", "$ knife-edge compute --variant 1 --language en", "```"),
+            english);
+  EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", "$ knife-edge compute --variant 1 --language en",
+                             ".EE"),
+            english);
 }
 
 TEST(ComputeProcessExtras, ClosedStandardOutputIsAWriteError) {
