@@ -21,6 +21,7 @@
 #include "command/message_text.h"
 #include "ui/line_chart.h"
 #include "ui/main_window.h"
+#include "ui/results_clipboard.h"
 #include "ui/spin_edit.h"
 #include "ui/window_design.h"
 #include "ui/window_text.h"
@@ -260,6 +261,17 @@ class EnglishWindowTest : public QObject {
     }
     QCOMPARE(texts[1], texts[0]);
     QCOMPARE(texts[1], QStringLiteral("'abc' is not a valid floating point value."));
+  }
+
+  // The inputs and results on the clipboard carry the English captions and units.
+  void resultsText() {
+    open(Language::English);
+    loadVariant(1);
+    compute();
+    const QString text = ke::ui::ResultsText(*form);
+    QVERIFY2(!text.contains(kCyrillic), qPrintable(text));
+    QVERIFY2(text.startsWith("Input data:\nFrequency, f: 100 MHz\n"), qPrintable(text));
+    QVERIFY2(text.contains("\nClearance (factor = 1): 94.868 m\nReduced clearance: -0.430\n"), qPrintable(text));
   }
 
   void tooltip() {

@@ -175,5 +175,43 @@ R1 = %5 m is the radius of the first Fresnel zone at the obstacle.</translation>
         <source>Поперечное сечение</source>
         <translation>Cross-section</translation>
     </message>
+    <message>
+        <source>Вычислить (F9, Ctrl+Enter)</source>
+        <translation>Compute (F9, Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Очистить (Ctrl+Delete)</source>
+        <translation>Clear (Ctrl+Delete)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл:
+%1
+
+Причина: %2</source>
+        <translation>The file could not be saved:
+%1
+
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>Сохранение файла</source>
+        <translation>Saving a file</translation>
+    </message>
+    <message>
+        <source>не указано имя файла</source>
+        <translation>no file name was given</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (устройство, канал или сокет)</source>
+        <translation>it is not a regular file (a device, a pipe or a socket)</translation>
+    </message>
+    <message>
+        <source>не удалось подготовить содержимое файла</source>
+        <translation>the content of the file could not be made</translation>
+    </message>
+    <message>
+        <source>Копировать исходные данные и результаты</source>
+        <translation>Copy the inputs and the results</translation>
+    </message>
 </context>
 </TS>
