@@ -18,10 +18,12 @@
 #include "calc/decimal_separator.h"
 #include "command/variants.h"
 #include "ui/clearance_tooltip.h"
+#include "ui/command_shortcuts.h"
 #include "ui/error_report.h"
 #include "ui/geometry_picture.h"
 #include "ui/line_chart.h"
 #include "ui/qt_colour.h"
+#include "ui/results_clipboard.h"
 #include "ui/spin_edit.h"
 #include "ui/window_design.h"
 
@@ -203,6 +205,9 @@ void MainWindow::createConnections() {
   connect(computeButton, &QPushButton::clicked, this, [this] { dispatch(&MainWindow::computeClicked, computeButton); });
   connect(clearButton, &QPushButton::clicked, this, [this] { dispatch(&MainWindow::clearClicked, clearButton); });
   connect(variantSelector, &ke::ui::SpinEdit::changed, this, [this] { dispatch(&MainWindow::variantChanged, variantSelector); });
+  // The keys click the buttons, so they run through the connections above.
+  ke::ui::InstallCommandShortcuts(*this, *computeButton, *clearButton);
+  ke::ui::InstallResultsClipboard(*this);
 }
 
 void MainWindow::computeClicked(QObject*) {

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// The keyboard shortcuts of Compute and Clear on the real window: each key from each place
+// the focus can be, that a key runs what the button runs (the error report included),
+// that the focus stays, and that Enter alone still starts nothing.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "../robustness/box_closer.h"
+#include "ui/command_shortcuts.h"
+#include "ui/main_window.h"
+#include "ui/spin_edit.h"
+
+namespace {
+
+const QStringList kFocusNames = {"textf", "textr",   "textz0", "texth",  "textNF",  "textlam",   "textk",
+                                 "texth0", "texthpr", "textVf", "textdb", "Button1", "Button2", "SpinEdit1"};
+const QStringList kVariant1Results = {"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"};
+
+enum class Command { None, Compute, Clear, Other };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Command)
+
+class CommandShortcutsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> form;
+
+  QWidget* widget(const QString& name) { return form->findChild<QWidget*>(name); }
+  QStringList inputs() const {
+    return {form->fEdit->text(), form->rEdit->text(), form->z0Edit->text(), form->hEdit->text(), form->nfEdit->text()};
+  }
+  QStringList results() const {
+    return {form->lamEdit->text(), form->kEdit->text(),  form->h0Edit->text(),
+            form->hprEdit->text(), form->vfEdit->text(), form->dbEdit->text()};
+  }
+  void loadVariant1() {
+    form->variantSelector->setText(QStringLiteral("1"));
+    QCOMPARE(inputs(), (QStringList{"100", "100", "10", "50", "8"}));
+  }
+  // The command that ran on variant 1's inputs, told by all eleven fields: Compute fills
+  // the results, Clear writes "0" into every field, no command leaves them as they were.
+  // Anything else (a field that lost a word, say) is Other.
+  Command commandRun() const {
+    const QStringList variant1 = {"100", "100", "10", "50", "8"};
+    if (inputs() == variant1 && results() == kVariant1Results) return Command::Compute;
+    if (inputs() == QStringList(5, "0") && results() == QStringList(6, "0")) return Command::Clear;
+    if (inputs() == variant1 && results() == QStringList(6, "0")) return Command::None;
+    return Command::Other;
+  }
+
+ private slots:
+  void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+
+  void init() {
+    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+  void cleanup() { form.reset(); }
+
+  void tooltips() {
+    QCOMPARE(form->computeButton->toolTip(), QString::fromUtf8("Вычислить (F9, Ctrl+Enter)"));
+    QCOMPARE(form->clearButton->toolTip(), QString::fromUtf8("Очистить (Ctrl+Delete)"));
+    // The captions stay as designed.
+    QCOMPARE(form->computeButton->text(), QString::fromUtf8("Вычислить"));
+    QCOMPARE(form->clearButton->text(), QString::fromUtf8("Очистить"));
+  }
+
+  // Every key from every place of the focus order. The fields show what the command
+  // wrote and nothing more: Ctrl+Delete deletes no word, Ctrl+Enter types nothing. Enter,
+  // Return and keypad Enter alone run nothing.
+  void keys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Command>("command");
+    const struct {
+      const char* name;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      Command command;
+    } keys[] = {
+        {"F9", Qt::Key_F9, Qt::NoModifier, Command::Compute},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, Command::Compute},
+        {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, Command::Compute},
+        {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier, Command::Clear},
+        {"Ctrl+keypad Delete", Qt::Key_Delete, Qt::ControlModifier | Qt::KeypadModifier, Command::Clear},
+        {"Return", Qt::Key_Return, Qt::NoModifier, Command::None},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, Command::None},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, Command::None},
+        {"F9 with Shift", Qt::Key_F9, Qt::ShiftModifier, Command::None},
+    };
+    for (const auto& k : keys) {
+      for (const QString& focus : kFocusNames) {
+        QTest::addRow("%s in %s", k.name, qPrintable(focus))
+            << focus << static_cast<int>(k.key) << static_cast<int>(k.modifiers) << k.command;
+      }
+    }
+  }
+  void keys() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(Command, command);
+    loadVariant1();
+    QWidget* target = widget(focus);
+    QVERIFY(target != nullptr);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    auto* edit = qobject_cast<QLineEdit*>(target);
+    if (edit != nullptr) edit->setCursorPosition(0);
+    BoxCloser closer;
+    closer.arm();
+    QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    closer.disarm();
+    QCOMPARE(closer.boxes.size(), std::size_t{0});
+    QCOMPARE(commandRun(), command);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(form->variantSelector->text(), QStringLiteral("1"));  // no command writes it
+  }
+
+  // A key runs the button's handler through the same wrapper: an error is reported in
+  // the same box as after a click.
+  void errorsAreReportedAsAfterAClick_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("not a number") << QStringList{"100", "abc", "10", "50", "8"};
+    QTest::newRow("division by zero") << QStringList{"100", "100", "100", "50", "8"};
+  }
+  void errorsAreReportedAsAfterAClick() {
+    QFETCH(QStringList, fields);
+    const QList<QLineEdit*> edits = {form->fEdit, form->rEdit, form->z0Edit, form->hEdit, form->nfEdit};
+    for (qsizetype i = 0; i < edits.size(); ++i) edits[i]->setText(fields[i]);
+    BoxCloser closer;
+    closer.arm();
+    QTest::mouseClick(form->computeButton, Qt::LeftButton);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    const BoxCloser::Box clicked = closer.boxes.front();
+    const QStringList afterClick = results();
+
+    form->clearButton->click();
+    for (qsizetype i = 0; i < edits.size(); ++i) edits[i]->setText(fields[i]);
+    // The closed box hands the activation back (the offscreen platform needs telling).
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->fEdit->setFocus();
+    closer.arm();
+    QTest::keyClick(form->fEdit, Qt::Key_F9);
+    closer.disarm();
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    QCOMPARE(closer.boxes.front().title, clicked.title);
+    QCOMPARE(closer.boxes.front().text, clicked.text);
+    QCOMPARE(closer.boxes.front().icon, QMessageBox::Critical);
+    QCOMPARE(results(), afterClick);
+  }
+};
+
+QTEST_MAIN(CommandShortcutsTest)
+#include "command_shortcuts_test.moc"
