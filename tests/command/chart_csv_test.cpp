@@ -49,8 +49,8 @@ Row ParseRow(const std::string& line) {
 class ChartCsvAfterCompute : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadVariant(view, 1);
-    view.SetFieldText(Field::NF, "1");
+    const VariantTexts& v = kVariantTable[1];
+    view.SetInputs(v.f, v.r, v.z0, v.h, "1");  // variant 1 with one zone
     ASSERT_TRUE(RunComputeCommand(view, '.').has_value());
   }
   std::vector<charts::Series> SeriesOf(ChartId chart) {

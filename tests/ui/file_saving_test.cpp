@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: MIT
+// Saving files: the write through a temporary file and its failures (a real failure of
+// the system each, also as root), that a failed write leaves the file as it was, the
+// failure box, the save dialog's folder and format, Qt's dialog itself, and the file
+// names suggested from the case.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+#include "../robustness/box_closer.h"
+#include "support/memory_view.h"
+#include "ui/file_saver.h"
+#include "ui/save_dialog.h"
+#include "ui/suggested_file_name.h"
+
+Q_DECLARE_METATYPE(ke::ChartId)
+
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll();
+}
+
+// Everything in a folder, hidden files (a temporary file's name may start with a dot)
+// included.
+QStringList Listing(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A saver whose failures are collected instead of shown.
+struct RecordingSaver {
+  RecordingSaver() {
+    saver.setReporter([this](const ke::ui::SaveFailure& failure) { failures.push_back(failure); });
+  }
+  ke::ui::FileSaver saver;
+  std::vector<ke::ui::SaveFailure> failures;
+};
+
+// Runs `action` while the file size limit of this process is `bytes`: a write past it
+// fails with EFBIG, as a full disk fails with ENOSPC, in the middle of the content.
+void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& action) {
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit limited = previous;
+  limited.rlim_cur = bytes;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &limited);
+  action();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+}
+
+// Closes the application-modal dialog that comes up next by `answer`, from the dialog's
+// own event loop.
+void AnswerNextDialog(const std::function<void(QWidget*)>& answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    answer(modal);
+  });
+  timer->start();
+}
+
+}  // namespace
+
+class FileSavingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir;
+
+  QString at(const QString& name) const { return dir.filePath(name); }
+
+ private slots:
+  void initTestCase() {
+    qputenv("LC_ALL", "C.UTF-8");
+    QVERIFY(dir.isValid());
+  }
+
+  // -------------------------------------------------------------------------------------
+  // The write.
+
+  void writesAndReplaces() {
+    RecordingSaver s;
+    const QString path = at("write/chart.csv");
+    QVERIFY(QDir().mkpath(at("write")));
+    QVERIFY(s.saver.save(path, QByteArrayView("series,role,x_m,y_m\n")));
+    QCOMPARE(Contents(path), QByteArray("series,role,x_m,y_m\n"));
+    QVERIFY(s.saver.save(path, [](QIODevice& device) { return device.write("second") == 6; }));
+    QCOMPARE(Contents(path), QByteArray("second"));
+    QVERIFY(s.saver.save(path, QByteArrayView("")));  // an empty content is a content
+    QCOMPARE(Contents(path), QByteArray());
+    QCOMPARE(Listing(at("write")), QStringList{"chart.csv"});  // no temporary file left
+    QVERIFY(s.failures.empty());
+  }
+
+  // Each row a failure the system really gives, even to root.
+  void failures_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QVERIFY(QDir().mkpath(at("kinds/folder")));
+    QFile file(at("kinds/file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QCOMPARE(mkfifo(QFile::encodeName(at("kinds/pipe")).constData(), 0600), 0);
+    QTest::newRow("no such folder") << at("kinds/missing/chart.png") << "No such file or directory";
+    QTest::newRow("a file in place of the folder") << at("kinds/file/chart.png") << "Not a directory";
+    QTest::newRow("a folder in place of the file") << at("kinds/folder") << "Filename refers to a directory";
+    QTest::newRow("a folder of the kernel's") << "/proc/knife-edge-chart.png" << "No such file or directory";
+    QTest::newRow("a pipe") << at("kinds/pipe") << Text(ke::ui::kNotAFileReason);
+    QTest::newRow("no name") << QString() << Text(ke::ui::kNoPathReason);
+  }
+  void failures() {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    const QStringList before = Listing(at("kinds"));
+    RecordingSaver s;
+    QVERIFY(!s.saver.save(path, QByteArrayView("content")));
+    QCOMPARE(s.failures.size(), std::size_t{1});
+    QCOMPARE(s.failures.front().path, path);
+    QCOMPARE(s.failures.front().reason, reason);
+    QCOMPARE(ke::ui::SaveFailureText(s.failures.front()),
+             QString::fromUtf8("Не удалось сохранить файл:\n") + path + QString::fromUtf8("\n\nПричина: ") + reason);
+    QCOMPARE(Listing(at("kinds")), before);
+    struct stat pipe{};
+    QCOMPARE(stat(QFile::encodeName(at("kinds/pipe")).constData(), &pipe), 0);
+    QVERIFY(S_ISFIFO(pipe.st_mode));  // still the pipe
+  }
+
+  // A failure while the content is written leaves the file that was there as it was,
+  // and no temporary file beside it.
+  void failedWriteLeavesTheFileAsItWas_data() {
+    QTest::addColumn<int>("size");       // bytes written; 0: the writer fails at once
+    QTest::addColumn<bool>("writerOk");  // the writer reports success
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("content not made") << 0 << false << Text(ke::ui::kContentFailedReason);
+    QTest::newRow("content half made") << 3000 << false << Text(ke::ui::kContentFailedReason);
+    // The first write stops short at the limit, the next one fails.
+    QTest::newRow("disk full just past the limit") << 5000 << true << "File too large";
+    QTest::newRow("disk full far into the content") << 100000 << true << "File too large";
+  }
+  void failedWriteLeavesTheFileAsItWas() {
+    QFETCH(int, size);
+    QFETCH(bool, writerOk);
+    QFETCH(QString, reason);
+    const QString folder = at(QStringLiteral("atomic-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath("knife-edge-f100-r100-z10-h50-attenuation.png");
+    const QByteArray old(2000, 'o');
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(old), old.size());
+    }
+    RecordingSaver s;
+    const QByteArray content(size, 'n');
+    // The limit stops the new content at 4096 bytes.
+    bool saved = true;
+    WithFileSizeLimit(4096, [&] {
+      saved = s.saver.save(path, [&](QIODevice& device) {
+        return (size == 0 || device.write(content) == content.size()) && writerOk;
+      });
+    });
+    QVERIFY(!saved);
+    QCOMPARE(s.failures.size(), std::size_t{1});
+    QCOMPARE(s.failures.front().reason, reason);
+    QCOMPARE(Contents(path), old);
+    QCOMPARE(Listing(folder), QStringList{QFileInfo(path).fileName()});
+  }
+
+  // The real report: a modal warning box with the path and the reason.
+  void failureBox() {
+    QWidget parent;
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const ke::ui::FileSaver saver(&parent);
+    const QString path = at("missing/") + QString(200, u'x') + ".png";
+    BoxCloser closer;
+    closer.arm();
+    QVERIFY(!saver.save(path, QByteArrayView("x")));
+    closer.disarm();
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    QCOMPARE(closer.boxes.front().title, QString::fromUtf8("Сохранение файла"));
+    QCOMPARE(closer.boxes.front().icon, QMessageBox::Warning);
+    QCOMPARE(closer.boxes.front().text, ke::ui::SaveFailureText({path, "No such file or directory"}));
+  }
+
+  // -------------------------------------------------------------------------------------
+  // The save dialog.
+
+  // The dialog opens in the folder of the last choice, with the suggested name and one
+  // filter per format; a cancel changes nothing.
+  void dialogRemembersTheFolder() {
+    ke::ui::SaveDialog dialog;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(dialog.folder(), QFileInfo(documents).isDir() ? documents : QDir::homePath());
+
+    std::vector<ke::ui::SaveDialogRequest> requests;
+    QString answer;
+    dialog.setDialogFunction([&](const ke::ui::SaveDialogRequest& request) {
+      requests.push_back(request);
+      return ke::ui::SaveDialogAnswer{answer, request.filters.value(0)};
+    });
+    dialog.setFolder(dir.path());
+    const std::array formats = {ke::ui::kPngFormat, ke::ui::kSvgFormat};
+
+    answer = at("lab/one.png");
+    auto choice = dialog.ask(nullptr, "Save", "knife-edge-f100-r100-z10-h50-attenuation.png", formats);
+    QVERIFY(choice.has_value());
+    QCOMPARE(choice->path, at("lab/one.png"));
+    QCOMPARE(requests.back().startPath, at("knife-edge-f100-r100-z10-h50-attenuation.png"));
+    QCOMPARE(requests.back().caption, QStringLiteral("Save"));
+    QCOMPARE(requests.back().filters,
+             (QStringList{QString::fromUtf8("Изображение PNG (*.png)"), QString::fromUtf8("Рисунок SVG (*.svg)")}));
+    QCOMPARE(requests.back().suffixes, (QStringList{"png", "svg"}));
+    QCOMPARE(dialog.folder(), at("lab"));
+
+    answer.clear();  // cancelled
+    QVERIFY(!dialog.ask(nullptr, "Save", "next.png", formats).has_value());
+    QCOMPARE(requests.back().startPath, at("lab/next.png"));
+    QCOMPARE(dialog.folder(), at("lab"));
+
+    QCOMPARE(&ke::ui::SaveDialog::forThisRun(), &ke::ui::SaveDialog::forThisRun());
+  }
+
+  void dialogFormat_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");  // the filter selected in the dialog
+    QTest::addColumn<int>("format");
+    QTest::newRow("suffix and filter agree") << "a.png" << 0 << 0;
+    QTest::newRow("the suffix decides") << "a.svg" << 0 << 1;
+    QTest::newRow("in capitals") << "a.SVG" << 0 << 1;
+    QTest::newRow("another suffix: the filter") << "a.jpg" << 1 << 1;
+    QTest::newRow("no suffix: the filter") << "a" << 1 << 1;
+  }
+  void dialogFormat() {
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(int, format);
+    ke::ui::SaveDialog dialog;
+    dialog.setDialogFunction([&](const ke::ui::SaveDialogRequest& request) {
+      return ke::ui::SaveDialogAnswer{at(name), request.filters.value(filter)};
+    });
+    const std::array formats = {ke::ui::kPngFormat, ke::ui::kSvgFormat};
+    const auto choice = dialog.ask(nullptr, "Save", "x.png", formats);
+    QVERIFY(choice.has_value());
+    QCOMPARE(choice->format, static_cast<std::size_t>(format));
+  }
+
+  // Qt's own dialog: a name typed without a suffix takes the selected filter's, and the
+  // overwrite question is asked for that name.
+  void qtDialog() {
+    const QString folder = at("qt-dialog");
+    QVERIFY(QDir().mkpath(folder));
+    ke::ui::SaveDialogRequest request;
+    request.caption = "Save";
+    request.startPath = QDir(folder).filePath("knife-edge-f100-r100-z10-h50-attenuation.png");
+    request.filters = {ke::ui::NameFilter(ke::ui::kPngFormat), ke::ui::NameFilter(ke::ui::kSvgFormat)};
+    request.suffixes = {"png", "svg"};
+
+    QString suggested;
+    AnswerNextDialog([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog != nullptr);
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      suggested = name->text();
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      types->setFocus();
+      QTest::keyClick(types, Qt::Key_Down);  // as the user picks the SVG filter
+      name->setText("chart");
+      QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
+    });
+    ke::ui::SaveDialogAnswer answer = ke::ui::RunQtSaveDialog(request);
+    QCOMPARE(suggested, QStringLiteral("knife-edge-f100-r100-z10-h50-attenuation.png"));
+    QCOMPARE(answer.path, QDir(folder).filePath("chart.svg"));
+    QCOMPARE(answer.selectedFilter, ke::ui::NameFilter(ke::ui::kSvgFormat));
+
+    // chart.png exists: typing "chart" under the PNG filter asks about chart.png.
+    QFile existing(QDir(folder).filePath("chart.png"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QString question;
+    AnswerNextDialog([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog != nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("chart");
+      AnswerNextDialog([&](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        QVERIFY(message != nullptr);
+        question = message->text();
+        message->button(QMessageBox::Yes)->click();
+      });
+      QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
+    });
+    answer = ke::ui::RunQtSaveDialog(request);
+    QVERIFY2(question.contains("chart.png"), qPrintable(question));
+    QCOMPARE(answer.path, QDir(folder).filePath("chart.png"));
+  }
+
+  // -------------------------------------------------------------------------------------
+  // The suggested names.
+
+  void suggestedName_data() {
+    QTest::addColumn<QStringList>("fields");  // f, r, z0, h as the fields show them
+    QTest::addColumn<ke::ChartId>("chart");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("name");
+    const QString nines(1 << 20, u'9');
+    QTest::newRow("variant 1") << QStringList{"100", "100", "10", "50"} << ke::ChartId::Chart3 << "png"
+                               << "knife-edge-f100-r100-z10-h50-attenuation.png";
+    QTest::newRow("variant 2, negative h") << QStringList{"150", "100", "20", "-50"} << ke::ChartId::Chart2 << "csv"
+                                           << "knife-edge-f150-r100-z20-h-50-cross-section.csv";
+    QTest::newRow("start") << QStringList{"0", "0", "0", "0"} << ke::ChartId::Chart1 << "svg"
+                           << "knife-edge-f0-r0-z0-h0-longitudinal.svg";
+    QTest::newRow("padding and a decimal comma") << QStringList{" 100 ", "\t2,5", "0.5", ".5"} << ke::ChartId::Chart3
+                                                 << "png" << "knife-edge-f100-r2,5-z0.5-h.5-attenuation.png";
+    QTest::newRow("empty fields") << QStringList{"", "", "", ""} << ke::ChartId::Chart3 << "png"
+                                  << "knife-edge-f-r-z-h-attenuation.png";
+    QTest::newRow("path separators") << QStringList{"../../etc", "a/b", "c\\d", "/"} << ke::ChartId::Chart3 << "png"
+                                     << "knife-edge-f.._.._etc-ra_b-zc_d-h_-attenuation.png";
+    QTest::newRow("refused by FAT") << QStringList{"1:2", "*?", "\"<>\"", "|"} << ke::ChartId::Chart3 << "png"
+                                    << "knife-edge-f1_2-r__-z____-h_-attenuation.png";
+    QTest::newRow("controls and blanks inside") << QStringList{"1\n2", "a b", "x\u00A0y", "\x7F"} << ke::ChartId::Chart3
+                                                << "png" << "knife-edge-f1_2-ra_b-zx_y-h_-attenuation.png";
+    QTest::newRow("a right-to-left override cannot fake the suffix")
+        << QStringList{"100", "100", "10", "\u202Egnp.exe"} << ke::ChartId::Chart3 << "png"
+        << "knife-edge-f100-r100-z10-h_gnp.exe-attenuation.png";
+    QTest::newRow("a megabyte of digits") << QStringList{nines, "100", "10", "50"} << ke::ChartId::Chart3 << "png"
+                                          << "knife-edge-f" + QString(32, u'9') + "-r100-z10-h50-attenuation.png";
+    // 2 bytes a letter: 16 letters fit; 4 bytes an emoji: the cut never splits its pair.
+    QTest::newRow("letters of another script") << QStringList{QString::fromUtf8("сто") + QString(20, QChar(0x0444)), "1", "1", "1"}
+                                               << ke::ChartId::Chart3 << "png"
+                                               << QString::fromUtf8("knife-edge-fсто") + QString(13, QChar(0x0444)) +
+                                                      "-r1-z1-h1-attenuation.png";
+    QTest::newRow("emoji at the cut") << QStringList{QString(30, u'1') + QString::fromUtf8("😀"), "1", "1", "1"}
+                                      << ke::ChartId::Chart3 << "png"
+                                      << "knife-edge-f" + QString(30, u'1') + "-r1-z1-h1-attenuation.png";
+  }
+  void suggestedName() {
+    QFETCH(QStringList, fields);
+    QFETCH(ke::ChartId, chart);
+    QFETCH(QString, suffix);
+    QFETCH(QString, name);
+    ke::test::MemoryView view;
+    const ke::Field order[] = {ke::Field::f, ke::Field::r, ke::Field::z0, ke::Field::h};
+    for (int i = 0; i < 4; ++i) view.SetFieldText(order[i], fields[i].toStdString());
+    const QString suggested = ke::ui::SuggestedFileName(view, chart, suffix);
+    QCOMPARE(suggested, name);
+    QVERIFY(suggested.toUtf8().size() < 255);
+  }
+
+  // What the field texts cannot carry through the view's UTF-8 but a QString can.
+  void safeNamePart() {
+    QCOMPARE(ke::ui::SafeNamePart(QString(QChar(0xD800)) + "1" + QChar(0xDC00)), QStringLiteral("_1_"));
+    QCOMPARE(ke::ui::SafeNamePart(QString(QChar(0xFFFE))), QStringLiteral("_"));  // a non-character
+    QCOMPARE(ke::ui::SafeNamePart(QString::fromUtf8("\u200B5")), QStringLiteral("_5"));  // zero-width space
+  }
+
+  // However long and strange the texts, the name is one file name of under 255 bytes.
+  void longestName() {
+    ke::test::MemoryView view;
+    const QString longest(1000, QChar(0x4E00));  // 3 bytes each in UTF-8
+    for (ke::Field field : {ke::Field::f, ke::Field::r, ke::Field::z0, ke::Field::h}) {
+      view.SetFieldText(field, longest.toStdString());
+    }
+    const QString name = ke::ui::SuggestedFileName(view, ke::ChartId::Chart2, u"csv");
+    QVERIFY(name.toUtf8().size() < 255);
+    QVERIFY(name.endsWith("-cross-section.csv"));
+    QCOMPARE(QFileInfo(name).fileName(), name);
+  }
+};
+
+QTEST_MAIN(FileSavingTest)
+#include "file_saving_test.moc"

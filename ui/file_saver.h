@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Saving a file without ever leaving a half-written one under the chosen name: the
+// content goes to a temporary file in the same folder (QSaveFile), which replaces the
+// chosen file by a rename only once every byte is written and flushed. A failure at any
+// step (no such folder, a read-only folder, a full disk, a content that cannot be made)
+// removes the temporary file, leaves a file that was there untouched, and is reported
+// with the path and the system's reason:
+//
+//   Не удалось сохранить файл:
+//   /home/student/lab/knife-edge-f100-r100-z10-h50-attenuation.png
+//
+//   Причина: Permission denied
+//
+// The file is written unbuffered and every short write is followed up: a disk that fills
+// up during the write fails the save, it never commits a truncated file.
+//
+// A path that names a device, a pipe or a socket is refused before anything is written:
+// the rename would put a plain file in its place. (A folder is refused by the system.)
+
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+class QIODevice;
+class QWidget;
+
+namespace ke::ui {
+
+struct SaveFailure {
+  QString path;    // as chosen
+  QString reason;  // the system's reason, or one of the reasons below
+};
+
+inline constexpr std::string_view kSaveFailureCaption = "Сохранение файла";
+inline constexpr std::string_view kNoPathReason = "не указано имя файла";
+inline constexpr std::string_view kNotAFileReason = "это не обычный файл (устройство, канал или сокет)";
+inline constexpr std::string_view kContentFailedReason = "не удалось подготовить содержимое файла";
+
+// The report's text, as shown above (the path with the platform's separators).
+QString SaveFailureText(const SaveFailure& failure);
+
+using SaveFailureReporter = std::function<void(const SaveFailure&)>;
+
+// The report as a modal warning box over `parent`, captioned kSaveFailureCaption; a long
+// path wraps instead of widening the box past the screen.
+SaveFailureReporter BoxReporter(QWidget* parent);
+
+class FileSaver {
+ public:
+  // Writes the content into the open device (a buffer in memory); false when it could
+  // not, which is reported with kContentFailedReason.
+  using Writer = std::function<bool(QIODevice& device)>;
+
+  // Failures are shown by BoxReporter(parent).
+  explicit FileSaver(QWidget* parent = nullptr);
+
+  // For tests: who is told of a failure.
+  void setReporter(SaveFailureReporter reporter) { reporter_ = std::move(reporter); }
+
+  // Saves `bytes`, or what `write` writes, as the file `path`; true when the file holds
+  // exactly that, false (after the report) when the file is as it was.
+  bool save(const QString& path, QByteArrayView bytes) const;
+  bool save(const QString& path, const Writer& write) const;
+
+ private:
+  // Why `path` is refused before anything is written, if it is.
+  static std::optional<QString> refusal(const QString& path);
+  bool fail(const QString& path, const QString& reason) const;
+
+  SaveFailureReporter reporter_;
+};
+
+}  // namespace ke::ui

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The save dialog: Qt's file dialog (the platform's own where Qt has one), opened in the
+// folder of the last save of this run (at first the user's documents folder, else the
+// home folder) with a suggested name and one filter per offered format. A name typed
+// without a suffix gets the selected format's suffix before the dialog checks whether
+// the file exists, so the overwrite question names the file that will be written.
+//
+// The format of the answer is the one whose suffix the chosen name ends in, else the
+// selected filter's: "chart.svg" under the PNG filter is an SVG picture.
+//
+// Tests replace the dialog by a function object (setDialogFunction).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+class QWidget;
+
+namespace ke::ui {
+
+struct FileFormat {
+  std::string_view description;  // "Изображение PNG"
+  std::string_view suffix;       // "png", without the dot
+};
+
+inline constexpr FileFormat kPngFormat = {"Изображение PNG", "png"};
+inline constexpr FileFormat kSvgFormat = {"Рисунок SVG", "svg"};
+inline constexpr FileFormat kCsvFormat = {"Таблица CSV", "csv"};
+
+// "Изображение PNG (*.png)".
+QString NameFilter(const FileFormat& format);
+
+// What the dialog is opened with; the answer is the chosen path and filter, or an empty
+// path when the user cancelled.
+struct SaveDialogRequest {
+  QWidget* parent = nullptr;
+  QString caption;
+  QString startPath;       // the folder and the suggested name
+  QStringList filters;     // NameFilter of each format, in the order given
+  QStringList suffixes;    // and its suffix; the first filter is selected
+};
+struct SaveDialogAnswer {
+  QString path;
+  QString selectedFilter;
+};
+using SaveDialogFunction = std::function<SaveDialogAnswer(const SaveDialogRequest&)>;
+
+// Qt's file dialog in save mode, run modally; the selected filter's suffix is the default
+// suffix.
+SaveDialogAnswer RunQtSaveDialog(const SaveDialogRequest& request);
+
+class SaveDialog {
+ public:
+  struct Choice {
+    QString path;
+    std::size_t format;  // index into the formats offered
+  };
+
+  // The dialog of the whole run: every save of the window goes through it, so they all
+  // share the last folder.
+  static SaveDialog& forThisRun();
+
+  SaveDialog();
+
+  void setDialogFunction(SaveDialogFunction dialog) { dialog_ = std::move(dialog); }
+
+  // Asks where to save `suggestedName` in one of `formats` (not empty; the first is
+  // selected). Nothing when the user cancelled. The chosen folder is where the next
+  // dialog opens.
+  std::optional<Choice> ask(QWidget* parent, const QString& caption, const QString& suggestedName,
+                            std::span<const FileFormat> formats);
+
+  const QString& folder() const { return folder_; }
+  void setFolder(const QString& folder) { folder_ = folder; }
+
+ private:
+  QString folder_;
+  SaveDialogFunction dialog_;
+};
+
+}  // namespace ke::ui
