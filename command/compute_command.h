@@ -24,6 +24,7 @@ inline constexpr std::string_view kMissingInputMessage = KE_TRANSLATE_NOOP("Main
 struct ComputeOutcome {
   Real6 Rz1;  // radius of the first Fresnel zone at the obstacle, m
   Real6 hpr;  // reduced clearance, the value texthpr shows
+  Real6 h;    // clearance, m, as read from texth
 };
 
 // Runs the Compute command against `view`, reading decimals with `decimalSeparator`.

@@ -17,6 +17,7 @@
 #include "command/compute_command.h"
 #include "calc/decimal_separator.h"
 #include "command/variants.h"
+#include "ui/chart_tools.h"
 #include "ui/clearance_tooltip.h"
 #include "ui/command_shortcuts.h"
 #include "ui/error_report.h"
@@ -211,16 +212,21 @@ void MainWindow::createConnections() {
   // The keys click the buttons, so they run through the connections above.
   ke::ui::InstallCommandShortcuts(*this, *computeButton, *clearButton);
   ke::ui::InstallResultsClipboard(*this);
+  // After the buttons' own connections, so the tools see what each command left.
+  chartTools = new ke::ui::ChartTools(*this);
 }
 
 void MainWindow::computeClicked(QObject*) {
   // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
   h0Edit->setToolTip({});
-  if (const auto outcome = ke::RunComputeCommand(*this, decimalSeparator_))
-    h0Edit->setToolTip(ke::ui::ClearanceTooltip(static_cast<double>(ke::LoadReal6(outcome->Rz1)), decimalSeparator_));
+  lastOutcome_.reset();
+  lastOutcome_ = ke::RunComputeCommand(*this, decimalSeparator_);
+  if (lastOutcome_)
+    h0Edit->setToolTip(ke::ui::ClearanceTooltip(static_cast<double>(ke::LoadReal6(lastOutcome_->Rz1)), decimalSeparator_));
 }
 
 void MainWindow::clearClicked(QObject*) {
+  lastOutcome_.reset();
   ke::RunClearCommand(*this);
   h0Edit->setToolTip({});
 }

@@ -20,6 +20,7 @@
 #include "command/field_captions.h"
 #include "command/message_text.h"
 #include "ui/line_chart.h"
+#include "ui/chart_tools.h"
 #include "ui/main_window.h"
 #include "ui/results_clipboard.h"
 #include "ui/spin_edit.h"
@@ -272,6 +273,38 @@ class EnglishWindowTest : public QObject {
     QVERIFY2(!text.contains(kCyrillic), qPrintable(text));
     QVERIFY2(text.startsWith("Input data:\nFrequency, f: 100 MHz\n"), qPrintable(text));
     QVERIFY2(text.contains("\nClearance (factor = 1): 94.868 m\nReduced clearance: -0.430\n"), qPrintable(text));
+  }
+
+  // What the charts' readouts say, in English: a few places read whole, and every place
+  // of a grid over each plot area free of Russian.
+  void chartReadouts() {
+    open(Language::English);
+    loadVariant(1);
+    compute();
+    const auto readout = [&](ke::ChartId id, double x, double y) {
+      const ke::ui::LineChart& chart = form->chartTools->chart(id);
+      return form->chartTools->readout(id, chart.mapping().toPixel(x, y));
+    };
+    QCOMPARE(readout(ke::ChartId::Chart1, -40000.0, -100.0),
+             QStringLiteral("z = -40000 m, y = -100 m\nobstacle: clearance h = 50 m"));
+    QCOMPARE(readout(ke::ChartId::Chart2, 0.0, -50.0), QStringLiteral("x = 0 m, y = -50 m\nobstacle edge: y = −h, h = 50 m"));
+    QCOMPARE(readout(ke::ChartId::Chart3, -1.0, 1.1), QStringLiteral("reduced clearance: -1.000\nattenuation factor: 1.122"));
+    const std::vector<ke::charts::Point>& markers = form->attenuationChart->shownPoints(0);
+    QVERIFY(!markers.empty());
+    QVERIFY(readout(ke::ChartId::Chart3, markers[4].x, markers[4].y).contains("marker 5 of 10 (current case)"));
+    int spoken = 0;
+    for (const ke::ChartId id : {ke::ChartId::Chart1, ke::ChartId::Chart2, ke::ChartId::Chart3}) {
+      const QRectF plot = form->chartTools->chart(id).mapping().plot();
+      for (int i = 0; i <= 40; ++i) {
+        for (int j = 0; j <= 40; ++j) {
+          const QPointF at(plot.left() + plot.width() * i / 40.0, plot.top() + plot.height() * j / 40.0);
+          const QString text = form->chartTools->readout(id, at);
+          QVERIFY2(!text.contains(kCyrillic), qPrintable(text));
+          spoken += text.count(u'\n');
+        }
+      }
+    }
+    QVERIFY(spoken > 100);  // the grid meets curves, not only coordinates
   }
 
   void tooltip() {

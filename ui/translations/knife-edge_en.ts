@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>ChartReadout</name>
+    <message>
+        <source>%1 = %2 м, y = %3 м</source>
+        <translation>%1 = %2 m, y = %3 m</translation>
+    </message>
+    <message>
+        <source>приближение: %1 (%2 дБ; %3 дБ к точному)</source>
+        <translation>approximation: %1 (%2 dB; %3 dB from the exact)</translation>
+    </message>
+    <message>
+        <source>точный расчёт: %1 (%2 дБ)</source>
+        <translation>exact calculation: %1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>ITU-R P.526: %1 (%2 дБ; %3 дБ к точному)</source>
+        <translation>ITU-R P.526: %1 (%2 dB; %3 dB from the exact)</translation>
+    </message>
+    <message>
+        <source>препятствие: просвет h = %1 м</source>
+        <translation>obstacle: clearance h = %1 m</translation>
+    </message>
+    <message>
+        <source>зона %1: полувысота %2 м</source>
+        <translation>zone %1: half-height %2 m</translation>
+    </message>
+    <message>
+        <source>край препятствия: y = −h, h = %1 м</source>
+        <translation>obstacle edge: y = −h, h = %1 m</translation>
+    </message>
+    <message>
+        <source>зона %1: радиус Rz[%1] = %2 м</source>
+        <translation>zone %1: radius Rz[%1] = %2 m</translation>
+    </message>
+    <message>
+        <source>приведенный просвет: %1</source>
+        <translation>reduced clearance: %1</translation>
+    </message>
+    <message>
+        <source>множитель ослабления: %1</source>
+        <translation>attenuation factor: %1</translation>
+    </message>
+    <message>
+        <source>маркер %1 из %2 (текущий случай): %3; %4</source>
+        <translation>marker %1 of %2 (current case): %3; %4</translation>
+    </message>
+    <message>
+        <source>текущий случай, hpr = %1: окно %2 (%3 дБ), точно %4 (%5 дБ)</source>
+        <translation>current case, hpr = %1: window %2 (%3 dB), exact %4 (%5 dB)</translation>
+    </message>
+    <message>
+        <source>опорная линия: просвет −R1</source>
+        <translation>reference line: clearance −R1</translation>
+    </message>
+    <message>
+        <source>опорная линия: просвет R1</source>
+        <translation>reference line: clearance R1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Число зон Френеля не может быть больше 10.</source>
@@ -212,6 +271,18 @@ Reason: %2</translation>
     <message>
         <source>Копировать исходные данные и результаты</source>
         <translation>Copy the inputs and the results</translation>
+    </message>
+    <message>
+        <source>Изображение PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>Таблица CSV</source>
+        <translation>CSV table</translation>
     </message>
 </context>
 </TS>
