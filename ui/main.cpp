@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "calc/calc_error.h"
@@ -64,20 +64,7 @@ int UsageError(const std::string& error) {
 
 int main(int argc, char* argv[]) {
   if (argc >= 2 && std::strcmp(argv[1], "compute") == 0) return RunCommandLine(argc, argv);
-  // The window's language: "--language en" or "--language=en", the last one given.
-  std::optional<std::string> language;
-  constexpr std::string_view kLanguageOption = "--language";
   for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == kLanguageOption) {
-      if (i + 1 == argc) return UsageError("--language needs a value");
-      language = argv[++i];
-      continue;
-    }
-    if (argument.starts_with(kLanguageOption) && argument[kLanguageOption.size()] == '=') {
-      language = std::string(argument.substr(kLanguageOption.size() + 1));
-      continue;
-    }
     if (std::strcmp(argv[i], "--version") == 0) {
       std::fputs(kVersionText, stdout);
       return 0;
@@ -87,7 +74,8 @@ int main(int argc, char* argv[]) {
       return 0;
     }
   }
-  const ke::cli::LanguageChoice choice = ke::cli::ChooseLanguage(language, std::getenv(ke::cli::kLanguageVariable));
+  const ke::cli::LanguageChoice choice = ke::cli::ChooseWindowLanguage(
+      std::vector<std::string>(argv + std::min(argc, 1), argv + argc), std::getenv(ke::cli::kLanguageVariable));
   if (!choice.error.empty()) return UsageError(choice.error);
 
   QApplication app(argc, argv);
