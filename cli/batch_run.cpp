@@ -16,7 +16,7 @@ namespace {
 
 constexpr unsigned kMaxThreads = 8;
 
-CaseReport ReportOf(RecordedView& view, BatchCase& batchCase, char decimalSeparator) {
+CaseReport ReportOf(RecordedView& view, BatchCase& batchCase, char decimalSeparator, Language language) {
   CaseReport report;
   report.line = batchCase.line;
   if (!batchCase.inputs) {
@@ -24,7 +24,7 @@ CaseReport ReportOf(RecordedView& view, BatchCase& batchCase, char decimalSepara
     return report;
   }
   report.variant = batchCase.inputs->variant;
-  report.outcome = RunCase(view, *batchCase.inputs, decimalSeparator);
+  report.outcome = RunCase(view, *batchCase.inputs, decimalSeparator, language);
   return report;
 }
 
@@ -46,11 +46,13 @@ class BlockWorkers {
   }  // the jthreads join here
 
   // Computes the cases of `block` into `reports`, the helpers and the caller together.
-  void Compute(std::vector<BatchCase>& block, std::vector<CaseReport>& reports, char decimalSeparator) {
+  void Compute(std::vector<BatchCase>& block, std::vector<CaseReport>& reports, char decimalSeparator,
+               Language language) {
     reports.resize(block.size());
     block_ = &block;
     reports_ = &reports;
     separator_ = decimalSeparator;
+    language_ = language;
     next_ = 0;
     if (!threads_.empty() && block.size() > 1) {
       {
@@ -70,7 +72,7 @@ class BlockWorkers {
  private:
   void Work(RecordedView& view) {
     for (std::size_t i = next_++; i < block_->size(); i = next_++) {
-      (*reports_)[i] = ReportOf(view, (*block_)[i], separator_);
+      (*reports_)[i] = ReportOf(view, (*block_)[i], separator_, language_);
     }
   }
 
@@ -101,6 +103,7 @@ class BlockWorkers {
   std::vector<BatchCase>* block_ = nullptr;
   std::vector<CaseReport>* reports_ = nullptr;
   char separator_ = '.';
+  Language language_ = Language::Russian;
   std::atomic<std::size_t> next_{0};
   RecordedView ownView_;
   std::vector<std::jthread> threads_;  // last: they stop and join before the rest goes
@@ -145,7 +148,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& errors,
       }
     }
     // Step 2: compute it; step 3: write its reports in the order of the rows.
-    workers.Compute(block, reports, settings.decimalSeparator);
+    workers.Compute(block, reports, settings.decimalSeparator, settings.language);
     for (const CaseReport& report : reports) {
       if (json) {
         text += summary.rows == 0 ? "\n" : ",\n";

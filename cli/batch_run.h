@@ -28,6 +28,7 @@ inline constexpr int kBadHeaderStatus = 65;
 struct BatchSettings {
   OutputFormat format = OutputFormat::Csv;  // Csv or Json
   char decimalSeparator = '.';
+  Language language = Language::Russian;     // of the messages
   unsigned threads = 1;                     // cases computed at once
   std::optional<std::uint64_t> inputBytes;  // the size of the input, when known
 };

@@ -6,12 +6,16 @@
 #include <QStringList>
 #include <array>
 
+#include "cli/language_choice.h"
+
 namespace ke::cli {
 
 const std::string_view kComputeHelpText =
     "Usage: knife-edge compute [--variant N] [--f TEXT] [--r TEXT] [--z0 TEXT] [--h TEXT] [--nf TEXT]\n"
     "                          [--format text|csv|json] [--series FILE] [--decimal-separator C]\n"
+    "                          [--language ru|en]\n"
     "       knife-edge compute --batch FILE [--format csv|json] [--decimal-separator C]\n"
+    "                          [--language ru|en]\n"
     "\n"
     "Runs the Compute command of the knife-edge window without a window (no display is\n"
     "needed) and prints the six result fields exactly as the window shows them.\n"
@@ -38,6 +42,10 @@ const std::string_view kComputeHelpText =
     "                        (completed, message or error) with its field and text\n"
     "  --series FILE         also write every chart point to FILE as CSV:\n"
     "                        chart,series,x,y,colour\n"
+    "  --language LANG       ru (the default, in every locale) or en: the language of\n"
+    "                        the captions, the units and the window's messages; the\n"
+    "                        environment variable KNIFE_EDGE_LANGUAGE=en does the same\n"
+    "                        (the option wins). The error texts are English in both\n"
     "\n"
     "Batch.\n"
     "  --batch FILE          read the cases from the CSV file FILE (- for standard input):\n"
@@ -59,6 +67,7 @@ const std::string_view kComputeHelpText =
     "\n"
     "Examples:\n"
     "  knife-edge compute --variant 1\n"
+    "  knife-edge compute --variant 1 --language en\n"
     "  knife-edge compute --f 100 --r 100 --z0 10 --h 50 --nf 8 --format json\n"
     "  knife-edge compute --batch cases.csv > answers.csv\n";
 
@@ -99,7 +108,7 @@ ParsedArguments UsageError(std::string error) {
 
 }  // namespace
 
-ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments) {
+ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments, const char* languageVariable) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -111,9 +120,10 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments)
   const QCommandLineOption format = ValueOption("format", nullptr, "format");
   const QCommandLineOption series = ValueOption("series", nullptr, "file");
   const QCommandLineOption batch = ValueOption("batch", nullptr, "file");
+  const QCommandLineOption language = ValueOption("language", nullptr, "language");
   const QCommandLineOption help(QStringList{QStringLiteral("help")});
   for (const QCommandLineOption& option : inputs) parser.addOption(option);
-  for (const QCommandLineOption* option : {&variant, &separator, &format, &series, &batch, &help}) {
+  for (const QCommandLineOption* option : {&variant, &separator, &format, &series, &batch, &language, &help}) {
     parser.addOption(*option);
   }
 
@@ -145,7 +155,12 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments)
   const std::optional<std::string> formatText = once(format, "format");
   options.seriesPath = once(series, "series");
   options.batchPath = once(batch, "batch");
+  const std::optional<std::string> languageText = once(language, "language");
   if (!repeated.empty()) return UsageError(repeated);
+
+  const LanguageChoice choice = ChooseLanguage(languageText, languageVariable);
+  if (!choice.error.empty()) return UsageError(choice.error);
+  options.language = choice.language;
 
   // Each value as its option takes it.
   if (variantText) {
@@ -177,9 +192,9 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments)
   return parsed;
 }
 
-int RunComputeCommandLine(const std::vector<std::string>& arguments, char userSeparator,
-                          CommandLineStreams& streams) {
-  const ParsedArguments parsed = ParseComputeArguments(arguments);
+int RunComputeCommandLine(const std::vector<std::string>& arguments, char userSeparator, CommandLineStreams& streams,
+                          const char* languageVariable) {
+  const ParsedArguments parsed = ParseComputeArguments(arguments, languageVariable);
   switch (parsed.action) {
     case ParsedArguments::Action::Help:
       streams.out << kComputeHelpText << std::flush;

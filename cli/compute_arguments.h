@@ -22,12 +22,14 @@ struct ParsedArguments {
   std::string error;  // UsageError: what is wrong, one line without the program's name
 };
 
-// `arguments` are those after "compute", as bytes (UTF-8, as the window's texts are).
-ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments);
+// `arguments` are those after "compute", as bytes (UTF-8, as the window's texts are);
+// `languageVariable` is the value of KNIFE_EDGE_LANGUAGE, nullptr when it is not set.
+ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
+                                      const char* languageVariable = nullptr);
 
 // The whole command: reads the arguments, prints the help or a usage error (exit status
 // 64), or runs the command.
-int RunComputeCommandLine(const std::vector<std::string>& arguments, char userSeparator,
-                          CommandLineStreams& streams);
+int RunComputeCommandLine(const std::vector<std::string>& arguments, char userSeparator, CommandLineStreams& streams,
+                          const char* languageVariable = nullptr);
 
 }  // namespace ke::cli

@@ -36,7 +36,7 @@ int RunOneCase(const ComputeOptions& options, char separator, CommandLineStreams
   }
 
   RecordedView view;
-  const CaseOutcome outcome = RunCase(view, options.inputs, separator);
+  const CaseOutcome outcome = RunCase(view, options.inputs, separator, options.language);
 
   if (options.seriesPath) {
     std::string points;
@@ -52,7 +52,7 @@ int RunOneCase(const ComputeOptions& options, char separator, CommandLineStreams
   std::string text;
   switch (options.format.value_or(OutputFormat::Text)) {
     case OutputFormat::Text:
-      text = TextResults(outcome, Language::Russian);
+      text = TextResults(outcome, options.language);
       break;
     case OutputFormat::Csv:
       AppendCsvHeader(text, false);
@@ -73,6 +73,7 @@ int RunBatchFile(const ComputeOptions& options, char separator, CommandLineStrea
   BatchSettings settings;
   settings.format = options.format.value_or(OutputFormat::Csv);
   settings.decimalSeparator = separator;
+  settings.language = options.language;
   settings.threads = DefaultBatchThreads();
 
   std::ifstream file;

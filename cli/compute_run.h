@@ -30,6 +30,7 @@ struct ComputeOptions {
   std::optional<OutputFormat> format;    // none: text, csv for a batch
   std::optional<std::string> seriesPath;
   std::optional<std::string> batchPath;  // "-": standard input
+  Language language = Language::Russian;  // of the captions, units and messages
 };
 
 struct CommandLineStreams {

@@ -58,8 +58,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 between a transmitter and a receiver with one thin, screen-like obstacle (a knife edge)
 standing across it, computes the wavelength, the wave number, the reduced clearance and
 the attenuation factor, and draws the Fresnel zones of the path and the attenuation
-factor over the reduced clearance. The window is in Russian; `knife-edge compute`
-computes the same results without a window, for one case or a batch file.")
+factor over the reduced clearance. The window is in Russian, or in English with
+`--language en`; `knife-edge compute` computes the same results without a window, for
+one case or a batch file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)
 # Only the runtime component of this build tree goes into the package.

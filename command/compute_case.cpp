@@ -5,6 +5,7 @@
 
 #include "calc/calc_error.h"
 #include "command/compute_command.h"
+#include "command/message_text.h"
 #include "command/variants.h"
 
 namespace ke {
@@ -15,7 +16,7 @@ constexpr std::string_view kUnknownErrorMessage = "Unknown error";
 
 }  // namespace
 
-CaseOutcome RunCase(RecordedView& view, const CaseInputs& inputs, char decimalSeparator) {
+CaseOutcome RunCase(RecordedView& view, const CaseInputs& inputs, char decimalSeparator, Language language) {
   view.Reset();
   if (inputs.variant) LoadVariant(view, *inputs.variant);
   for (std::size_t i = 0; i < kInputFields.size(); ++i) {
@@ -31,7 +32,7 @@ CaseOutcome RunCase(RecordedView& view, const CaseInputs& inputs, char decimalSe
     RunComputeCommand(view, decimalSeparator);
     if (view.MessageVisible()) {
       outcome.ending = Ending::Message;
-      outcome.message = view.MessageCaption();
+      outcome.message = MessageIn(language, view.MessageCaption());
       for (Field field : kInputFields) {
         if (view.FieldColour(field) == clRed) outcome.redField = field;
       }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "command/compute_view.h"
+#include "command/language.h"
 #include "command/recorded_view.h"
 
 namespace ke {
@@ -32,7 +33,7 @@ enum class Ending { Completed, Message, Error };
 
 struct CaseOutcome {
   Ending ending = Ending::Completed;
-  // Message: the message label's caption; Error: the error report's text ("'x' is not a
+  // Message: the message label's caption (in the language asked for); Error: the error report's text ("'x' is not a
   // valid integer value."); Completed: empty.
   std::string message;
   std::optional<Field> redField;  // Message: the input field the command turned red
@@ -42,8 +43,10 @@ struct CaseOutcome {
   std::array<std::optional<std::string>, kResultCount> results;
 };
 
-// Runs one case in `view` (reset first; it keeps the charts' points afterwards).
-CaseOutcome RunCase(RecordedView& view, const CaseInputs& inputs, char decimalSeparator);
+// Runs one case in `view` (reset first; it keeps the charts' points afterwards). The
+// outcome's message is in `language`; the view keeps the window's own text.
+CaseOutcome RunCase(RecordedView& view, const CaseInputs& inputs, char decimalSeparator,
+                    Language language = Language::Russian);
 
 // A variant number as the command line takes it: one or two decimal digits, 0 to 10.
 //   "3" -> 3, "10" -> 10, "011", "11", " 3", "+3", "" -> none

@@ -10,18 +10,21 @@
 
 #include "calc/real6.h"
 #include "command/compute_view.h"
+#include "command/language.h"
 
 namespace ke {
 
-// The two validation messages of the message label.
-inline constexpr std::string_view kTooManyZonesMessage = "Число зон Френеля не может быть больше 10.";
-inline constexpr std::string_view kMissingInputMessage = "Недостаточно входных данных!";
+// The two validation messages of the message label (message_text.h has them in English).
+inline constexpr std::string_view kTooManyZonesMessage =
+    KE_TRANSLATE_NOOP("MainWindow", "Число зон Френеля не может быть больше 10.");
+inline constexpr std::string_view kMissingInputMessage = KE_TRANSLATE_NOOP("MainWindow", "Недостаточно входных данных!");
 
 // What a completed command leaves for the features beside the result fields (tooltips,
 // readouts): values of its calculation state as they were stored.
 struct ComputeOutcome {
   Real6 Rz1;  // radius of the first Fresnel zone at the obstacle, m
   Real6 hpr;  // reduced clearance, the value texthpr shows
+  Real6 h;    // clearance, m, as read from texth
 };
 
 // Runs the Compute command against `view`, reading decimals with `decimalSeparator`.

@@ -1,13 +1,15 @@
 #!/bin/sh
 # Builds the Debian package with scripts/package.sh (in build/package, or in the folder given
 # as the one argument) and checks it: its control fields and file list, that the program
-# unpacked from it opens its window on a virtual X display and computes without any
-# display, and that the unpacked desktop entry and metainfo validate.
+# unpacked from it opens its window on a virtual X display (in Russian, and in English with
+# --language en) and computes without any display, and that the unpacked desktop entry and
+# metainfo validate.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build/package}
 app_id=org.knifeedge.KnifeEdge
 title='Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009'
+english_title='Effect of obstacles on radio-wave propagation - VELNOR 2009'
 version=$(sed -n 's/^project(knife-edge VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 fail() {
@@ -73,35 +75,45 @@ missing_libs=$(ldd "$program" | grep 'not found' || true)
 run_log="$build/package-test-run.log"
 runtime_dir="$build/package-test-xdg"
 mkdir -p "$runtime_dir" && chmod 700 "$runtime_dir"
-status=0
-env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$(cd "$runtime_dir" && pwd)" \
-  xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
-    program=$1 title=$2 run_log=$3
-    timeout 3 "$program" >"$run_log" 2>&1 &
-    pid=$!
-    seen=no
-    tries=0
-    while [ "$tries" -lt 30 ]; do
-      if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then seen=yes; break; fi
-      sleep 0.1
-      tries=$((tries + 1))
-    done
-    rc=0
-    wait "$pid" || rc=$?
-    if [ "$seen" != yes ]; then
-      echo "package-test: no window \"$title\" appeared (the program ended with status $rc)" >&2
-      exit 2
-    fi
-    if [ "$rc" -ne 124 ]; then
-      echo "package-test: the window appeared, but the program ended by itself with status $rc" >&2
-      exit 3
-    fi
-  ' sh "$program" "$title" "$run_log" || status=$?
-if [ "$status" -ne 0 ]; then
-  [ -s "$run_log" ] && { echo "package-test: the program printed:" >&2; cat "$run_log" >&2; }
-  fail "the unpacked program did not keep its window open"
-fi
-echo "package-test: the window \"$title\" appeared"
+# window_appears TITLE [ARGUMENT...]: the program started with the arguments shows a window
+# of that title and keeps it open.
+window_appears() {
+  shown_title=$1
+  shift
+  status=0
+  env -u QT_QPA_PLATFORM -u KNIFE_EDGE_LANGUAGE LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$(cd "$runtime_dir" && pwd)" \
+    xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
+      program=$1 title=$2 run_log=$3
+      shift 3
+      timeout 3 "$program" "$@" >"$run_log" 2>&1 &
+      pid=$!
+      seen=no
+      tries=0
+      while [ "$tries" -lt 30 ]; do
+        if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then seen=yes; break; fi
+        sleep 0.1
+        tries=$((tries + 1))
+      done
+      rc=0
+      wait "$pid" || rc=$?
+      if [ "$seen" != yes ]; then
+        echo "package-test: no window \"$title\" appeared (the program ended with status $rc)" >&2
+        exit 2
+      fi
+      if [ "$rc" -ne 124 ]; then
+        echo "package-test: the window appeared, but the program ended by itself with status $rc" >&2
+        exit 3
+      fi
+    ' sh "$program" "$shown_title" "$run_log" "$@" || status=$?
+  if [ "$status" -ne 0 ]; then
+    [ -s "$run_log" ] && { echo "package-test: the program printed:" >&2; cat "$run_log" >&2; }
+    fail "the unpacked program did not keep its window \"$shown_title\" open"
+  fi
+  echo "package-test: the window \"$shown_title\" appeared"
+}
+window_appears "$title"
+# The English window: its translation travels inside the program.
+window_appears "$english_title" --language en
 
 # (d) The unpacked program computes without any display, from the same core.
 computed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \

@@ -15,6 +15,7 @@ namespace ke::ui {
 //   "Точный расчёт: множитель ослабления впервые равен 1 при просвете 90,398 м (0,550·R1).
 //    Практическое правило 0,6·R1: просвет 98,590 м.
 //    R1 = 164,317 м — радиус первой зоны Френеля у препятствия."
+// in the window's language (WindowText).
 QString ClearanceTooltip(double R1, char decimalSeparator);
 
 }  // namespace ke::ui

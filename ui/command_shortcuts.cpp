@@ -5,10 +5,11 @@
 #include <QShortcut>
 #include <span>
 
+#include "ui/window_text.h"
+
 namespace ke::ui {
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void AddShortcut(QWidget& window, std::span<const QKeyCombination> keys, QPushButton& button, std::string_view tooltip) {
   auto* shortcut = new QShortcut(&window);
@@ -19,7 +20,7 @@ void AddShortcut(QWidget& window, std::span<const QKeyCombination> keys, QPushBu
   // One command a press: a held key does not compute again and again.
   shortcut->setAutoRepeat(false);
   QObject::connect(shortcut, &QShortcut::activated, &button, &QPushButton::click);
-  button.setToolTip(Text(tooltip));
+  button.setToolTip(WindowText(tooltip));
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ inline constexpr std::array<QKeyCombination, 3> kComputeKeys = {
 inline constexpr std::array<QKeyCombination, 1> kClearKeys = {QKeyCombination(Qt::CTRL, Qt::Key_Delete)};
 
 // The buttons' tooltips: the caption and its keys ("Enter" as the key is labelled).
-inline constexpr std::string_view kComputeTooltip = "Вычислить (F9, Ctrl+Enter)";
-inline constexpr std::string_view kClearTooltip = "Очистить (Ctrl+Delete)";
+inline constexpr std::string_view kComputeTooltip = QT_TRANSLATE_NOOP("MainWindow", "Вычислить (F9, Ctrl+Enter)");
+inline constexpr std::string_view kClearTooltip = QT_TRANSLATE_NOOP("MainWindow", "Очистить (Ctrl+Delete)");
 
 // Gives `window` the shortcuts of both commands (Qt::WindowShortcut, children of the
 // window) and each button its tooltip.

@@ -8,22 +8,24 @@
 #include <QSaveFile>
 
 #include "ui/error_report.h"
+#include "ui/window_text.h"
 
 namespace ke::ui {
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// %1: the path, %2: the reason.
+constexpr char kFailureTemplate[] = QT_TRANSLATE_NOOP("MainWindow", "Не удалось сохранить файл:\n%1\n\nПричина: %2");
 
 }  // namespace
 
 QString SaveFailureText(const SaveFailure& failure) {
-  return QString::fromUtf8("Не удалось сохранить файл:\n%1\n\nПричина: %2")
+  return WindowText(kFailureTemplate)
       .arg(QDir::toNativeSeparators(failure.path), failure.reason);
 }
 
 SaveFailureReporter BoxReporter(QWidget* parent) {
   return [parent](const SaveFailure& failure) {
-    QMessageBox box(QMessageBox::Warning, Text(kSaveFailureCaption), SaveFailureText(failure), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, WindowText(kSaveFailureCaption), SaveFailureText(failure), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     ShowInWrappingView(box);
     box.exec();
@@ -36,7 +38,7 @@ bool FileSaver::save(const QString& path, const Writer& write) const {
   if (const std::optional<QString> refused = refusal(path)) return fail(path, *refused);
   QBuffer content;
   content.open(QIODevice::WriteOnly);
-  if (!write(content)) return fail(path, Text(kContentFailedReason));
+  if (!write(content)) return fail(path, WindowText(kContentFailedReason));
   return save(path, QByteArrayView(content.data()));
 }
 
@@ -54,7 +56,7 @@ bool FileSaver::save(const QString& path, QByteArrayView bytes) const {
   for (qsizetype written = 0; written < bytes.size();) {
     const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
     if (n <= 0) {
-      const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : Text(kContentFailedReason);
+      const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : WindowText(kContentFailedReason);
       file.cancelWriting();
       return fail(path, reason);
     }
@@ -65,9 +67,9 @@ bool FileSaver::save(const QString& path, QByteArrayView bytes) const {
 }
 
 std::optional<QString> FileSaver::refusal(const QString& path) {
-  if (path.isEmpty()) return Text(kNoPathReason);
+  if (path.isEmpty()) return WindowText(kNoPathReason);
   const QFileInfo info(path);
-  if (info.exists() && !info.isFile() && !info.isDir()) return Text(kNotAFileReason);
+  if (info.exists() && !info.isFile() && !info.isDir()) return WindowText(kNotAFileReason);
   return std::nullopt;
 }
 

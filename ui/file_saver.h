@@ -35,10 +35,13 @@ struct SaveFailure {
   QString reason;  // the system's reason, or one of the reasons below
 };
 
-inline constexpr std::string_view kSaveFailureCaption = "Сохранение файла";
-inline constexpr std::string_view kNoPathReason = "не указано имя файла";
-inline constexpr std::string_view kNotAFileReason = "это не обычный файл (устройство, канал или сокет)";
-inline constexpr std::string_view kContentFailedReason = "не удалось подготовить содержимое файла";
+// Shown through WindowText, in the window's language.
+inline constexpr std::string_view kSaveFailureCaption = QT_TRANSLATE_NOOP("MainWindow", "Сохранение файла");
+inline constexpr std::string_view kNoPathReason = QT_TRANSLATE_NOOP("MainWindow", "не указано имя файла");
+inline constexpr std::string_view kNotAFileReason =
+    QT_TRANSLATE_NOOP("MainWindow", "это не обычный файл (устройство, канал или сокет)");
+inline constexpr std::string_view kContentFailedReason =
+    QT_TRANSLATE_NOOP("MainWindow", "не удалось подготовить содержимое файла");
 
 // The report's text, as shown above (the path with the platform's separators).
 QString SaveFailureText(const SaveFailure& failure);

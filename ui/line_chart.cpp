@@ -2,6 +2,8 @@
 #include "ui/line_chart.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -24,8 +26,15 @@ struct ChartLook {
   int labelPixels;
   double overlayPadding;  // around the overlay's text, inside its frame
   double overlayInset;    // between the plot's top-left corner and the overlay
+  QRgb boxFrame;          // the readout box's frame
+  QRgb selection;         // the zoom rectangle's edge; its inside is the same, faint
+  int selectionAlpha;
 };
-inline constexpr ChartLook kLook = {0xFFFFFF, 0xE2E2E2, 0xD6D6D6, 0x404044, 13, 9, 3.0, 4.0};
+inline constexpr ChartLook kLook = {0xFFFFFF, 0xE2E2E2, 0xD6D6D6, 0x404044, 13, 9, 3.0, 4.0, 0x808088, 0x3070C0, 40};
+
+// The readout box's offset from the cursor: right of and below it, or left of and above it.
+inline constexpr QPointF kBoxOffsetAfter = {14.0, 16.0};
+inline constexpr QPointF kBoxOffsetBefore = {8.0, 8.0};
 
 QFont SizedFont(QFont font, int pixels) {
   font.setPixelSize(pixels);
@@ -131,7 +140,11 @@ void LineChart::commit() {
   }
   if (!any) return;
   updateDesignedLimits();
-  update();  // painted when the event loop next runs
+  contentChanged();  // painted when the event loop next runs
+}
+
+bool LineChart::hasPoints() const {
+  return std::any_of(slots_.begin(), slots_.end(), [](const Slot& slot) { return !slot.shown.empty(); });
 }
 
 void LineChart::updateDesignedLimits() {
@@ -196,18 +209,72 @@ void LineChart::setOverlayText(const QString& text) {
   overlay_.setTextFormat(Qt::PlainText);
   overlay_.setText(text);
   overlay_.prepare(QTransform(), texts_.labelFont);
-  update();
+  contentChanged();
 }
 
 void LineChart::setAntialiasing(bool on) {
   if (antialiasing_ == on) return;
   antialiasing_ = on;
-  update();
+  contentChanged();
 }
 
 void LineChart::invalidateLayout() {
   layout_.reset();
+  contentChanged();
+}
+
+void LineChart::contentChanged() {
+  pictureValid_ = false;
+  // What the box said may no longer be what lies under it; the next move shows it again.
+  cursorBox_ = {};
   update();
+}
+
+void LineChart::markMoved(const QRectF& before, const QRectF& after) {
+  // The antialiased frame may touch the pixel beside its edge.
+  if (!before.isEmpty()) update(before.toAlignedRect().adjusted(-1, -1, 1, 1));
+  if (!after.isEmpty()) update(after.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void LineChart::showCursorBox(const QPointF& cursor, const QString& text) {
+  if (text.isEmpty()) {
+    hideCursorBox();
+    return;
+  }
+  const QRectF before = cursorBox_.rect;
+  const bool newText = text != cursorBox_.text;
+  if (newText) {
+    cursorBox_.text = text;
+    const QSizeF textSize =
+        QFontMetricsF(texts_.labelFont).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size();
+    cursorBox_.rect.setSize(textSize + QSizeF(2 * kLook.overlayPadding, 2 * kLook.overlayPadding));
+  }
+  cursorBox_.rect = CursorBoxPlace(cursorBox_.rect.size(), cursor, QRectF(rect()));
+  if (newText || cursorBox_.rect != before) markMoved(before, cursorBox_.rect);
+}
+
+void LineChart::hideCursorBox() {
+  if (cursorBox_.text.isEmpty()) return;
+  markMoved(cursorBox_.rect, {});
+  cursorBox_ = {};
+}
+
+void LineChart::showSelection(const QRectF& rect) {
+  const QRectF normal = rect.normalized();
+  if (normal == selection_) return;
+  markMoved(selection_, normal);
+  selection_ = normal;
+}
+
+QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& bounds) {
+  double x = cursor.x() + kBoxOffsetAfter.x();
+  double y = cursor.y() + kBoxOffsetAfter.y();
+  if (x + size.width() > bounds.right()) x = cursor.x() - kBoxOffsetBefore.x() - size.width();
+  if (y + size.height() > bounds.bottom()) y = cursor.y() - kBoxOffsetBefore.y() - size.height();
+  // Inside the bounds; a box wider or taller than they are keeps its top-left corner in.
+  x = std::max(bounds.left(), std::min(x, bounds.right() - size.width()));
+  y = std::max(bounds.top(), std::min(y, bounds.bottom() - size.height()));
+  return QRectF(QPointF(std::round(x), std::round(y)), size);
 }
 
 const ChartLayout& LineChart::layout() const {
@@ -232,7 +299,7 @@ void LineChart::mapRuns(const Slot& slot) const {
   slot.mapped = true;
 }
 
-std::optional<ChartHit> LineChart::pointAt(const QPointF& position, double radius) const {
+std::optional<ChartHit> LineChart::pointAt(const QPointF& position, double radius, int onlySeries) const {
   const ChartMapping& mapping = this->mapping();
   // The pixels drawn: the plot area with its right and bottom edge lines.
   const QRectF shown = mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0);
@@ -243,6 +310,7 @@ std::optional<ChartHit> LineChart::pointAt(const QPointF& position, double radiu
   const double toX = mapping.toDataX(position.x() + radius);
   std::optional<ChartHit> best;
   for (std::size_t s = 0; s < slots_.size(); ++s) {
+    if (onlySeries >= 0 && static_cast<int>(s) != onlySeries) continue;
     const std::vector<charts::Point>& points = slots_[s].shown;
     auto it = std::lower_bound(points.begin(), points.end(), fromX,
                                [](const charts::Point& p, double x) { return p.x < x; });
@@ -252,6 +320,43 @@ std::optional<ChartHit> LineChart::pointAt(const QPointF& position, double radiu
       const double distance = std::hypot(pixel.x() - position.x(), pixel.y() - position.y());
       if (distance > radius || (best && distance > best->distance)) continue;
       best = ChartHit{static_cast<int>(s), static_cast<std::size_t>(it - points.begin()), *it, distance};
+    }
+  }
+  return best;
+}
+
+std::optional<ChartHit> LineChart::curveAt(const QPointF& position, double radius) const {
+  const ChartMapping& mapping = this->mapping();
+  if (!mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0).contains(position)) return std::nullopt;
+  // A segment within the radius has an end in the X window of the radius, or spans it:
+  // the scan starts at the last point before the window and ends at the first after it.
+  const double fromX = mapping.toDataX(position.x() - radius);
+  const double toX = mapping.toDataX(position.x() + radius);
+  std::optional<ChartHit> best;
+  for (std::size_t s = 0; s < slots_.size(); ++s) {
+    const std::vector<charts::Point>& points = slots_[s].shown;
+    if (points.empty()) continue;
+    auto first = std::lower_bound(points.begin(), points.end(), fromX,
+                                  [](const charts::Point& p, double x) { return p.x < x; });
+    if (first != points.begin()) --first;
+    QPointF from = mapping.toPixel(first->x, first->y);
+    const auto consider = [&](std::size_t index, const QPointF& a, const QPointF& b) {
+      // The distance to the segment a..b, and its end nearer to the position.
+      const QPointF ab = b - a, ap = position - a;
+      const double length2 = QPointF::dotProduct(ab, ab);
+      const double t = length2 > 0.0 ? std::clamp(QPointF::dotProduct(ap, ab) / length2, 0.0, 1.0) : 0.0;
+      const QPointF nearest = a + t * ab;
+      const double distance = std::hypot(nearest.x() - position.x(), nearest.y() - position.y());
+      if (distance > radius || (best && distance > best->distance)) return;
+      const std::size_t end = t > 0.5 ? index + 1 : index;
+      best = ChartHit{static_cast<int>(s), end, points[end], distance};
+    };
+    if (points.size() == 1) consider(0, from, from);
+    for (auto it = first; it + 1 != points.end(); ++it) {
+      const QPointF to = mapping.toPixel((it + 1)->x, (it + 1)->y);
+      consider(static_cast<std::size_t>(it - points.begin()), from, to);
+      from = to;
+      if (it->x > toX) break;
     }
   }
   return best;
@@ -324,9 +429,54 @@ void LineChart::paintChart(QPainter& painter) const {
   painter.restore();
 }
 
-void LineChart::paintEvent(QPaintEvent*) {
+void LineChart::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  paintChart(painter);
+  const qreal scale = devicePixelRatioF();
+  if (event->rect() == rect()) {
+    paintChart(painter);
+  } else {
+    // A part only: the marks moved, or something uncovered it. Copied from the picture,
+    // which is drawn again only after a change of the content.
+    if (!pictureValid_ || picture_.devicePixelRatio() != scale || picture_.size() != size() * scale) {
+      picture_ = QPixmap(size() * scale);
+      picture_.setDevicePixelRatio(scale);
+      QPainter picturePainter(&picture_);
+      paintChart(picturePainter);
+      pictureValid_ = true;
+    }
+    for (const QRect& part : event->region()) {
+      painter.drawPixmap(QRectF(part), picture_,
+                         QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
+    }
+  }
+  paintMarks(painter);
+}
+
+void LineChart::paintMarks(QPainter& painter) const {
+  if (!selection_.isEmpty()) {
+    QColor fill(kLook.selection);
+    fill.setAlpha(kLook.selectionAlpha);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(kLook.selection), 1.0, Qt::DashLine));
+    painter.setBrush(fill);
+    painter.drawRect(selection_);
+  }
+  if (!cursorBox_.text.isEmpty()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(LinePen(kLook.boxFrame));
+    painter.setBrush(QColor(kLook.background));
+    painter.drawRect(cursorBox_.rect.adjusted(0.0, 0.0, -1.0, -1.0));
+    painter.setPen(QColor(kLook.text));
+    painter.setFont(texts_.labelFont);
+    painter.drawText(cursorBox_.rect.adjusted(kLook.overlayPadding, kLook.overlayPadding, -kLook.overlayPadding,
+                                              -kLook.overlayPadding),
+                     Qt::AlignLeft | Qt::AlignTop, cursorBox_.text);
+  }
+}
+
+void LineChart::resizeEvent(QResizeEvent* event) {
+  pictureValid_ = false;
+  QWidget::resizeEvent(event);
 }
 
 void LineChart::changeEvent(QEvent* event) {

@@ -25,8 +25,14 @@
 //
 // Pens are in logical pixels: a 3-pixel pen is 6 device pixels at a scale factor of 2.
 // The series are antialiased; grid lines and axes are not, so they stay crisp.
+//
+// Two marks are drawn over the chart and belong to no picture of it (paintChart leaves
+// them out): the readout box beside the cursor and the zoom rectangle being dragged.
+// Moving either repaints only the pixels it leaves and enters, and those are copied from
+// a picture of the chart kept for the purpose, so hovering never draws a series again.
 
 #include <QPen>
+#include <QPixmap>
 #include <QPolygonF>
 #include <QStaticText>
 #include <QString>
@@ -111,6 +117,21 @@ class LineChart final : public QWidget {
   void setAxisTitles(const QString& x, const QString& y);
   void setOverlayText(const QString& text);
 
+  // The readout box: `text` (lines apart by '\n') in a framed box beside `cursor` (widget
+  // coordinates), placed by CursorBoxPlace within the widget. An empty text hides it.
+  void showCursorBox(const QPointF& cursor, const QString& text);
+  void hideCursorBox();
+  bool cursorBoxVisible() const { return !cursorBox_.text.isEmpty(); }
+  const QString& cursorBoxText() const { return cursorBox_.text; }
+  const QRectF& cursorBoxRect() const { return cursorBox_.rect; }
+
+  // The zoom rectangle being dragged (widget coordinates); an empty one hides it.
+  void showSelection(const QRectF& rect);
+  const QRectF& selection() const { return selection_; }
+
+  // Whether any series has a point.
+  bool hasPoints() const;
+
   void setAntialiasing(bool on);
   bool antialiasing() const { return antialiasing_; }
 
@@ -119,8 +140,14 @@ class LineChart final : public QWidget {
   const ChartLayout& layout() const;
 
   // The series point nearest to `position` (widget coordinates) within `radius` pixels;
-  // of equally near points the one drawn last (on top). Only points in the plot area count.
-  std::optional<ChartHit> pointAt(const QPointF& position, double radius = 4.0) const;
+  // of equally near points the one drawn last (on top). Only points in the plot area count,
+  // and only those of series `onlySeries` when it is not negative.
+  std::optional<ChartHit> pointAt(const QPointF& position, double radius = 4.0, int onlySeries = -1) const;
+  // The drawn segment nearest to `position` within `radius` pixels, as the hit of its end
+  // nearer to the position with `distance` to the segment; of equally near segments the
+  // one drawn last. A series of one point is a segment of no length. Only a position in
+  // the plot area finds anything.
+  std::optional<ChartHit> curveAt(const QPointF& position, double radius = 4.0) const;
 
   // Paints the whole chart at the widget's size in logical coordinates, onto any paint
   // device: the widget, a QImage (PNG) or a QSvgGenerator (SVG).
@@ -129,6 +156,7 @@ class LineChart final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct Slot {
@@ -148,6 +176,16 @@ class LineChart final : public QWidget {
   void setView(const AxisScale& x, const AxisScale& y);
   void invalidateLayout();
   void mapRuns(const Slot& slot) const;
+  // Asks for a repaint of everything: the kept picture is stale.
+  void contentChanged();
+  // Repaints the places of a mark before and after a move.
+  void markMoved(const QRectF& before, const QRectF& after);
+  void paintMarks(QPainter& painter) const;
+
+  struct CursorBox {
+    QString text;
+    QRectF rect;  // the frame; the text lies inside it by kLook.overlayPadding
+  };
 
   ChartTexts texts_;
   std::vector<Slot> slots_;
@@ -159,7 +197,21 @@ class LineChart final : public QWidget {
   QString overlayText_;
   QStaticText overlay_;
 
+  CursorBox cursorBox_;
+  QRectF selection_;
+
   mutable std::optional<ChartLayout> layout_;
+  // The chart as paintChart last drew it for a repaint of the marks alone; valid until
+  // the content changes.
+  QPixmap picture_;
+  bool pictureValid_ = false;
 };
+
+// Where a box of `size` goes beside `cursor`: below and right of it, or left of it and
+// above it where it would cross the right or bottom edge of `bounds`, and always inside
+// `bounds` as far as it fits.
+//
+//   bounds 300 x 300, box 100 x 40:   cursor (50, 50) -> (64, 66)   (280, 280) -> (172, 232)
+QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& bounds);
 
 }  // namespace ke::ui

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -12,23 +14,30 @@
 #include "calc/calc_error.h"
 #include "calc/decimal_separator.h"
 #include "cli/compute_arguments.h"
+#include "cli/language_choice.h"
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
+#include "ui/window_text.h"
 
 namespace {
 
 constexpr char kVersionText[] = "knife-edge " KNIFE_VERSION "\n";
 constexpr char kUsageText[] =
-    "Usage: knife-edge [--help | --version]\n"
+    "Usage: knife-edge [--language ru|en] [--help | --version]\n"
     "       knife-edge compute [OPTIONS]\n"
     "\n"
     "Fresnel zones and knife-edge attenuation of a radio path: a teaching tool with one\n"
-    "window. Choose a variant or type the inputs, then press \"Вычислить\".\n"
+    "window. Choose a variant or type the inputs, then press Compute (\"Вычислить\").\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
-    "  compute    compute without a window and print the results;\n"
-    "             'knife-edge compute --help' tells more\n";
+    "  --language LANG  ru (the default, in every locale) or en: the language of the\n"
+    "                   window; the environment variable KNIFE_EDGE_LANGUAGE=en does\n"
+    "                   the same (the option wins)\n"
+    "  --help           show this text and exit\n"
+    "  --version        show the version and exit\n"
+    "  compute          compute without a window and print the results;\n"
+    "                   'knife-edge compute --help' tells more\n";
+
+constexpr int kUsageStatus = 64;  // EX_USAGE, as for `knife-edge compute`
 
 // The size of standard input when it is a regular file, for a batch's progress line.
 std::optional<std::uint64_t> StandardInputBytes() {
@@ -43,7 +52,13 @@ int RunCommandLine(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + 2, argv + argc);
   ke::cli::CommandLineStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
                                       StandardInputBytes()};
-  return ke::cli::RunComputeCommandLine(arguments, ke::ReadDecimalSeparator(), streams);
+  return ke::cli::RunComputeCommandLine(arguments, ke::ReadDecimalSeparator(), streams,
+                                        std::getenv(ke::cli::kLanguageVariable));
+}
+
+int UsageError(const std::string& error) {
+  std::cerr << "knife-edge: " << error << "\nTry 'knife-edge --help' for more information.\n";
+  return kUsageStatus;
 }
 
 }  // namespace
@@ -60,8 +75,15 @@ int main(int argc, char* argv[]) {
       return 0;
     }
   }
+  const ke::cli::LanguageChoice choice = ke::cli::ChooseWindowLanguage(
+      std::vector<std::string>(argv + std::min(argc, 1), argv + argc), std::getenv(ke::cli::kLanguageVariable));
+  if (!choice.error.empty()) return UsageError(choice.error);
+
   QApplication app(argc, argv);
-  ke::ui::InstallQtTranslations(app);
+  // Qt's own texts (the fields' menus, the boxes' buttons) follow the window's language.
+  if (choice.language == ke::Language::Russian) ke::ui::InstallQtTranslations(app);
+  if (!ke::ui::InstallWindowTranslation(app, choice.language))
+    std::fputs("knife-edge: the window's translation cannot be loaded; its texts stay Russian\n", stderr);
   MainWindow form(QString::fromStdString(ke::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));
   form.show();
   return app.exec();

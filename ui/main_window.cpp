@@ -18,6 +18,7 @@
 #include "command/compute_command.h"
 #include "calc/decimal_separator.h"
 #include "command/variants.h"
+#include "ui/chart_tools.h"
 #include "ui/clearance_tooltip.h"
 #include "ui/command_shortcuts.h"
 #include "ui/error_report.h"
@@ -29,6 +30,7 @@
 #include "ui/spin_edit.h"
 #include "ui/window_design.h"
 #include "ui/window_placement.h"
+#include "ui/window_text.h"
 
 namespace {
 
@@ -105,7 +107,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createUi() {
   setObjectName(Text(design::kFormName));
-  setWindowTitle(Text(design::kFormCaption));
+  setWindowTitle(ke::ui::WindowText(design::kFormCaption));
   setFont(FontOf(design::kWindowFontFamilies, design::kWindowFontPixels));
   // The window colour (the background of edit fields) behind everything.
   QPalette palette = this->palette();
@@ -127,7 +129,7 @@ void MainWindow::createWidgets() {
   inputPanelFrame->setGeometry(ToQRect(design::kBevelRect));
 
   for (const design::LabelDesign& row : design::kLabels) {
-    auto* label = new QLabel(Text(row.text), this);
+    auto* label = new QLabel(ke::ui::WindowText(row.text), this);
     label->setObjectName(Text(row.name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
@@ -141,23 +143,24 @@ void MainWindow::createWidgets() {
   variantSelector->setGeometry(ToQRect(design::kSpinEditRect));
   variantSelector->setMaxLength(std::numeric_limits<int>::max());
   variantSelector->setText(Text(design::kSpinEditText));
-  variantSelector->setAccessibleName(Text(design::kSpinEditAccessibleName));
+  variantSelector->setAccessibleName(ke::ui::WindowText(design::kSpinEditAccessibleName));
 
   for (const design::FieldDesign& row : design::kFields) {
     auto* edit = new QLineEdit(Text(design::kInitialFieldText), this);
     edit->setObjectName(Text(row.name));
     edit->setGeometry(ToQRect(row.rect));
-    edit->setAccessibleName(Text(row.accessibleName));
+    edit->setAccessibleName(ke::ui::WindowText(row.accessibleName));
     edit->setMaxLength(std::numeric_limits<int>::max());
     this->*row.member = edit;
     fields_[static_cast<std::size_t>(row.field)] = edit;
   }
 
   for (const design::ButtonDesign& row : design::kButtons) {
-    auto* button = new ke::ui::PushButton(Text(row.caption), this);
+    const QString caption = ke::ui::WindowText(row.caption);
+    auto* button = new ke::ui::PushButton(caption, this);
     button->setObjectName(Text(row.name));
     button->setGeometry(ToQRect(row.rect));
-    button->setAccessibleName(Text(row.caption));
+    button->setAccessibleName(caption);
     button->setAutoDefault(false);
     button->setDefault(false);
     this->*row.member = button;
@@ -168,7 +171,7 @@ void MainWindow::createWidgets() {
   geometryPicture->setGeometry(ToQRect(design::kImageRect));
   geometryPicture->setScaledContents(true);
   geometryPicture->setPixmap(QPixmap::fromImage(ke::ui::DrawGeometryPicture()));
-  geometryPicture->setAccessibleName(Text(design::kImageAccessibleName));
+  geometryPicture->setAccessibleName(ke::ui::WindowText(design::kImageAccessibleName));
 
   const std::array<const design::SeriesDesign*, 3> seriesTables = {
       design::kChart1Series.data(), design::kChart2Series.data(), design::kChart3Series.data()};
@@ -178,10 +181,11 @@ void MainWindow::createWidgets() {
                                                            attenuationSeries.data()};
   for (std::size_t c = 0; c < design::kCharts.size(); ++c) {
     const design::ChartDesign& row = design::kCharts[c];
-    auto* chart = new ke::ui::LineChart(Text(row.title), this);
+    const QString title = ke::ui::WindowText(row.title);
+    auto* chart = new ke::ui::LineChart(title, this);
     chart->setObjectName(Text(row.name));
     chart->setGeometry(ToQRect(row.rect));
-    chart->setAccessibleName(Text(row.title));
+    chart->setAccessibleName(title);
     this->*row.member = chart;
     ChartBinding& binding = charts_[c];
     binding.chart = chart;
@@ -211,16 +215,21 @@ void MainWindow::createConnections() {
   // The keys click the buttons, so they run through the connections above.
   ke::ui::InstallCommandShortcuts(*this, *computeButton, *clearButton);
   ke::ui::InstallResultsClipboard(*this);
+  // After the buttons' own connections, so the tools see what each command left.
+  chartTools = new ke::ui::ChartTools(*this);
 }
 
 void MainWindow::computeClicked(QObject*) {
   // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
   h0Edit->setToolTip({});
-  if (const auto outcome = ke::RunComputeCommand(*this, decimalSeparator_))
-    h0Edit->setToolTip(ke::ui::ClearanceTooltip(static_cast<double>(ke::LoadReal6(outcome->Rz1)), decimalSeparator_));
+  lastOutcome_.reset();
+  lastOutcome_ = ke::RunComputeCommand(*this, decimalSeparator_);
+  if (lastOutcome_)
+    h0Edit->setToolTip(ke::ui::ClearanceTooltip(static_cast<double>(ke::LoadReal6(lastOutcome_->Rz1)), decimalSeparator_));
 }
 
 void MainWindow::clearClicked(QObject*) {
+  lastOutcome_.reset();
   ke::RunClearCommand(*this);
   h0Edit->setToolTip({});
 }
@@ -293,7 +302,7 @@ void MainWindow::SetFieldColour(ke::Field field, ke::Colour colour) {
 }
 
 void MainWindow::SetMessageCaption(std::string_view caption) {
-  const QString text = Text(caption);
+  const QString text = ke::ui::WindowText(caption);
   if (messageLabel->text() == text) return;
   messageLabel->setText(text);
   messageLabel->adjustSize();

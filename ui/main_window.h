@@ -14,10 +14,12 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 #include <string>
 #include <string_view>
 
+#include "command/compute_command.h"
 #include "command/compute_view.h"
 #include "charts/series.h"
 
@@ -29,6 +31,7 @@ class QPushButton;
 QT_END_NAMESPACE
 
 namespace ke::ui {
+class ChartTools;
 class LineChart;
 class SpinEdit;
 }  // namespace ke::ui
@@ -56,6 +59,9 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   ke::charts::Series& ChartSeries(ke::ChartId chart, int index) override;
 
   char decimalSeparator() const { return decimalSeparator_; }
+  // What the last Compute left when it ran to its end; nothing after a Clear or a
+  // Compute that ended early.
+  const std::optional<ke::ComputeOutcome>& lastOutcome() const { return lastOutcome_; }
   const QString& applicationTitle() const { return applicationTitle_; }
 
   // The controls; window_design.h gives each one's design name, which is its objectName.
@@ -72,6 +78,8 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   QFrame* inputPanelFrame;
   QLabel* geometryPicture;
   ke::ui::LineChart *longitudinalChart, *crossSectionChart, *attenuationChart;
+  // The readout, zoom and pan, menus and extra curves of the three charts.
+  ke::ui::ChartTools* chartTools;
 
   // The series models, by index in design order (window_design.h names each one).
   std::array<ke::charts::Series, ke::kChart1SeriesCount> longitudinalSeries;  // Chart1, longitudinal section
@@ -107,6 +115,7 @@ class MainWindow final : public QWidget, public ke::ComputeView {
 
   QString applicationTitle_;
   char decimalSeparator_ = '.';
+  std::optional<ke::ComputeOutcome> lastOutcome_;
   std::array<QLineEdit*, ke::kFieldCount> fields_{};
   struct ChartBinding {
     ke::ui::LineChart* chart;

@@ -14,6 +14,7 @@
 
 #include "ui/main_window.h"
 #include "ui/window_design.h"
+#include "ui/window_text.h"
 
 namespace ke::ui {
 namespace {
@@ -59,8 +60,8 @@ static_assert(LabelText(&MainWindow::hprCaption) == "Приведенная ");
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Caption(const ResultLine& line) {
-  QString caption = Text(LabelText(line.caption)).trimmed();
-  if (line.captionSecondLine != nullptr) caption += u' ' + Text(LabelText(line.captionSecondLine)).trimmed();
+  QString caption = WindowText(LabelText(line.caption)).trimmed();
+  if (line.captionSecondLine != nullptr) caption += u' ' + WindowText(LabelText(line.captionSecondLine)).trimmed();
   return caption;
 }
 
@@ -94,14 +95,14 @@ std::vector<QLabel*> PanelLabels(MainWindow& window) {
 QString ResultsText(const ComputeView& view) {
   QString text;
   for (const ResultLine& line : kLines) {
-    if (line.field == Field::f) text += Text(LabelText(kInputsHeading)) + u'\n';
-    if (line.field == kFirstResult) text += Text(LabelText(kResultsHeading)) + u'\n';
+    if (line.field == Field::f) text += WindowText(LabelText(kInputsHeading)) + u'\n';
+    if (line.field == kFirstResult) text += WindowText(LabelText(kResultsHeading)) + u'\n';
     text += Caption(line) + u':';
     const QString value = Value(view.FieldText(line.field));
     // An empty field shows no value, and then no unit either.
     if (!value.isEmpty()) {
       text += u' ' + value;
-      if (line.unit != nullptr) text += u' ' + Text(LabelText(line.unit));
+      if (line.unit != nullptr) text += u' ' + WindowText(LabelText(line.unit));
     }
     text += u'\n';
   }
@@ -111,7 +112,7 @@ QString ResultsText(const ComputeView& view) {
 void CopyResultsToClipboard(const ComputeView& view) { QGuiApplication::clipboard()->setText(ResultsText(view)); }
 
 QAction* InstallResultsClipboard(MainWindow& window) {
-  auto* action = new QAction(Text(kCopyResultsText), &window);
+  auto* action = new QAction(WindowText(kCopyResultsText), &window);
   action->setObjectName(Text(kCopyResultsActionName));
   action->setShortcut(QKeySequence(kCopyResultsKey));
   action->setShortcutContext(Qt::WindowShortcut);

@@ -35,7 +35,8 @@ class QAction;
 
 namespace ke::ui {
 
-inline constexpr std::string_view kCopyResultsText = "Копировать исходные данные и результаты";
+inline constexpr std::string_view kCopyResultsText =
+    QT_TRANSLATE_NOOP("MainWindow", "Копировать исходные данные и результаты");
 inline constexpr QKeyCombination kCopyResultsKey = QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C);
 inline constexpr std::string_view kCopyResultsActionName = "copyResultsAction";
 

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "ui/window_text.h"
+
 namespace ke::ui {
 namespace {
 
@@ -21,7 +23,7 @@ QString StartFolder() {
 }  // namespace
 
 QString NameFilter(const FileFormat& format) {
-  return QStringLiteral("%1 (*.%2)").arg(Text(format.description), Text(format.suffix));
+  return QStringLiteral("%1 (*.%2)").arg(WindowText(format.description), Text(format.suffix));
 }
 
 SaveDialogAnswer RunQtSaveDialog(const SaveDialogRequest& request) {

@@ -28,11 +28,11 @@ struct FileFormat {
   std::string_view suffix;       // "png", without the dot
 };
 
-inline constexpr FileFormat kPngFormat = {"Изображение PNG", "png"};
-inline constexpr FileFormat kSvgFormat = {"Рисунок SVG", "svg"};
-inline constexpr FileFormat kCsvFormat = {"Таблица CSV", "csv"};
+inline constexpr FileFormat kPngFormat = {QT_TRANSLATE_NOOP("MainWindow", "Изображение PNG"), "png"};
+inline constexpr FileFormat kSvgFormat = {QT_TRANSLATE_NOOP("MainWindow", "Рисунок SVG"), "svg"};
+inline constexpr FileFormat kCsvFormat = {QT_TRANSLATE_NOOP("MainWindow", "Таблица CSV"), "csv"};
 
-// "Изображение PNG (*.png)".
+// "Изображение PNG (*.png)", the description in the window's language (WindowText).
 QString NameFilter(const FileFormat& format);
 
 // What the dialog is opened with; the answer is the chosen path and filter, or an empty

@@ -10,16 +10,18 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "command/variants.h"
 #include "ui/spin_edit_accessible.h"
+#include "ui/window_text.h"
 
 namespace ke::ui {
 namespace {
 
 // What a screen reader calls the arrow buttons.
-const QString kUpArrowName = QStringLiteral("Увеличить");
-const QString kDownArrowName = QStringLiteral("Уменьшить");
+constexpr std::string_view kUpArrowName = QT_TRANSLATE_NOOP("MainWindow", "Увеличить");
+constexpr std::string_view kDownArrowName = QT_TRANSLATE_NOOP("MainWindow", "Уменьшить");
 
 }  // namespace
 
@@ -54,8 +56,8 @@ SpinEdit::SpinEdit(QWidget* parent)
       down_(new SpinArrowButton(SpinArrowButton::Direction::Down, this)) {
   InstallSpinEditAccessibility();
   setTextMargins(0, 0, kButtonWidth, 0);
-  up_->setAccessibleName(kUpArrowName);
-  down_->setAccessibleName(kDownArrowName);
+  up_->setAccessibleName(WindowText(kUpArrowName));
+  down_->setAccessibleName(WindowText(kDownArrowName));
   for (SpinArrowButton* button : {up_, down_}) {
     const int delta = button == up_ ? 1 : -1;
     // Pressing an arrow takes the focus to the field; every click (the release over the

@@ -2,10 +2,12 @@
 #pragma once
 
 // The design of Form1: every control's place, size, text and settings, and every chart
-// series' name and pen, in one set of tables. Positions and sizes are device-independent
+// series' name and pen, in one set of tables. The texts are Russian, marked for Qt
+// Linguist; the window shows each through WindowText (window_text.h). Positions and sizes are device-independent
 // pixels of the client area, x to the right and y downward from its top-left corner.
 // Labels size themselves to their texts; the sizes given are those of the designed texts.
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -23,7 +25,8 @@ struct Rect {
 
 // The window.
 inline constexpr std::string_view kFormName = "Form1";
-inline constexpr std::string_view kFormCaption = "Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009";
+inline constexpr std::string_view kFormCaption =
+    QT_TRANSLATE_NOOP("MainWindow", "Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009");
 inline constexpr int kFormOuterWidth = 900;  // frame and caption bar included
 inline constexpr int kFormOuterHeight = 700;
 
@@ -59,16 +62,20 @@ constexpr std::string_view CaptionText(Field field) { return CaptionOf(Language:
 constexpr std::string_view SecondLineText(Field field) { return CaptionOf(Language::Russian, field).secondLine; }
 constexpr std::string_view UnitText(Field field) { return CaptionOf(Language::Russian, field).unit; }
 
-inline constexpr std::string_view kFooterText = "Учебная программа по распространению радиоволн";
+inline constexpr std::string_view kFooterText =
+    QT_TRANSLATE_NOOP("MainWindow", "Учебная программа по распространению радиоволн");
 
 // From top to bottom.
 inline constexpr std::array<LabelDesign, 28> kLabels = {{
-    {&MainWindow::headingLabel, "Label26", {134, 0, 633, 26}, "Исследование влияния препятствий на распространение радиоволн.",
+    {&MainWindow::headingLabel, "Label26", {134, 0, 633, 26},
+     QT_TRANSLATE_NOOP("MainWindow", "Исследование влияния препятствий на распространение радиоволн."),
      LabelStyle::Heading},
     {&MainWindow::versionLabel, "Label27", {776, 16, 25, 13}, "V.1.1"},
-    {&MainWindow::variantPromptLabel, "Label28", {16, 43, 94, 13}, "Выберите вариант"},
-    {&MainWindow::manualEntryLabel, "Label29", {16, 64, 150, 13}, "или введите данные вручную:"},
-    {&MainWindow::inputsHeadingLabel, "Label1", {8, 88, 112, 13}, "Исходные данные:", LabelStyle::Bold},
+    {&MainWindow::variantPromptLabel, "Label28", {16, 43, 94, 13}, QT_TRANSLATE_NOOP("MainWindow", "Выберите вариант")},
+    {&MainWindow::manualEntryLabel, "Label29", {16, 64, 150, 13},
+     QT_TRANSLATE_NOOP("MainWindow", "или введите данные вручную:")},
+    {&MainWindow::inputsHeadingLabel, "Label1", {8, 88, 112, 13},
+     QT_TRANSLATE_NOOP("MainWindow", "Исходные данные:"), LabelStyle::Bold},
     {&MainWindow::fCaption, "Label2", {16, 106, 118, 13}, CaptionText(Field::f)},
     {&MainWindow::fUnitLabel, "Label16", {220, 105, 21, 13}, UnitText(Field::f)},
     {&MainWindow::rCaption, "Label3", {16, 128, 118, 13}, CaptionText(Field::r), LabelStyle::ButtonFace},
@@ -78,8 +85,10 @@ inline constexpr std::array<LabelDesign, 28> kLabels = {{
     {&MainWindow::hCaption, "Label5", {24, 178, 110, 13}, CaptionText(Field::h)},
     {&MainWindow::hUnitLabel, "Label20", {220, 178, 8, 13}, UnitText(Field::h)},
     {&MainWindow::nfCaption, "Label6", {32, 206, 103, 13}, CaptionText(Field::NF)},
-    {&MainWindow::messageLabel, "Label17", {16, 256, 233, 13}, "Число зон Френеля не может быть более 10.", LabelStyle::Message},
-    {&MainWindow::resultsHeadingLabel, "Label7", {8, 272, 75, 13}, "Результаты:", LabelStyle::Bold},
+    {&MainWindow::messageLabel, "Label17", {16, 256, 233, 13},
+     QT_TRANSLATE_NOOP("MainWindow", "Число зон Френеля не может быть более 10."), LabelStyle::Message},
+    {&MainWindow::resultsHeadingLabel, "Label7", {8, 272, 75, 13},
+     QT_TRANSLATE_NOOP("MainWindow", "Результаты:"), LabelStyle::Bold},
     {&MainWindow::lamCaption, "Label8", {64, 284, 68, 13}, CaptionText(Field::lam)},
     {&MainWindow::lamUnitLabel, "Label21", {220, 284, 8, 13}, UnitText(Field::lam)},
     {&MainWindow::kCaption, "Label9", {56, 308, 81, 13}, CaptionText(Field::k)},
@@ -107,17 +116,25 @@ struct FieldDesign {
 inline constexpr std::string_view kInitialFieldText = "0";
 
 inline constexpr std::array<FieldDesign, kFieldCount> kFields = {{
-    {&MainWindow::fEdit, "textf", Field::f, {153, 104, 60, 21}, "Частота передатчика, f (МГц)"},
-    {&MainWindow::rEdit, "textr", Field::r, {153, 128, 60, 21}, "Удаление приемника, r (км)"},
-    {&MainWindow::z0Edit, "textz0", Field::z0, {153, 152, 60, 21}, "Удаление препятствия, z0 (км)"},
-    {&MainWindow::hEdit, "texth", Field::h, {153, 176, 60, 21}, "Величина просвета, h (м)"},
-    {&MainWindow::nfEdit, "textNF", Field::NF, {153, 200, 60, 21}, "Число зон Френеля"},
-    {&MainWindow::lamEdit, "textlam", Field::lam, {153, 280, 60, 21}, "Длина волны (м)"},
-    {&MainWindow::kEdit, "textk", Field::k, {153, 304, 60, 21}, "Волновое число"},
-    {&MainWindow::h0Edit, "texth0", Field::h0, {153, 328, 60, 21}, "Величина просвета (множ.ослаб. = 1) (м)"},
-    {&MainWindow::hprEdit, "texthpr", Field::hpr, {153, 352, 60, 21}, "Приведенная величина просвета"},
-    {&MainWindow::vfEdit, "textVf", Field::Vf, {153, 376, 60, 21}, "Множитель ослабления (раз)"},
-    {&MainWindow::dbEdit, "textdb", Field::db, {153, 400, 60, 21}, "Множитель ослабления (дБ)"},
+    {&MainWindow::fEdit, "textf", Field::f, {153, 104, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Частота передатчика, f (МГц)")},
+    {&MainWindow::rEdit, "textr", Field::r, {153, 128, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Удаление приемника, r (км)")},
+    {&MainWindow::z0Edit, "textz0", Field::z0, {153, 152, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Удаление препятствия, z0 (км)")},
+    {&MainWindow::hEdit, "texth", Field::h, {153, 176, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Величина просвета, h (м)")},
+    {&MainWindow::nfEdit, "textNF", Field::NF, {153, 200, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Число зон Френеля")},
+    {&MainWindow::lamEdit, "textlam", Field::lam, {153, 280, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Длина волны (м)")},
+    {&MainWindow::kEdit, "textk", Field::k, {153, 304, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Волновое число")},
+    {&MainWindow::h0Edit, "texth0", Field::h0, {153, 328, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Величина просвета (множ.ослаб. = 1) (м)")},
+    {&MainWindow::hprEdit, "texthpr", Field::hpr, {153, 352, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Приведенная величина просвета")},
+    {&MainWindow::vfEdit, "textVf", Field::Vf, {153, 376, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления (раз)")},
+    {&MainWindow::dbEdit, "textdb", Field::db, {153, 400, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления (дБ)")},
 }};
 
 // Buttons, in the order of the focus (places 11 and 12). Neither is a default button.
@@ -129,22 +146,23 @@ struct ButtonDesign {
 };
 
 inline constexpr std::array<ButtonDesign, 2> kButtons = {{
-    {&MainWindow::computeButton, "Button1", {144, 226, 75, 25}, "Вычислить"},
-    {&MainWindow::clearButton, "Button2", {40, 226, 75, 25}, "Очистить"},
+    {&MainWindow::computeButton, "Button1", {144, 226, 75, 25}, QT_TRANSLATE_NOOP("MainWindow", "Вычислить")},
+    {&MainWindow::clearButton, "Button2", {40, 226, 75, 25}, QT_TRANSLATE_NOOP("MainWindow", "Очистить")},
 }};
 
 // The variant selector (focus place 16, the last), range 0..10, step 1.
 inline constexpr std::string_view kSpinEditName = "SpinEdit1";
 inline constexpr Rect kSpinEditRect = {120, 40, 41, 22};
 inline constexpr std::string_view kSpinEditText = "0";
-inline constexpr std::string_view kSpinEditAccessibleName = "Выберите вариант";
+inline constexpr std::string_view kSpinEditAccessibleName = QT_TRANSLATE_NOOP("MainWindow", "Выберите вариант");
 
 // The raised frame around the left-hand panel, and the geometry picture (stretched).
 inline constexpr std::string_view kBevelName = "Bevel1";
 inline constexpr Rect kBevelRect = {0, 32, 265, 604};
 inline constexpr std::string_view kImageName = "Image1";
 inline constexpr Rect kImageRect = {8, 424, 250, 209};
-inline constexpr std::string_view kImageAccessibleName = "Геометрия трассы: точки Q и P, экран, просвет h";
+inline constexpr std::string_view kImageAccessibleName =
+    QT_TRANSLATE_NOOP("MainWindow", "Геометрия трассы: точки Q и P, экран, просвет h");
 
 // The charts; their places 13 to 15 in the focus order are never taken.
 // Index i of a chart's table is series i of the chart and of its member array.
@@ -223,9 +241,9 @@ struct ChartDesign {
 };
 
 inline constexpr std::array<ChartDesign, 3> kCharts = {{
-    {&MainWindow::longitudinalChart, "Chart1", {272, 32, 608, 300}, "Продольное сечение"},
-    {&MainWindow::crossSectionChart, "Chart2", {272, 336, 300, 300}, "Поперечное сечение"},
-    {&MainWindow::attenuationChart, "Chart3", {580, 336, 300, 300}, "Множитель ослабления"},
+    {&MainWindow::longitudinalChart, "Chart1", {272, 32, 608, 300}, QT_TRANSLATE_NOOP("MainWindow", "Продольное сечение")},
+    {&MainWindow::crossSectionChart, "Chart2", {272, 336, 300, 300}, QT_TRANSLATE_NOOP("MainWindow", "Поперечное сечение")},
+    {&MainWindow::attenuationChart, "Chart3", {580, 336, 300, 300}, QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления")},
 }};
 
 }  // namespace ke::ui::design

@@ -17,7 +17,7 @@ struct BatchRun {
 };
 
 BatchRun Batch(const std::string& text, OutputFormat format = OutputFormat::Csv, unsigned threads = 1,
-             char separator = '.') {
+             char separator = '.', Language language = Language::Russian) {
   std::istringstream in(text);
   std::ostringstream out, errors, progressText;
   ProgressLine progress(progressText, false, ProgressLine::Clock::now());
@@ -25,6 +25,7 @@ BatchRun Batch(const std::string& text, OutputFormat format = OutputFormat::Csv,
   settings.format = format;
   settings.threads = threads;
   settings.decimalSeparator = separator;
+  settings.language = language;
   const BatchSummary summary = RunBatch(in, out, errors, settings, progress);
   EXPECT_EQ(progressText.str(), "");
   return {out.str(), errors.str(), summary};
@@ -73,6 +74,22 @@ TEST(Batch, TheSeparatorAppliesToEveryRow) {
   EXPECT_EQ(run.out, std::string(kHeader) +
                          "2,3,200,100,\"30,0\",50,8,\"1,5\",\"   4.189\",\" 102.470\",\"  -0.398\",\"   0.737\",\"  -2.653\","
                          "completed,,\n");
+}
+
+// Every row's message in the language asked for, whichever thread computed it.
+TEST(Batch, MessagesInEnglish) {
+  std::string text = "variant,nf\n";
+  for (int i = 0; i < 40; ++i) text += i % 2 == 0 ? "1,11\n" : "0,\n";
+  const BatchRun run = Batch(text, OutputFormat::Csv, 4, '.', Language::English);
+  std::istringstream lines(run.out);
+  std::string line;
+  std::getline(lines, line);
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_TRUE(line.ends_with(i % 2 == 0 ? ",message,nf,Number of Fresnel zones cannot exceed 10."
+                                          : ",message,f,Not enough input data!"))
+        << line;
+  }
 }
 
 TEST(Batch, JsonArray) {

@@ -40,6 +40,16 @@ TEST(TextResults, TheSixFieldsWithCaptionsAndUnits) {
             "Множитель ослабления                   -2.397 дБ\n");
 }
 
+TEST(TextResults, InEnglish) {
+  EXPECT_EQ(TextResults(Compute(Variant(1)), Language::English),
+            "Wavelength              3 m\n"
+            "Wave number                2.094\n"
+            "Clearance (factor = 1)    94.868 m\n"
+            "Reduced clearance         -0.430\n"
+            "Attenuation factor         0.759 times\n"
+            "Attenuation factor        -2.397 dB\n");
+}
+
 TEST(TextResults, OnlyWhatTheCommandReached) {
   EXPECT_EQ(TextResults(Compute(Variant(1, Field::NF, "-1")), Language::Russian),
             "Длина волны                          3 м\n"

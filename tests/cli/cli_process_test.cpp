@@ -145,6 +145,76 @@ INSTANTIATE_TEST_SUITE_P(
                     "knife-edge compute: cannot create '/nonexistent/points.csv': No such file or directory\n", 73}),
     [](const ::testing::TestParamInfo<ProcessCase>& info) { return std::string(info.param.name); });
 
+// The English lines of variant 1.
+const std::string kEnglishVariant1 =
+    "Wavelength              3 m\n"
+    "Wave number                2.094\n"
+    "Clearance (factor = 1)    94.868 m\n"
+    "Reduced clearance         -0.430\n"
+    "Attenuation factor         0.759 times\n"
+    "Attenuation factor        -2.397 dB\n";
+
+struct LanguageCase {
+  const char* name;
+  std::vector<std::string> arguments;  // after the program's name
+  std::vector<std::string> environment;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+void PrintTo(const LanguageCase& row, std::ostream* os) { *os << row.name; }
+
+class LanguageProcess : public ::testing::TestWithParam<LanguageCase> {};
+
+// --language and KNIFE_EDGE_LANGUAGE, for compute and for the window, whose usage errors
+// come before any display is opened (none is named here).
+TEST_P(LanguageProcess, OutputErrorAndStatus) {
+  const LanguageCase& row = GetParam();
+  std::vector<std::string> arguments = row.arguments;
+  arguments.insert(arguments.begin(), kProgram);
+  const ProcessResult result = RunProcess(arguments, Environment(kC, row.environment), {});
+  EXPECT_EQ(result.out, row.out);
+  EXPECT_EQ(result.err, row.err);
+  EXPECT_EQ(result.status, row.status);
+}
+
+const std::string kWindowUsageHint = "Try 'knife-edge --help' for more information.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageProcess,
+    ::testing::Values(
+        LanguageCase{"option", {"compute", "--variant", "1", "--language", "en"}, {}, kEnglishVariant1, "", 0},
+        LanguageCase{"variable", {"compute", "--variant", "1"}, {"KNIFE_EDGE_LANGUAGE=en"}, kEnglishVariant1, "", 0},
+        LanguageCase{"optionOverVariable", {"compute", "--variant", "1", "--language=ru"}, {"KNIFE_EDGE_LANGUAGE=en"},
+                     Lines("3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"), "", 0},
+        // An English-speaking user's locale does not change the language.
+        LanguageCase{"englishLocaleStaysRussian", {"compute", "--variant", "1"},
+                     {"LANG=en_US.UTF-8", "LANGUAGE=en_US:en"},
+                     Lines("3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"), "", 0},
+        LanguageCase{"tooManyZones", {"compute", "--variant", "1", "--nf", "11", "--language", "en"}, {}, "",
+                     "Number of Fresnel zones cannot exceed 10.\n", 1},
+        LanguageCase{"missingInputAsJson", {"compute", "--format", "json", "--language", "en"}, {},
+                     "{\"variant\":null,\"inputs\":{\"f\":\"0\",\"r\":\"0\",\"z0\":\"0\",\"h\":\"0\",\"nf\":\"0\"},"
+                     "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
+                     "\"ending\":\"message\",\"field\":\"f\",\"message\":\"Not enough input data!\"}\n",
+                     "Not enough input data!\n", 1},
+        LanguageCase{"errorTextsStayAsTheyAre", {"compute", "--variant", "1", "--f", "abc", "--language", "en"}, {}, "",
+                     "'abc' is not a valid integer value.\n", 2},
+        LanguageCase{"unknownLanguage", {"compute", "--language", "de"}, {}, "",
+                     "knife-edge compute: --language takes ru or en, not 'de'\n" + kUsageHint, 64},
+        LanguageCase{"unknownLanguageInTheVariable", {"compute", "--variant", "1"}, {"KNIFE_EDGE_LANGUAGE=english"}, "",
+                     "knife-edge compute: KNIFE_EDGE_LANGUAGE takes ru or en, not 'english'\n" + kUsageHint, 64},
+        LanguageCase{"windowUnknownLanguage", {"--language", "de"}, {}, "",
+                     "knife-edge: --language takes ru or en, not 'de'\n" + kWindowUsageHint, 64},
+        LanguageCase{"windowUnknownLanguageAfterEquals", {"--language=EN"}, {}, "",
+                     "knife-edge: --language takes ru or en, not 'EN'\n" + kWindowUsageHint, 64},
+        LanguageCase{"windowLanguageWithoutValue", {"--language"}, {}, "",
+                     "knife-edge: --language needs a value\n" + kWindowUsageHint, 64},
+        LanguageCase{"windowUnknownLanguageInTheVariable", {}, {"KNIFE_EDGE_LANGUAGE=xx"}, "",
+                     "knife-edge: KNIFE_EDGE_LANGUAGE takes ru or en, not 'xx'\n" + kWindowUsageHint, 64}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
 TEST(ComputeProcessExtras, HelpIsTheWholeHelpText) {
   const ProcessResult result = Compute({"--help"});
   EXPECT_EQ(result.out, cli::kComputeHelpText);
@@ -214,6 +284,12 @@ TEST(ComputeProcessExtras, DocumentedExampleIsWhatTheProgramPrints) {
   EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/README.md", "$ knife-edge compute --variant 1", "```"), printed);
   EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", "$ knife-edge compute --variant 1", ".EE"),
             printed);
+  const std::string english = Compute({"--variant", "1", "--language", "en"}).out;
+  EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/README.md", "$ knife-edge compute --variant 1 --language en", "```"),
+            english);
+  EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", "$ knife-edge compute --variant 1 --language en",
+                             ".EE"),
+            english);
 }
 
 TEST(ComputeProcessExtras, ClosedStandardOutputIsAWriteError) {

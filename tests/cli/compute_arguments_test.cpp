@@ -64,8 +64,37 @@ TEST(ComputeArguments, OtherOptions) {
   ASSERT_EQ(batch.action, ParsedArguments::Action::Run) << batch.error;
   EXPECT_EQ(batch.options.batchPath, "-");
 
+  EXPECT_EQ(none.options.language, Language::Russian);
+
   EXPECT_EQ(ParseComputeArguments({"--variant", "1", "--help"}).action, ParsedArguments::Action::Help);
   EXPECT_EQ(ParseComputeArguments({"--f", "x", "--help"}).action, ParsedArguments::Action::Help);
+}
+
+// --language, else KNIFE_EDGE_LANGUAGE when set and not empty, else Russian.
+TEST(ComputeArguments, Language) {
+  const struct {
+    const char* name;
+    Arguments arguments;
+    const char* variable;
+    Language language;
+  } rows[] = {
+      {"neither", {}, nullptr, Language::Russian},
+      {"the option", {"--language", "en"}, nullptr, Language::English},
+      {"after '='", {"--language=en"}, nullptr, Language::English},
+      {"the variable", {}, "en", Language::English},
+      {"the variable set empty", {}, "", Language::Russian},
+      {"the option over the variable", {"--language", "ru"}, "en", Language::Russian},
+      {"the option over a bad variable", {"--language", "en"}, "xx", Language::English},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ParsedArguments parsed = ParseComputeArguments(row.arguments, row.variable);
+    ASSERT_EQ(parsed.action, ParsedArguments::Action::Run) << parsed.error;
+    EXPECT_EQ(parsed.options.language, row.language);
+  }
+  const ParsedArguments bad = ParseComputeArguments({}, "english");
+  EXPECT_EQ(bad.action, ParsedArguments::Action::UsageError);
+  EXPECT_EQ(bad.error, "KNIFE_EDGE_LANGUAGE takes ru or en, not 'english'");
 }
 
 TEST(ComputeArguments, UsageErrors) {
@@ -88,6 +117,9 @@ TEST(ComputeArguments, UsageErrors) {
       {{"--batch", "a.csv", "--z0", "1"}, "--z0 cannot be used with --batch"},
       {{"--batch", "a.csv", "--series", "p.csv"}, "--series cannot be used with --batch"},
       {{"--batch", "a.csv", "--format", "text"}, "--batch writes csv or json, not text"},
+      {{"--language", "EN"}, "--language takes ru or en, not 'EN'"},
+      {{"--language="}, "--language takes ru or en, not ''"},
+      {{"--language", "en", "--language", "ru"}, "--language is given more than once"},
   };
   for (const auto& row : rows) {
     const ParsedArguments parsed = ParseComputeArguments(row.arguments);
@@ -98,7 +130,7 @@ TEST(ComputeArguments, UsageErrors) {
 
 TEST(ComputeArguments, HelpNamesEveryOptionAndAnExample) {
   for (const char* option : {"--f ", "--r ", "--z0 ", "--h ", "--nf ", "--variant ", "--decimal-separator ",
-                             "--format ", "--series ", "--batch ", "--help", "Examples:", "knife-edge compute --variant 1"}) {
+                             "--format ", "--series ", "--batch ", "--language ", "KNIFE_EDGE_LANGUAGE", "--help", "Examples:", "knife-edge compute --variant 1"}) {
     EXPECT_NE(kComputeHelpText.find(option), std::string_view::npos) << option;
   }
 }

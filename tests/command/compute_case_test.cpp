@@ -8,6 +8,8 @@
 #include <string>
 
 #include "command/field_captions.h"
+#include "command/language.h"
+#include "command/message_text.h"
 #include "command/recorded_view.h"
 
 namespace ke::test {
@@ -119,6 +121,53 @@ TEST(FieldCaptions, OneLine) {
   EXPECT_EQ(OneLineCaption(CaptionOf(Language::Russian, Field::h0)), "Величина просвета (множ.ослаб. = 1)");
   EXPECT_EQ(OneLineCaption(CaptionOf(Language::Russian, Field::hpr)), "Приведенная величина просвета");
   EXPECT_EQ(OneLineCaption(CaptionOf(Language::Russian, Field::lam)), "Длина волны");
+  EXPECT_EQ(OneLineCaption(CaptionOf(Language::English, Field::h0)), "Clearance (factor = 1)");
+  EXPECT_EQ(OneLineCaption(CaptionOf(Language::English, Field::hpr)), "Reduced clearance");
+}
+
+// The English table has a text wherever the Russian one has, and nowhere else.
+TEST(FieldCaptions, EnglishHasTheShapeOfTheRussian) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    SCOPED_TRACE(kRussianFieldCaptions[i].firstLine);
+    const FieldCaption& ru = kRussianFieldCaptions[i];
+    const FieldCaption& en = kEnglishFieldCaptions[i];
+    EXPECT_FALSE(en.firstLine.empty());
+    EXPECT_EQ(en.secondLine.empty(), ru.secondLine.empty());
+    EXPECT_EQ(en.unit.empty(), ru.unit.empty());
+    EXPECT_EQ(en.firstLine.ends_with(' '), ru.firstLine.ends_with(' '));
+  }
+}
+
+TEST(Language, Names) {
+  EXPECT_EQ(LanguageNamed("ru"), Language::Russian);
+  EXPECT_EQ(LanguageNamed("en"), Language::English);
+  for (const char* name : {"", "EN", "En", "en_US", "english", " en", "de"}) EXPECT_EQ(LanguageNamed(name), std::nullopt) << name;
+  for (Language language : {Language::Russian, Language::English}) EXPECT_EQ(LanguageNamed(LanguageName(language)), language);
+}
+
+// A case's message in the language asked for; the view keeps the window's text, the
+// errors stay English.
+TEST(ComputeCase, MessagesInTheLanguageAskedFor) {
+  const struct {
+    CaseInputs inputs;
+    const char* russian;
+    const char* english;
+  } rows[] = {
+      {Inputs(std::nullopt), "Недостаточно входных данных!", "Not enough input data!"},
+      {Inputs(2, {.NF = "11"}), "Число зон Френеля не может быть больше 10.", "Number of Fresnel zones cannot exceed 10."},
+      {Inputs(1, {.f = "abc"}), "'abc' is not a valid integer value.", "'abc' is not a valid integer value."},
+  };
+  RecordedView view;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.russian);
+    EXPECT_EQ(RunCase(view, row.inputs, '.', Language::Russian).message, row.russian);
+    const CaseOutcome english = RunCase(view, row.inputs, '.', Language::English);
+    EXPECT_EQ(english.message, row.english);
+    if (english.ending == Ending::Message) {
+      EXPECT_EQ(view.MessageCaption(), row.russian);
+    }
+  }
+  EXPECT_EQ(MessageIn(Language::English, "something else"), "something else");
 }
 
 }  // namespace

@@ -20,7 +20,11 @@ expect() {
   fi
 }
 
-expect "knife-edge ''" "compute --help --version"
+expect "knife-edge ''" "compute --language --help --version"
+expect "knife-edge --language ''" "ru en"
+expect "knife-edge --language = e" "en"
+expect "knife-edge compute --variant 1 --language ''" "ru en"
+expect "knife-edge compute --la" "--language"
 expect "knife-edge co" "compute"
 expect "knife-edge compute --fo" "--format"
 expect "knife-edge compute --f 100 --d" "--decimal-separator"

@@ -355,15 +355,18 @@ class LineChartTest : public QObject {
     QCOMPARE(c->viewX(), designedX);
   }
 
-  // Automatic axes that move with new points end a zoom; the same points keep it.
+  // Automatic axes that move with new points end a zoom; the same points keep it. (The
+  // window restores the designed axes after every command anyway.)
   void newLimitsEndAZoom() {
     compute(1);
     LineChart* c = chart(2);
+    const std::vector<ke::charts::Point> points = c->shownPoints(1);
     c->zoomTo({0.0, 100.0, 0.0, 100.0});
-    form->computeButton->click();  // the same case again
+    c->showPoints(1, points);  // the same points again
     QVERIFY(c->isZoomed());
-    form->fEdit->setText(QStringLiteral("1000"));  // zones a third as wide
-    form->computeButton->click();
+    std::vector<ke::charts::Point> wider = points;
+    for (ke::charts::Point& p : wider) p.y *= 10;  // beyond the eighth zone
+    c->showPoints(1, wider);
     QVERIFY(!c->isZoomed());
     QCOMPARE(c->viewY(), c->axisY());
   }

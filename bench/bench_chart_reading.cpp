@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// Reading the charts after variant 1 with ten zones, per mouse move:
+//   BM_Readout        the readout's text at a place: the nearest-curve search (binary
+//                     search by X in every series, then the scan of the pixels near the
+//                     cursor) and the text
+//   BM_MouseMove      a whole mouse move through the chart's event filter: the text, the
+//                     box placed and its two places asked to be repainted
+//   BM_BoxRepaint     the repaint that follows: the box's places copied from the chart's
+//                     kept picture and the box drawn
+// Each sweeps 64 places along the plot's diagonal and round the fifth zone, in turn.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ui/chart_tools.h"
+#include "ui/line_chart.h"
+#include "ui/main_window.h"
+#include "ui/spin_edit.h"
+
+namespace {
+
+constexpr int kPlaces = 64;
+
+std::unique_ptr<MainWindow> VariantOneWithTenZones() {
+  auto form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
+  form->ensurePolished();
+  QCoreApplication::processEvents();
+  form->variantSelector->stepBy(1);
+  form->nfEdit->setText(QStringLiteral("10"));
+  form->computeButton->click();
+  QCoreApplication::processEvents();
+  return form;
+}
+
+// Places on the chart: half along the plot's diagonal, half on the curve of series 5
+// (the upper half of zone 5, or Chart3's curve).
+std::vector<QPointF> Places(const ke::ui::LineChart& chart) {
+  std::vector<QPointF> places;
+  const QRectF plot = chart.mapping().plot();
+  for (int i = 0; i < kPlaces / 2; ++i) places.push_back(plot.topLeft() + (plot.bottomRight() - plot.topLeft()) * (i + 0.5) / (kPlaces / 2));
+  const int series = chart.seriesCount() > 5 ? 5 : 1;
+  const std::vector<ke::charts::Point>& points = chart.shownPoints(series);
+  for (int i = 0; i < kPlaces / 2; ++i) {
+    const ke::charts::Point& p = points[points.size() * static_cast<std::size_t>(i) / (kPlaces / 2)];
+    places.push_back(chart.mapping().toPixel(p.x, p.y));
+  }
+  return places;
+}
+
+const char* ChartName(int index) { return index == 0 ? "Chart1" : index == 1 ? "Chart2" : "Chart3"; }
+
+void BM_Readout(benchmark::State& state) {
+  const auto form = VariantOneWithTenZones();
+  const auto id = static_cast<ke::ChartId>(state.range(0));
+  const std::vector<QPointF> places = Places(form->chartTools->chart(id));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const QString text = form->chartTools->readout(id, places[i++ % places.size()]);
+    benchmark::DoNotOptimize(text.constData());
+  }
+  state.SetLabel(ChartName(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_Readout)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_MouseMove(benchmark::State& state) {
+  const auto form = VariantOneWithTenZones();
+  const auto id = static_cast<ke::ChartId>(state.range(0));
+  ke::ui::LineChart& chart = form->chartTools->chart(id);
+  const std::vector<QPointF> places = Places(chart);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const QPointF at = places[i++ % places.size()];
+    QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &move);
+  }
+  state.SetLabel(ChartName(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_MouseMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_BoxRepaint(benchmark::State& state) {
+  const auto form = VariantOneWithTenZones();
+  const auto id = static_cast<ke::ChartId>(state.range(0));
+  ke::ui::LineChart& chart = form->chartTools->chart(id);
+  const std::vector<QPointF> places = Places(chart);
+  QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QRectF before = chart.cursorBoxRect();
+    const QPointF at = places[i++ % places.size()];
+    QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &move);
+    const QRegion region = QRegion(before.toAlignedRect().adjusted(-1, -1, 1, 1)) +
+                           QRegion(chart.cursorBoxRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+    state.ResumeTiming();
+    chart.render(&image, region.boundingRect().topLeft(), region);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetLabel(ChartName(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_BoxRepaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The interface language: the window's texts are Russian unless English is asked for
+// (`--language en`). The window takes its English from Qt's translation system, with the
+// Russian texts as the source texts; the command line, which runs without Qt's
+// translations, takes it from the tables beside each text (the captions table, the
+// messages), and a test keeps the two the same.
+
+#include <optional>
+#include <string_view>
+
+// Marks a Russian text that the window shows for Qt Linguist's lupdate, which reads this
+// macro as QT_TRANSLATE_NOOP (the build runs it with -tr-function-alias). It is the text
+// itself: the layers below the window hold no Qt, and the window translates the text
+// when it shows it.
+#define KE_TRANSLATE_NOOP(context, text) text
+
+namespace ke {
+
+enum class Language { Russian, English };
+
+// The name of a language as --language and KNIFE_EDGE_LANGUAGE take it.
+//   "ru" -> Russian, "en" -> English, "EN", "en_US", "" -> none
+std::optional<Language> LanguageNamed(std::string_view name);
+std::string_view LanguageName(Language language);
+
+}  // namespace ke

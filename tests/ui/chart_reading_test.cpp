@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: MIT
+// Reading the charts: the readout's texts at chosen places of each chart, the box that
+// follows the cursor and repaints only itself, zoom by rectangle and wheel, pan, and the
+// restore of the designed axes by a double-click and by the next command.
+#include <QLineEdit>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "ui/chart_interaction.h"
+#include "ui/chart_readout.h"
+#include "ui/chart_tools.h"
+#include "ui/chart_zoom.h"
+#include "ui/line_chart.h"
+#include "ui/main_window.h"
+#include "ui/spin_edit.h"
+
+using ke::ChartId;
+using ke::ui::LineChart;
+
+namespace {
+
+// Variant 1 (f = 100, r = 100, z0 = 10, h = 50, NF = 8): zone n's ellipse has the
+// semi-axes a1 = 50000.7499944 m and bz[n] = √(100 · 3 · 1000 · n) / 2; its circle at the
+// obstacle the radius Rz[n] = √(3 · 10 · 90 · 1000 · n / 100).
+constexpr double kA1 = 50000.7499944;
+double Bz(int n) { return std::sqrt(300000.0 * n) / 2.0; }
+double Rz(int n) { return std::sqrt(27000.0 * n); }
+
+// Counts the paint events of a widget and keeps their regions.
+struct PaintRecorder : QObject {
+  QRegion painted;
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++count;
+      painted += static_cast<QPaintEvent*>(event)->region();
+    }
+    return false;
+  }
+};
+
+void SendWheel(QWidget* widget, const QPointF& at, int eighths) {
+  QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(widget, &wheel);
+}
+
+}  // namespace
+
+class ChartReadingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> form;
+
+  LineChart& chart(ChartId id) const { return form->chartTools->chart(id); }
+  QString readoutAt(ChartId id, double x, double y) const {
+    return form->chartTools->readout(id, chart(id).mapping().toPixel(x, y));
+  }
+  void compute(int variant) {
+    for (int i = 0; i < variant; ++i) form->variantSelector->stepBy(1);
+    form->computeButton->click();
+    QCoreApplication::processEvents();
+  }
+
+ private slots:
+  void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+  void init() {
+    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void cleanup() { form.reset(); }
+
+  // --- What the readout says ------------------------------------------------------------
+
+  void readoutTexts_data() {
+    QTest::addColumn<int>("chartIndex");
+    QTest::addColumn<QPointF>("place");  // data coordinates
+    QTest::addColumn<QString>("text");
+    const double z = 20000.0;
+    const double third = Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1));  // 434.743 m
+    QTest::newRow("Chart1, the third ellipse: its half-height at that z")
+        << 0 << QPointF(z, third) << QStringLiteral("z = 20000 м, y = 435 м\nзона 3: полувысота 434.743 м");
+    QTest::newRow("Chart1, the lower half of the third ellipse")
+        << 0 << QPointF(z, -third) << QStringLiteral("z = 20000 м, y = -435 м\nзона 3: полувысота 434.743 м");
+    QTest::newRow("Chart1, the eighth ellipse's top at mid-path")
+        << 0 << QPointF(0.0, Bz(8)) << QStringLiteral("z = 0 м, y = 775 м\nзона 8: полувысота 774.597 м");
+    QTest::newRow("Chart1, the obstacle marker: the clearance")
+        << 0 << QPointF(-40000.0, -100.0) << QStringLiteral("z = -40000 м, y = -100 м\nпрепятствие: просвет h = 50 м");
+    QTest::newRow("Chart1, no curve near: the coordinates alone")
+        << 0 << QPointF(45000.0, 800.0) << QStringLiteral("z = 45000 м, y = 800 м");
+    const double diagonal = Rz(3) / std::sqrt(2.0);
+    QTest::newRow("Chart2, the third circle: Rz[3]")
+        << 1 << QPointF(diagonal, diagonal) << QStringLiteral("x = 201 м, y = 201 м\nзона 3: радиус Rz[3] = 284.605 м");
+    QTest::newRow("Chart2, the first circle's bottom")
+        << 1 << QPointF(0.0, -Rz(1)) << QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус Rz[1] = 164.317 м");
+    QTest::newRow("Chart2, the obstacle's edge")
+        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0 м, y = -50 м\nкрай препятствия: y = −h, h = 50 м");
+    QTest::newRow("Chart3, the curve at X = -1: the window's routine and text")
+        << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122");
+    QTest::newRow("Chart3, in the shadow")
+        << 2 << QPointF(0.6, 0.5) << QStringLiteral("приведенный просвет: 0.600\nмножитель ослабления: 0.280");
+    QTest::newRow("Chart3, the negative reference line")
+        << 2 << QPointF(-std::sqrt(2.0), 0.3)
+        << QStringLiteral("приведенный просвет: -1.414\nмножитель ослабления: 1.126\nопорная линия: просвет R1");
+    QTest::newRow("off the plot area: nothing") << 0 << QPointF(-70000.0, 0.0) << QString();
+  }
+  void readoutTexts() {
+    QFETCH(int, chartIndex);
+    QFETCH(QPointF, place);
+    QFETCH(QString, text);
+    compute(1);
+    QCOMPARE(readoutAt(static_cast<ChartId>(chartIndex), place.x(), place.y()), text);
+  }
+
+  // On one of the ten markers: its place in the series, both coordinates, and that it is
+  // the current case's.
+  void readoutOnTheCurrentCasesMarker() {
+    compute(1);
+    const std::vector<ke::charts::Point>& markers = chart(ChartId::Chart3).shownPoints(0);
+    QCOMPARE(markers.size(), std::size_t{10});
+    const ke::charts::Point marker = markers[4];
+    QCOMPARE(readoutAt(ChartId::Chart3, marker.x, marker.y),
+             QStringLiteral("приведенный просвет: -0.215\nмножитель ослабления: 0.618\n"
+                            "маркер 5 из 10 (текущий случай): -0.215; 0.618"));
+  }
+
+  // Nothing on an empty chart, nor after Clear.
+  void nothingOnAnEmptyChart() {
+    for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3})
+      QVERIFY(form->chartTools->readout(id, chart(id).mapping().plot().center()).isEmpty());
+    compute(1);
+    form->clearButton->click();
+    for (const ChartId id : {ChartId::Chart1, ChartId::Chart2})
+      QVERIFY(form->chartTools->readout(id, chart(id).mapping().plot().center()).isEmpty());
+    // Clear leaves Chart3's reference lines: the X alone, no curve to read.
+    QCOMPARE(readoutAt(ChartId::Chart3, -2.0, 0.5), QStringLiteral("приведенный просвет: -2.000"));
+  }
+
+  void numberTexts_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("metres, window comma") << 427.5674 << 3 << "," << "427,567";
+    QTest::newRow("no -0") << -0.2 << 0 << "." << "0";
+    QTest::newRow("rounds half away") << -0.0005 << 3 << "," << "-0,001";
+    QTest::newRow("h = 1e30: compact") << -1e30 << 0 << "," << "-1e+30";
+  }
+  void numberTexts() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QCOMPARE(ke::ui::FixedText(value, decimals, separator.at(0).toLatin1()), text);
+  }
+
+  void pixelDecimals() {
+    QCOMPARE(ke::ui::PixelDecimals(212.0), 0);
+    QCOMPARE(ke::ui::PixelDecimals(0.8), 1);
+    QCOMPARE(ke::ui::PixelDecimals(0.018), 2);
+    QCOMPARE(ke::ui::PixelDecimals(1e-12), 6);
+  }
+
+  // --- The box beside the cursor --------------------------------------------------------
+
+  // The box follows the cursor, keeps inside the chart at its corners and goes when the
+  // mouse leaves the plot area or the chart.
+  void boxFollowsTheCursorInsideTheChart() {
+    compute(1);
+    LineChart& c = chart(ChartId::Chart3);
+    const QRectF plot = c.mapping().plot();
+    for (const QPointF& at : {plot.center(), plot.topLeft() + QPointF(1, 1), plot.bottomRight() - QPointF(1, 1),
+                              QPointF(plot.right() - 1, plot.top() + 1), QPointF(plot.left() + 1, plot.bottom() - 1)}) {
+      QTest::mouseMove(&c, at.toPoint());
+      QVERIFY(c.cursorBoxVisible());
+      QCOMPARE(c.cursorBoxText(), form->chartTools->readout(ChartId::Chart3, at.toPoint()));
+      QVERIFY2(QRectF(c.rect()).contains(c.cursorBoxRect()), qPrintable(QStringLiteral("at %1, %2").arg(at.x()).arg(at.y())));
+    }
+    QTest::mouseMove(&c, QPoint(2, 2));  // the title's corner: off the plot
+    QVERIFY(!c.cursorBoxVisible());
+    QTest::mouseMove(&c, plot.center().toPoint());
+    QVERIFY(c.cursorBoxVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&c, &leave);
+    QVERIFY(!c.cursorBoxVisible());
+  }
+
+  void boxPlace_data() {
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<QPointF>("topLeft");
+    QTest::newRow("below and right") << QPointF(50, 50) << QPointF(64, 66);
+    QTest::newRow("bottom-right corner: above and left") << QPointF(280, 280) << QPointF(172, 232);
+    QTest::newRow("top-right: left of it, below") << QPointF(295, 5) << QPointF(187, 21);
+    QTest::newRow("left edge, too low: above") << QPointF(0, 299) << QPointF(14, 251);
+  }
+  void boxPlace() {
+    QFETCH(QPointF, cursor);
+    QFETCH(QPointF, topLeft);
+    const QRectF box = ke::ui::CursorBoxPlace(QSizeF(100, 40), cursor, QRectF(0, 0, 300, 300));
+    QCOMPARE(box.topLeft(), topLeft);
+    QCOMPARE(box.size(), QSizeF(100, 40));
+  }
+
+  // A move repaints only the places the box leaves and enters, copied from the kept
+  // picture of the chart: the pixels are those of a whole repaint.
+  void aMoveRepaintsOnlyTheBox() {
+    compute(1);
+    LineChart& c = chart(ChartId::Chart1);
+    const QRectF plot = c.mapping().plot();
+    QTest::mouseMove(&c, plot.center().toPoint());
+    QCoreApplication::processEvents();
+    const QRectF before = c.cursorBoxRect();
+    PaintRecorder recorder;
+    c.installEventFilter(&recorder);
+    const QPoint to = (plot.center() + QPointF(40, 20)).toPoint();
+    QTest::mouseMove(&c, to);
+    QTRY_VERIFY(recorder.count >= 1);
+    c.removeEventFilter(&recorder);
+    const QRegion boxes = QRegion(before.toAlignedRect().adjusted(-1, -1, 1, 1)) +
+                          QRegion(c.cursorBoxRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+    QCOMPARE(recorder.painted - boxes, QRegion());
+    // What the part shows is what a whole repaint shows there.
+    QImage whole(c.size(), QImage::Format_ARGB32_Premultiplied);
+    c.render(&whole);
+    QImage part(c.size(), QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::black);
+    c.render(&part, boxes.boundingRect().topLeft(), boxes);
+    for (const QRect& r : boxes)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (c.rect().contains(x, y)) QCOMPARE(part.pixel(x, y), whole.pixel(x, y));
+  }
+
+  // --- Zoom and pan ---------------------------------------------------------------------
+
+  // A dragged rectangle zooms to what it covers; a double-click brings the designed axes
+  // back. No point moves.
+  void zoomRectangleAndRestore() {
+    compute(1);
+    LineChart& c = chart(ChartId::Chart2);
+    const std::vector<ke::charts::Point> points = c.shownPoints(3);
+    const ke::ui::ChartMapping before = c.mapping();
+    const QPoint from = before.toPixel(-200.0, 300.0).toPoint();
+    const QPoint to = before.toPixel(100.0, -100.0).toPoint();
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(&c, to);
+    QVERIFY(!c.selection().isEmpty());
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(c.selection().isEmpty());
+    QVERIFY(c.isZoomed());
+    QCOMPARE(c.viewX().min, before.toDataX(from.x()));
+    QCOMPARE(c.viewX().max, before.toDataX(to.x()));
+    QCOMPARE(c.viewY().min, before.toDataY(to.y()));
+    QCOMPARE(c.viewY().max, before.toDataY(from.y()));
+    QCOMPARE(c.shownPoints(3), points);
+    QTest::mouseDClick(&c, Qt::LeftButton, Qt::NoModifier, c.mapping().plot().center().toPoint());
+    QVERIFY(!c.isZoomed());
+    QCOMPARE(c.viewX(), c.axisX());
+    QCOMPARE(c.viewY(), c.axisY());
+  }
+
+  // A click without a drag, or a rectangle of a few pixels, zooms nothing.
+  void aClickZoomsNothing() {
+    compute(1);
+    LineChart& c = chart(ChartId::Chart2);
+    const QPoint at = c.mapping().plot().center().toPoint();
+    QTest::mouseClick(&c, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(&c, at + QPoint(3, 30));
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, at + QPoint(3, 30));
+    QVERIFY(!c.isZoomed());
+  }
+
+  // The wheel zooms about the data under the cursor: that place stays where it was.
+  void wheelZoomsAboutTheCursor() {
+    compute(1);
+    LineChart& c = chart(ChartId::Chart3);
+    const QPointF at = c.mapping().toPixel(-1.0, 0.8);
+    const ke::ui::DataRange designed = c.mapping().range();
+    SendWheel(&c, at, 120);
+    QVERIFY(c.isZoomed());
+    const ke::ui::DataRange zoomed = c.mapping().range();
+    QVERIFY(std::abs((zoomed.xMax - zoomed.xMin) - 0.8 * (designed.xMax - designed.xMin)) < 1e-12);
+    QVERIFY(std::abs(c.mapping().toDataX(at.x()) - -1.0) < 0.02);  // the plot may move by a label's width
+    QVERIFY(std::abs(zoomed.xMin - (-1.0 + (designed.xMin + 1.0) * 0.8)) < 1e-12);
+    SendWheel(&c, at, -120);
+    QVERIFY(std::abs((c.mapping().range().xMax - c.mapping().range().xMin) - (designed.xMax - designed.xMin)) < 1e-12);
+  }
+
+  // The middle button, or Shift with the left one, drags the view along.
+  void panMovesTheView_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("middle button") << int(Qt::MiddleButton) << int(Qt::NoModifier);
+    QTest::newRow("Shift and left button") << int(Qt::LeftButton) << int(Qt::ShiftModifier);
+  }
+  void panMovesTheView() {
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    compute(1);
+    LineChart& c = chart(ChartId::Chart1);
+    const std::vector<ke::charts::Point> points = c.shownPoints(0);
+    const ke::ui::ChartMapping before = c.mapping();
+    const QPoint from = before.plot().center().toPoint();
+    const QPoint to = from + QPoint(30, -20);
+    QTest::mousePress(&c, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), from);
+    QTest::mouseMove(&c, to);
+    QTest::mouseRelease(&c, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), to);
+    QVERIFY(c.isZoomed());
+    QVERIFY(c.selection().isEmpty());
+    const double dx = before.toDataX(from.x()) - before.toDataX(to.x());
+    const double dy = before.toDataY(from.y()) - before.toDataY(to.y());
+    QVERIFY(std::abs(c.viewX().min - (before.range().xMin + dx)) < 1e-6);
+    QVERIFY(std::abs(c.viewY().max - (before.range().yMax + dy)) < 1e-6);
+    QCOMPARE(c.shownPoints(0), points);
+  }
+
+  // The next Compute and the next Clear show the designed axes again, Chart3's fixed ones
+  // included.
+  void commandsRestoreTheDesignedAxes() {
+    compute(1);
+    for (QPushButton* button : {form->computeButton, form->clearButton}) {
+      for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+        const ke::ui::DataRange range = chart(id).mapping().range();
+        chart(id).zoomTo({range.xMin, (range.xMin + range.xMax) / 2, range.yMin, (range.yMin + range.yMax) / 2});
+        QVERIFY(chart(id).isZoomed());
+      }
+      button->click();
+      for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+        QVERIFY(!chart(id).isZoomed());
+        QCOMPARE(chart(id).viewX(), chart(id).axisX());
+      }
+    }
+    QCOMPARE(chart(ChartId::Chart3).viewX().min, -4.0);
+    QCOMPARE(chart(ChartId::Chart3).viewY().max, 1.2);
+  }
+
+  void zoomRanges() {
+    const ke::ui::ChartMapping mapping(QRectF(0, 0, 100, 100), {0, 10, 0, 10});
+    QCOMPARE(*ke::ui::RangeOfPixels(mapping, QRectF(QPointF(60, 80), QPointF(20, 30))), (ke::ui::DataRange{2, 6, 2, 7}));
+    QCOMPARE(*ke::ui::RangeOfPixels(mapping, QRectF(-50, -50, 100, 80)), (ke::ui::DataRange{0, 5, 7, 10}));  // clipped
+    QVERIFY(!ke::ui::RangeOfPixels(mapping, QRectF(20, 20, 3, 50)));
+    QCOMPARE(*ke::ui::ZoomedAbout({0, 10, 0, 10}, QPointF(2, 2), 0.5), (ke::ui::DataRange{1, 6, 1, 6}));
+    QVERIFY(!ke::ui::ZoomedAbout({1e30, 1e30 + 1e22, 0, 1}, QPointF(1e30, 0), 1e-3));  // below what doubles resolve
+    QCOMPARE(ke::ui::PannedRange(mapping, QPointF(10, -20)), (ke::ui::DataRange{-1, 9, -2, 8}));
+  }
+};
+
+QTEST_MAIN(ChartReadingTest)
+#include "chart_reading_test.moc"

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the readout box says at a place of a chart: the coordinates under the cursor in
+// the chart's units and, near a drawn curve, what that curve is in the terms of the
+// subject. Variant 1 (f = 100, r = 100, z0 = 10, h = 50, NF = 8), window separator ',':
+//
+//   Chart1   z = -21738 м, y = 388 м              the cursor, z from the middle of the path
+//            зона 3: полувысота 427,567 м          the ellipse near it, at that z
+//            препятствие: просвет h = 50 м         on the obstacle marker
+//   Chart2   x = 120 м, y = 225 м
+//            зона 3: радиус Rz[3] = 284,605 м      the circle near it
+//   Chart3   приведенный просвет: -0.430           the cursor's X
+//            множитель ослабления: 0.759           AttenuationFactor of that X
+//            маркер 4 из 10 (текущий случай): -0.301; 0.712     on a marker
+//
+// Numbers: Chart1 and Chart2 write fixed decimals with the window's decimal separator,
+// as the h0 field's tooltip does: lengths read from the series with 3 decimals (the
+// window's metres), the cursor's coordinates with as many decimals as one pixel of the
+// view resolves. Chart3 writes the window's own 8.3 fixed text (always '.', as texthpr
+// and textVf show it), without the blanks that pad it; so does the comparison of the
+// three factors when the exact and ITU-R curves are shown:
+//
+//            приведенный просвет: -0.430
+//            приближение: 0.759 (-2.397 дБ; +0.021 дБ к точному)
+//            точный расчёт: 0.757 (-2.418 дБ)
+//            ITU-R P.526: 0.752 (-2.474 дБ; -0.056 дБ к точному)
+//
+// and on a marker of the current case, its exact factor beside the window's results:
+//
+//            текущий случай, hpr = -0.430: окно 0.759 (-2.397 дБ), точно 0.757 (-2.418 дБ)
+//
+// Every text is empty off the plot area and on a chart without points. Texts are
+// translated in the context "ChartReadout"; their source is Russian.
+
+#include <QPointF>
+#include <QString>
+#include <optional>
+
+#include "calc/real6.h"
+
+namespace ke::ui {
+
+class LineChart;
+
+// How near (pixels) the cursor must be to a curve's point to name the curve.
+inline constexpr double kReadoutRadius = 6.0;
+
+// Chart1 and Chart2: `zoneCount` zones drawn, the clearance h of the case (nothing
+// before a completed Compute).
+struct ZoneReadoutContext {
+  int zoneCount = 0;
+  std::optional<double> clearance;
+  char decimalSeparator = '.';
+};
+
+// The current case of Chart3's markers: its reduced clearance as texthpr shows it and
+// the texts of textVf and textdb.
+struct CurrentCase {
+  Real6 hpr;
+  QString factorText, decibelText;
+};
+
+struct AttenuationReadoutContext {
+  std::optional<CurrentCase> currentCase;
+  bool comparison = false;  // the exact and ITU-R curves are shown
+};
+
+QString LongitudinalReadout(const LineChart& chart, const QPointF& position, const ZoneReadoutContext& context);
+QString CrossSectionReadout(const LineChart& chart, const QPointF& position, const ZoneReadoutContext& context);
+QString AttenuationReadout(const LineChart& chart, const QPointF& position, const AttenuationReadoutContext& context);
+
+// A length or coordinate in fixed notation with `decimals` decimals and the separator:
+// 427.5674 -> "427,567" (3, ','); -0.2 -> "0" (0: no "-0"); beyond 1e9 in magnitude the
+// compact form with 6 digits, "-1e+30".
+QString FixedText(double value, int decimals, char decimalSeparator);
+
+// The window's 8.3 fixed text of `value` without its padding: "-0.430".
+QString WindowFixedText(long double value);
+
+// The decimals that resolve one pixel of `unitsPerPixel`: 212 -> 0, 0.8 -> 1, 0.018 -> 2
+// (at most 6).
+int PixelDecimals(double unitsPerPixel);
+
+}  // namespace ke::ui

@@ -1,0 +1,296 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>ChartReadout</name>
+    <message>
+        <source>%1 = %2 м, y = %3 м</source>
+        <translation>%1 = %2 m, y = %3 m</translation>
+    </message>
+    <message>
+        <source>приближение: %1 (%2 дБ; %3 дБ к точному)</source>
+        <translation>approximation: %1 (%2 dB; %3 dB from the exact)</translation>
+    </message>
+    <message>
+        <source>точный расчёт: %1 (%2 дБ)</source>
+        <translation>exact calculation: %1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>ITU-R P.526: %1 (%2 дБ; %3 дБ к точному)</source>
+        <translation>ITU-R P.526: %1 (%2 dB; %3 dB from the exact)</translation>
+    </message>
+    <message>
+        <source>препятствие: просвет h = %1 м</source>
+        <translation>obstacle: clearance h = %1 m</translation>
+    </message>
+    <message>
+        <source>зона %1: полувысота %2 м</source>
+        <translation>zone %1: half-height %2 m</translation>
+    </message>
+    <message>
+        <source>край препятствия: y = −h, h = %1 м</source>
+        <translation>obstacle edge: y = −h, h = %1 m</translation>
+    </message>
+    <message>
+        <source>зона %1: радиус Rz[%1] = %2 м</source>
+        <translation>zone %1: radius Rz[%1] = %2 m</translation>
+    </message>
+    <message>
+        <source>приведенный просвет: %1</source>
+        <translation>reduced clearance: %1</translation>
+    </message>
+    <message>
+        <source>множитель ослабления: %1</source>
+        <translation>attenuation factor: %1</translation>
+    </message>
+    <message>
+        <source>маркер %1 из %2 (текущий случай): %3; %4</source>
+        <translation>marker %1 of %2 (current case): %3; %4</translation>
+    </message>
+    <message>
+        <source>текущий случай, hpr = %1: окно %2 (%3 дБ), точно %4 (%5 дБ)</source>
+        <translation>current case, hpr = %1: window %2 (%3 dB), exact %4 (%5 dB)</translation>
+    </message>
+    <message>
+        <source>опорная линия: просвет −R1</source>
+        <translation>reference line: clearance −R1</translation>
+    </message>
+    <message>
+        <source>опорная линия: просвет R1</source>
+        <translation>reference line: clearance R1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Число зон Френеля не может быть больше 10.</source>
+        <translation>Number of Fresnel zones cannot exceed 10.</translation>
+    </message>
+    <message>
+        <source>Недостаточно входных данных!</source>
+        <translation>Not enough input data!</translation>
+    </message>
+    <message>
+        <source>Частота передатчика, f</source>
+        <translation>Frequency, f</translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Удаление приемника, r</source>
+        <translation>Distance to receiver, r</translation>
+    </message>
+    <message>
+        <source>км</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Удаление препятствия, z0</source>
+        <translation>Distance to obstacle, z0</translation>
+    </message>
+    <message>
+        <source>Величина просвета, h</source>
+        <translation>Clearance, h</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Число зон Френеля</source>
+        <translation>Fresnel zones</translation>
+    </message>
+    <message>
+        <source>Длина волны</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>Волновое число</source>
+        <translation>Wave number</translation>
+    </message>
+    <message>
+        <source>Величина просвета</source>
+        <translation>Clearance</translation>
+    </message>
+    <message>
+        <source>(множ.ослаб. = 1)</source>
+        <translation>(factor = 1)</translation>
+    </message>
+    <message>
+        <source>Приведенная </source>
+        <translation>Reduced </translation>
+    </message>
+    <message>
+        <source>величина просвета</source>
+        <translation>clearance</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления</source>
+        <translation>Attenuation factor</translation>
+    </message>
+    <message>
+        <source>раз</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>дБ</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Точный расчёт: множитель ослабления впервые равен 1 при просвете %1 м (%2·R1).
+Практическое правило %3·R1: просвет %4 м.
+R1 = %5 м — радиус первой зоны Френеля у препятствия.</source>
+        <translation>Exact calculation: the attenuation factor first equals 1 at a clearance of %1 m (%2·R1).
+Rule of thumb %3·R1: a clearance of %4 m.
+R1 = %5 m is the radius of the first Fresnel zone at the obstacle.</translation>
+    </message>
+    <message>
+        <source>Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009</source>
+        <translation>Effect of obstacles on radio-wave propagation - VELNOR 2009</translation>
+    </message>
+    <message>
+        <source>Учебная программа по распространению радиоволн</source>
+        <translation>A teaching program on radio-wave propagation</translation>
+    </message>
+    <message>
+        <source>Исследование влияния препятствий на распространение радиоволн.</source>
+        <translation>A study of the effect of obstacles on radio-wave propagation.</translation>
+    </message>
+    <message>
+        <source>Выберите вариант</source>
+        <translation>Choose a variant</translation>
+    </message>
+    <message>
+        <source>или введите данные вручную:</source>
+        <translation>or enter the data by hand:</translation>
+    </message>
+    <message>
+        <source>Исходные данные:</source>
+        <translation>Input data:</translation>
+    </message>
+    <message>
+        <source>Число зон Френеля не может быть более 10.</source>
+        <translation>Number of Fresnel zones cannot exceed 10.</translation>
+    </message>
+    <message>
+        <source>Результаты:</source>
+        <translation>Results:</translation>
+    </message>
+    <message>
+        <source>Частота передатчика, f (МГц)</source>
+        <translation>Frequency, f (MHz)</translation>
+    </message>
+    <message>
+        <source>Удаление приемника, r (км)</source>
+        <translation>Distance to receiver, r (km)</translation>
+    </message>
+    <message>
+        <source>Удаление препятствия, z0 (км)</source>
+        <translation>Distance to obstacle, z0 (km)</translation>
+    </message>
+    <message>
+        <source>Величина просвета, h (м)</source>
+        <translation>Clearance, h (m)</translation>
+    </message>
+    <message>
+        <source>Длина волны (м)</source>
+        <translation>Wavelength (m)</translation>
+    </message>
+    <message>
+        <source>Величина просвета (множ.ослаб. = 1) (м)</source>
+        <translation>Clearance (factor = 1) (m)</translation>
+    </message>
+    <message>
+        <source>Приведенная величина просвета</source>
+        <translation>Reduced clearance</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления (раз)</source>
+        <translation>Attenuation factor (times)</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления (дБ)</source>
+        <translation>Attenuation factor (dB)</translation>
+    </message>
+    <message>
+        <source>Вычислить</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Геометрия трассы: точки Q и P, экран, просвет h</source>
+        <translation>Path geometry: points Q and P, the screen, clearance h</translation>
+    </message>
+    <message>
+        <source>Продольное сечение</source>
+        <translation>Longitudinal section</translation>
+    </message>
+    <message>
+        <source>Поперечное сечение</source>
+        <translation>Cross-section</translation>
+    </message>
+    <message>
+        <source>Вычислить (F9, Ctrl+Enter)</source>
+        <translation>Compute (F9, Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Очистить (Ctrl+Delete)</source>
+        <translation>Clear (Ctrl+Delete)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл:
+%1
+
+Причина: %2</source>
+        <translation>The file could not be saved:
+%1
+
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>Сохранение файла</source>
+        <translation>Saving a file</translation>
+    </message>
+    <message>
+        <source>не указано имя файла</source>
+        <translation>no file name was given</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (устройство, канал или сокет)</source>
+        <translation>it is not a regular file (a device, a pipe or a socket)</translation>
+    </message>
+    <message>
+        <source>не удалось подготовить содержимое файла</source>
+        <translation>the content of the file could not be made</translation>
+    </message>
+    <message>
+        <source>Копировать исходные данные и результаты</source>
+        <translation>Copy the inputs and the results</translation>
+    </message>
+    <message>
+        <source>Изображение PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>Таблица CSV</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Decrease</translation>
+    </message>
+</context>
+</TS>
