@@ -73,8 +73,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps adds the shared libraries' packages (libqt6*, libstdc++6, libc6); the
 # fonts and the platform plugins are loaded at run time, so they are named here, and so is
 # libcerf1 (the complex error function behind the exact knife-edge factor), which the
-# package must never lose to a change of how the program is linked.
+# package must never lose to a change of how the program is linked, and so is libqt6svg6
+# (the charts saved as SVG).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_knife_font_depends}, qt6-qpa-plugins, libcerf1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_knife_font_depends}, qt6-qpa-plugins, libcerf1, libqt6svg6")
 
 include(CPack)

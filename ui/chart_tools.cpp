@@ -1,21 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "ui/chart_tools.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 #include <span>
 
 #include "charts/chart_csv.h"
+#include "ui/chart_export.h"
 #include "ui/chart_interaction.h"
+#include "ui/chart_menu.h"
 #include "ui/line_chart.h"
 #include "ui/main_window.h"
+#include "ui/save_dialog.h"
+#include "ui/suggested_file_name.h"
 
 namespace ke::ui {
+namespace {
+
+constexpr std::array<FileFormat, 2> kImageFormats = {kPngFormat, kSvgFormat};
+constexpr std::array<FileFormat, 1> kDataFormats = {kCsvFormat};
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
 
 ChartTools::ChartTools(MainWindow& window) : QObject(&window), window_(window) {
   for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
     interactions_[static_cast<std::size_t>(id)] =
         new ChartInteraction(chart(id), [this, id](const QPointF& position) { return readout(id, position); });
+    chart(id).setFocusPolicy(Qt::ClickFocus);
+    createMenu(id);
   }
   connect(window_.computeButton, &QPushButton::clicked, this, &ChartTools::commandRan);
   connect(window_.clearButton, &QPushButton::clicked, this, &ChartTools::commandRan);
@@ -31,6 +48,53 @@ LineChart& ChartTools::chart(ChartId chart) const {
       break;
   }
   return *window_.attenuationChart;
+}
+
+void ChartTools::createMenu(ChartId id) {
+  auto* menu = new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
+                                         ChartAction::SaveData, ChartAction::RestoreAxes});
+  menus_[static_cast<std::size_t>(id)] = menu;
+  menu->setHandler(ChartAction::CopyImage, [this, id](bool) { CopyChartImage(chart(id)); });
+  menu->setHandler(ChartAction::SaveImage, [this, id](bool) { saveImage(id); });
+  menu->setHandler(ChartAction::CopyData, [this, id](bool) { QGuiApplication::clipboard()->setText(csvText(id)); });
+  menu->setHandler(ChartAction::SaveData, [this, id](bool) { saveData(id); });
+  menu->setHandler(ChartAction::RestoreAxes, [this, id](bool) { chart(id).restoreView(); });
+}
+
+FileSaver ChartTools::saver() const {
+  FileSaver saver(&window_);
+  if (reporter_) saver.setReporter(reporter_);
+  return saver;
+}
+
+void ChartTools::saveImage(ChartId id) {
+  const auto choice = SaveDialog::forThisRun().ask(&window_, tr("Сохранить изображение диаграммы"),
+                                                   SuggestedFileName(window_, id, Latin1(kPngFormat.suffix)), kImageFormats);
+  if (!choice) return;
+  saver().save(choice->path, choice->format == 0 ? ChartPng(chart(id)) : ChartSvg(chart(id)));
+}
+
+void ChartTools::saveData(ChartId id) {
+  const auto choice = SaveDialog::forThisRun().ask(&window_, tr("Сохранить данные диаграммы"),
+                                                   SuggestedFileName(window_, id, Latin1(kCsvFormat.suffix)), kDataFormats);
+  if (!choice) return;
+  saver().save(choice->path, csvText(id).toUtf8());
+}
+
+QString ChartTools::csvText(ChartId id) const {
+  std::span<const charts::Series> series;
+  switch (id) {
+    case ChartId::Chart1:
+      series = window_.longitudinalSeries;
+      break;
+    case ChartId::Chart2:
+      series = window_.crossSectionSeries;
+      break;
+    case ChartId::Chart3:
+      series = window_.attenuationSeries;
+      break;
+  }
+  return QString::fromStdString(charts::ChartCsv(id, series));
 }
 
 ZoneReadoutContext ChartTools::zoneContext(ChartId chart) const {
