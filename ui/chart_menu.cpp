@@ -45,6 +45,12 @@ ChartMenu::ChartMenu(LineChart& chart, std::initializer_list<ChartAction> offere
   chart_.installEventFilter(this);
 }
 
+void ChartMenu::retranslate() {
+  for (const ChartMenuItem& item : kChartMenuItems) {
+    if (QAction* offered = action(item.action)) offered->setText(QCoreApplication::translate("ChartMenu", item.text));
+  }
+}
+
 void ChartMenu::setHandler(ChartAction action, Handler handler) {
   handlers_.at(static_cast<std::size_t>(action)) = std::move(handler);
 }

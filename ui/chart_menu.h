@@ -57,6 +57,9 @@ class ChartMenu final : public QObject {
   QAction* action(ChartAction action) const { return actions_.at(static_cast<std::size_t>(action)); }
   QMenu& menu() const { return *menu_; }
 
+  // The items' texts again, after a change of the language.
+  void retranslate();
+
   // Shows the menu at `global` (screen coordinates), its items brought up to date.
   void popup(const QPoint& global);
 

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "charts/chart_csv.h"
+#include "charts/zone_scheme.h"
 #include "ui/chart_export.h"
 #include "ui/chart_interaction.h"
 #include "ui/chart_menu.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr std::array<FileFormat, 2> kImageFormats = {kPngFormat, kSvgFormat};
 constexpr std::array<FileFormat, 1> kDataFormats = {kCsvFormat};
 
+// One zone a row: a narrow key fits the strip between the ellipses' ends and the axis'.
+constexpr int kZoneKeyColumns = 1;
+
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
@@ -34,6 +38,8 @@ ChartTools::ChartTools(MainWindow& window) : QObject(&window), window_(window) {
     chart(id).setFocusPolicy(Qt::ClickFocus);
     createMenu(id);
   }
+  retranslate();
+  window_.installEventFilter(this);
   connect(window_.computeButton, &QPushButton::clicked, this, &ChartTools::commandRan);
   connect(window_.clearButton, &QPushButton::clicked, this, &ChartTools::commandRan);
 }
@@ -50,9 +56,46 @@ LineChart& ChartTools::chart(ChartId chart) const {
   return *window_.attenuationChart;
 }
 
+bool ChartTools::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::LanguageChange) retranslate();
+  return false;
+}
+
+void ChartTools::retranslate() {
+  chart(ChartId::Chart1).setAxisTitles(tr("z, м — от середины трассы (r и z0 заданы в км)"),
+                                       tr("y, м — над линией прямой видимости"));
+  chart(ChartId::Chart2).setAxisTitles(tr("x, м — в плоскости препятствия"), tr("y, м"));
+  chart(ChartId::Chart3).setAxisTitles(tr("приведенная величина просвета"), tr("множитель ослабления, раз"));
+  for (ChartMenu* menu : menus_) menu->retranslate();
+  updateZoneKey();
+}
+
+void ChartTools::updateZoneKey() {
+  ChartKey key;
+  key.title = tr("Зоны");
+  key.columns = kZoneKeyColumns;
+  const int zones = charts::ZoneCountOf(std::span<const charts::Series>(window_.longitudinalSeries));
+  LineChart& c = chart(ChartId::Chart1);
+  for (int n = 1; n <= zones; ++n) {
+    // The colour the zone's points are drawn in.
+    const std::vector<charts::Point>& upper = c.shownPoints(charts::UpperHalfSeries(n));
+    if (upper.empty()) continue;
+    key.entries.push_back({upper.front().colour, QString::number(n)});
+  }
+  if (key.entries.empty()) key = {};
+  c.setKey(key);
+}
+
 void ChartTools::createMenu(ChartId id) {
-  auto* menu = new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
-                                         ChartAction::SaveData, ChartAction::RestoreAxes});
+  const bool zoneKey = id == ChartId::Chart1;
+  auto* menu = zoneKey ? new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
+                                                   ChartAction::SaveData, ChartAction::RestoreAxes, ChartAction::ShowKey})
+                       : new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
+                                                   ChartAction::SaveData, ChartAction::RestoreAxes});
+  if (zoneKey) {
+    menu->action(ChartAction::ShowKey)->setChecked(true);
+    menu->setHandler(ChartAction::ShowKey, [this, id](bool checked) { chart(id).setKeyVisible(checked); });
+  }
   menus_[static_cast<std::size_t>(id)] = menu;
   menu->setHandler(ChartAction::CopyImage, [this, id](bool) { CopyChartImage(chart(id)); });
   menu->setHandler(ChartAction::SaveImage, [this, id](bool) { saveImage(id); });
@@ -123,6 +166,7 @@ void ChartTools::commandRan() {
     clearance_ = static_cast<double>(LoadReal6(outcome->h));
     currentCase_ = CurrentCase{outcome->hpr, window_.vfEdit->text().trimmed(), window_.dbEdit->text().trimmed()};
   }
+  updateZoneKey();
   for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
     chart(id).restoreView();
     interaction(id).refresh();

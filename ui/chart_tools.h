@@ -8,6 +8,11 @@
 // computed (its clearance h, its reduced clearance and results for Chart3's markers),
 // read when the command ended.
 //
+// Axis titles name each axis with its unit; Chart1's says that its metres run from the
+// middle of the path, while r and z0 are typed in kilometres. Chart1 carries the key of
+// the zone colours (the same on Chart2) while zones are drawn; its menu hides and shows
+// it.
+//
 // A click on a chart gives it the focus, so that the Menu key opens its menu; Tab never
 // stops at a chart.
 
@@ -49,6 +54,9 @@ class ChartTools final : public QObject {
 
  private:
   void createMenu(ChartId chart);
+  void retranslate();
+  void updateZoneKey();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void saveImage(ChartId chart);
   void saveData(ChartId chart);
   FileSaver saver() const;

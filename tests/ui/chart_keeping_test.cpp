@@ -83,7 +83,7 @@ class ChartKeepingTest : public QObject {
     QTest::addColumn<QStringList>("names");
     const QStringList common = {"copyChartImageAction", "saveChartImageAction", "-", "copyChartDataAction",
                                 "saveChartDataAction", "-", "restoreChartAxesAction"};
-    QTest::newRow("Chart1") << ChartId::Chart1 << common;
+    QTest::newRow("Chart1: and its key") << ChartId::Chart1 << (QStringList(common) << "showChartKeyAction");
     QTest::newRow("Chart2") << ChartId::Chart2 << common;
     QTest::newRow("Chart3") << ChartId::Chart3 << common;
   }
