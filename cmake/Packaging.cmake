@@ -74,9 +74,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps adds the shared libraries' packages (libqt6*, libstdc++6, libc6); the
 # fonts, the platform plugins and Qt's own translations (the context menus and the error
 # box's button in the user's language) are loaded at run time, so they are named here, and
-# so is libcerf1 (the complex error function behind the exact knife-edge factor), which the
-# package must never lose to a change of how the program is linked.
+# so are libcerf1 (the complex error function behind the exact knife-edge factor) and
+# libqt6svg6 (the charts saved as SVG), which the package must never lose to a change of
+# how the program is linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_knife_font_depends}, qt6-qpa-plugins, qt6-translations-l10n, libcerf1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_knife_font_depends}, qt6-qpa-plugins, qt6-translations-l10n, libcerf1, libqt6svg6")
 
 include(CPack)

@@ -36,7 +36,7 @@ dpkg-deb --info "$deb" >/dev/null || fail "dpkg-deb cannot read $deb"
   || fail "package version $(dpkg-deb --field "$deb" Version) is not the project's $version"
 depends=$(dpkg-deb --field "$deb" Depends)
 [ -n "$depends" ] || fail "Depends is empty"
-for needed in libqt6core6 libqt6widgets6 fonts-dejavu-core qt6-qpa-plugins qt6-translations-l10n libcerf1; do
+for needed in libqt6core6 libqt6widgets6 libqt6svg6 fonts-dejavu-core qt6-qpa-plugins qt6-translations-l10n libcerf1; do
   printf '%s\n' "$depends" | grep -q "\\b$needed\\b" || fail "Depends lacks $needed: $depends"
 done
 # The program is MIT and links only LGPL Qt libraries: no GPL-only module may come in.

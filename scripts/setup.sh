@@ -11,7 +11,7 @@ set -eu
 # scripts/fresh-root-test.sh checks the list against a minimal Debian 12 root.
 PACKAGES="
   make cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-l10n-tools
+  qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-svg-dev
   libcerf-dev
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -36,8 +36,8 @@ ChartLayout LayOutChart(QSize size, const ChartTexts& texts, const AxisScale& x,
   const double titleHeight = QFontMetricsF(texts.titleFont).height();
   const double labelHeight = QFontMetricsF(texts.labelFont).height();
   layout.title = Prepared(texts.title, texts.titleFont);
-  layout.xTitle = Prepared(texts.xTitle, texts.titleFont);
-  layout.yTitle = Prepared(texts.yTitle, texts.titleFont);
+  layout.xTitle = Prepared(texts.xTitle, texts.labelFont);
+  layout.yTitle = Prepared(texts.yTitle, texts.labelFont);
   double widestX = 0.0, widestY = 0.0;
   for (const AxisTick& tick : x.ticks) {
     layout.xLabels.push_back(Prepared(tick.label, texts.labelFont));
@@ -54,11 +54,11 @@ ChartLayout LayOutChart(QSize size, const ChartTexts& texts, const AxisScale& x,
   const bool hasXTitle = !texts.xTitle.isEmpty(), hasYTitle = !texts.yTitle.isEmpty();
   double top = pad.top + (texts.title.isEmpty() ? 0.0 : titleHeight + pad.belowTitle);
   top = std::max(top, pad.top + labelHeight / 2.0);
-  double left = pad.left + (hasYTitle ? titleHeight + pad.labelToAxisTitle : 0.0) + widestY + pad.tickToLabel +
+  double left = pad.left + (hasYTitle ? labelHeight + pad.labelToAxisTitle : 0.0) + widestY + pad.tickToLabel +
                 kTickMarkLength;
   left = std::max(left, pad.left + widestX / 2.0);
   const double right = size.width() - std::max(pad.right, widestX / 2.0 + 1.0);
-  const double bottom = size.height() - (pad.bottom + (hasXTitle ? titleHeight + pad.labelToAxisTitle : 0.0) +
+  const double bottom = size.height() - (pad.bottom + (hasXTitle ? labelHeight + pad.labelToAxisTitle : 0.0) +
                                          labelHeight + pad.tickToLabel + kTickMarkLength);
   // A widget too small for its texts still gets a plot of one pixel.
   const double plotLeft = std::round(left), plotTop = std::round(top);

@@ -32,8 +32,8 @@ namespace ke::ui {
 struct ChartTexts {
   QString title;
   QString xTitle, yTitle;  // empty: none, and no room taken
-  QFont titleFont;         // the title and the axis titles
-  QFont labelFont;         // the tick labels
+  QFont titleFont;         // the title
+  QFont labelFont;         // the tick labels and the axis titles, never larger than the labels
 };
 
 // A text ready to draw: prepared once, drawn with its top-left corner at `at` (the Y

@@ -2,10 +2,19 @@
 #pragma once
 
 // The tools on the window's three charts, beside the design: the readout box, zoom and
-// pan (ChartInteraction), and what follows each command. After every Compute and Clear
-// the three charts show their designed axes again, and the readout speaks of the case
-// just computed (its clearance h, its reduced clearance and results for Chart3's
-// markers), read when the command ended.
+// pan (ChartInteraction), the context menu (ChartMenu) with copy and save of the chart's
+// picture and data, and what follows each command. After every Compute and Clear the
+// three charts show their designed axes again, and the readout speaks of the case just
+// computed (its clearance h, its reduced clearance and results for Chart3's markers),
+// read when the command ended.
+//
+// Axis titles name each axis with its unit; Chart1's says that its metres run from the
+// middle of the path, while r and z0 are typed in kilometres. Chart1 carries the key of
+// the zone colours (the same on Chart2) while zones are drawn; its menu hides and shows
+// it.
+//
+// A click on a chart gives it the focus, so that the Menu key opens its menu; Tab never
+// stops at a chart.
 
 #include <QObject>
 #include <array>
@@ -13,12 +22,14 @@
 
 #include "charts/series_target.h"
 #include "ui/chart_readout.h"
+#include "ui/file_saver.h"
 
 class MainWindow;
 
 namespace ke::ui {
 
 class ChartInteraction;
+class ChartMenu;
 class LineChart;
 
 class ChartTools final : public QObject {
@@ -30,16 +41,32 @@ class ChartTools final : public QObject {
 
   LineChart& chart(ChartId chart) const;
   ChartInteraction& interaction(ChartId chart) const { return *interactions_.at(static_cast<std::size_t>(chart)); }
+  ChartMenu& menu(ChartId chart) const { return *menus_.at(static_cast<std::size_t>(chart)); }
 
   // What each chart's readout says at a place of it (widget coordinates).
   QString readout(ChartId chart, const QPointF& position) const;
 
+  // The chart's series as CSV text, as "copy data" puts it on the clipboard.
+  QString csvText(ChartId chart) const;
+
+  // For tests: who is told of a failed save (else a box over the window).
+  void setSaveFailureReporter(SaveFailureReporter reporter) { reporter_ = std::move(reporter); }
+
  private:
+  void createMenu(ChartId chart);
+  void retranslate();
+  void updateZoneKey();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void saveImage(ChartId chart);
+  void saveData(ChartId chart);
+  FileSaver saver() const;
   void commandRan();
   ZoneReadoutContext zoneContext(ChartId chart) const;
 
   MainWindow& window_;
   std::array<ChartInteraction*, 3> interactions_{};
+  std::array<ChartMenu*, 3> menus_{};
+  SaveFailureReporter reporter_;
   std::optional<double> clearance_;        // h of the last completed Compute, m
   std::optional<CurrentCase> currentCase_;  // and its Chart3 case
 };

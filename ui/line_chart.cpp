@@ -212,6 +212,37 @@ void LineChart::setOverlayText(const QString& text) {
   contentChanged();
 }
 
+void LineChart::setKey(const ChartKey& key) {
+  if (key == key_) return;
+  key_ = key;
+  contentChanged();
+}
+
+void LineChart::setKeyVisible(bool visible) {
+  if (visible == keyVisible_) return;
+  keyVisible_ = visible;
+  contentChanged();
+}
+
+QRectF LineChart::keyRect() const { return keyShown() ? keyPlace().rect : QRectF(); }
+
+const LineChart::KeyPlace& LineChart::keyPlace() const {
+  if (!keyPlace_) {
+    // The layout first: a new one leaves every series to be mapped again.
+    const ChartMapping& mapping = this->mapping();
+    KeyPlace place;
+    place.layout = LayOutKey(key_, texts_.labelFont);
+    std::vector<const QPolygonF*> lines;
+    for (const Slot& slot : slots_) {
+      if (!slot.mapped) mapRuns(slot);
+      for (const QPolygonF& polyline : slot.polylines) lines.push_back(&polyline);
+    }
+    place.rect = QuietCorner(place.layout.size, mapping.plot(), lines);
+    keyPlace_ = std::move(place);
+  }
+  return *keyPlace_;
+}
+
 void LineChart::setAntialiasing(bool on) {
   if (antialiasing_ == on) return;
   antialiasing_ = on;
@@ -225,6 +256,7 @@ void LineChart::invalidateLayout() {
 
 void LineChart::contentChanged() {
   pictureValid_ = false;
+  keyPlace_.reset();
   // What the box said may no longer be what lies under it; the next move shows it again.
   cursorBox_ = {};
   update();
@@ -389,6 +421,7 @@ void LineChart::paintChart(QPainter& painter) const {
   for (const PlacedText& label : layout.yLabels) painter.drawStaticText(label.at, label.text);
   painter.setFont(texts_.titleFont);
   painter.drawStaticText(layout.title.at, layout.title.text);
+  painter.setFont(texts_.labelFont);
   if (!texts_.xTitle.isEmpty()) painter.drawStaticText(layout.xTitle.at, layout.xTitle.text);
   if (!texts_.yTitle.isEmpty()) {
     painter.save();
@@ -411,7 +444,13 @@ void LineChart::paintChart(QPainter& painter) const {
   }
   painter.setClipping(false);
 
-  // Step 4: the overlay box in the plot's top-left corner.
+  // Step 4: the key in its corner, over the series.
+  if (keyShown()) {
+    const KeyPlace& place = keyPlace();
+    DrawKey(painter, key_, place.layout, place.rect.topLeft(), texts_.labelFont);
+  }
+
+  // Step 5: the overlay box in the plot's top-left corner.
   if (!overlayText_.isEmpty()) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QPointF textAt = plot.topLeft() + QPointF(kLook.overlayInset + kLook.overlayPadding,
@@ -476,6 +515,7 @@ void LineChart::paintMarks(QPainter& painter) const {
 
 void LineChart::resizeEvent(QResizeEvent* event) {
   pictureValid_ = false;
+  keyPlace_.reset();
   QWidget::resizeEvent(event);
 }
 

@@ -43,6 +43,7 @@
 #include "calc/colour.h"
 #include "charts/series.h"
 #include "ui/chart_axis.h"
+#include "ui/chart_key.h"
 #include "ui/chart_layout.h"
 #include "ui/chart_mapping.h"
 
@@ -115,6 +116,17 @@ class LineChart final : public QWidget {
 
   // Text in the plot area and beside the axes; empty texts take no room.
   void setAxisTitles(const QString& x, const QString& y);
+  const QString& axisTitleX() const { return texts_.xTitle; }
+  const QString& axisTitleY() const { return texts_.yTitle; }
+
+  // The key, drawn over the series in the plot's corner that their lines leave free
+  // (QuietCorner), while it has entries and is not hidden.
+  void setKey(const ChartKey& key);
+  const ChartKey& key() const { return key_; }
+  void setKeyVisible(bool visible);
+  bool keyShown() const { return keyVisible_ && !key_.empty(); }
+  // Where the key is drawn; empty while it is not shown.
+  QRectF keyRect() const;
   void setOverlayText(const QString& text);
 
   // The readout box: `text` (lines apart by '\n') in a framed box beside `cursor` (widget
@@ -199,6 +211,15 @@ class LineChart final : public QWidget {
 
   CursorBox cursorBox_;
   QRectF selection_;
+  ChartKey key_;
+  bool keyVisible_ = true;
+  struct KeyPlace {
+    KeyLayout layout;
+    QRectF rect;
+  };
+  // Worked out at the first paint after a change of the key, the points or the view.
+  mutable std::optional<KeyPlace> keyPlace_;
+  const KeyPlace& keyPlace() const;
 
   mutable std::optional<ChartLayout> layout_;
   // The chart as paintChart last drew it for a repaint of the marks alone; valid until

@@ -134,7 +134,10 @@ class LineChartTest : public QObject {
     QFETCH(qreal, scale);
     QFETCH(double, width);
     compute(1);
-    QImage image = Rendered(chart(chartNumber), scale);
+    // The plot area alone: the axis title beside it is text in a column of its own.
+    const QRectF plot = chart(chartNumber)->mapping().plot();
+    QImage image = Rendered(chart(chartNumber), scale)
+                       .copy(QRectF(plot.topLeft() * scale, plot.size() * scale).toAlignedRect());
     // Chart2's obstacle edge is horizontal: measure it as a vertical line.
     if (chartNumber == 2) image = image.transformed(QTransform().rotate(90));
     const double measured = BlackLineWidth(image);

@@ -344,7 +344,8 @@ class WindowTest : public QObject {
   void chartSettings() {
     for (int n = 1; n <= 3; ++n) {
       LineChart* c = chart(n);
-      QCOMPARE(c->focusPolicy(), Qt::NoFocus);
+      // A click gives a chart the focus, for the Menu key; Tab never does (tabOrder).
+      QCOMPARE(c->focusPolicy(), Qt::ClickFocus);
       const QImage image = c->grab().toImage();
       const QRect plot = c->mapping().plot().toRect();
       for (const QPoint& p : {QPoint(1, 1), QPoint(c->width() - 2, c->height() - 2), plot.center() + QPoint(3, 3)})

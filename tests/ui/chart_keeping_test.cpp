@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+// Keeping the charts: the context menu (its items in order, opened by the right button
+// and by the Menu key after a click), the chart as an image and as data on the clipboard,
+// saved PNG and SVG files that open at the chart's size, the saved CSV, a failed write,
+// and the restore item.
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "charts/chart_csv.h"
+#include "ui/chart_menu.h"
+#include "ui/chart_tools.h"
+#include "ui/file_saver.h"
+#include "ui/line_chart.h"
+#include "ui/main_window.h"
+#include "ui/save_dialog.h"
+#include "ui/spin_edit.h"
+
+using ke::ChartId;
+using ke::ui::ChartAction;
+using ke::ui::LineChart;
+
+Q_DECLARE_METATYPE(ke::ChartId)
+
+namespace {
+
+QStringList ActionNames(const QMenu& menu) {
+  QStringList names;
+  for (const QAction* action : menu.actions()) names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+  return names;
+}
+
+}  // namespace
+
+class ChartKeepingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> form;
+  QString chosenPath;  // what the replaced save dialog answers
+  QString chosenFilter;
+  QList<ke::ui::SaveFailure> failures;
+
+  LineChart& chart(ChartId id) const { return form->chartTools->chart(id); }
+  QAction* action(ChartId id, ChartAction which) const { return form->chartTools->menu(id).action(which); }
+  void compute(int variant, const QString& nf = {}) {
+    for (int i = 0; i < variant; ++i) form->variantSelector->stepBy(1);
+    if (!nf.isEmpty()) form->nfEdit->setText(nf);
+    form->computeButton->click();
+    QCoreApplication::processEvents();
+  }
+
+ private slots:
+  void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+  void init() {
+    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    failures.clear();
+    form->chartTools->setSaveFailureReporter([this](const ke::ui::SaveFailure& failure) { failures << failure; });
+    ke::ui::SaveDialog::forThisRun().setDialogFunction([this](const ke::ui::SaveDialogRequest& request) {
+      return ke::ui::SaveDialogAnswer{chosenPath, chosenFilter.isEmpty() ? request.filters.value(0) : chosenFilter};
+    });
+  }
+  void cleanup() {
+    form.reset();
+    chosenFilter.clear();
+  }
+
+  // --- The menu -------------------------------------------------------------------------
+
+  void itemsInTheirOrder_data() {
+    QTest::addColumn<ke::ChartId>("id");
+    QTest::addColumn<QStringList>("names");
+    const QStringList common = {"copyChartImageAction", "saveChartImageAction", "-", "copyChartDataAction",
+                                "saveChartDataAction", "-", "restoreChartAxesAction"};
+    QTest::newRow("Chart1: and its key") << ChartId::Chart1 << (QStringList(common) << "showChartKeyAction");
+    QTest::newRow("Chart2") << ChartId::Chart2 << common;
+    QTest::newRow("Chart3") << ChartId::Chart3 << common;
+  }
+  void itemsInTheirOrder() {
+    QFETCH(ke::ChartId, id);
+    QFETCH(QStringList, names);
+    QCOMPARE(ActionNames(form->chartTools->menu(id).menu()), names);
+    QCOMPARE(action(id, ChartAction::CopyImage)->text(), QStringLiteral("Копировать изображение"));
+  }
+
+  // The right button opens the menu where it was pressed; the Menu key opens it once a
+  // click has given the chart the focus.
+  void rightButtonAndMenuKeyOpenTheMenu() {
+    compute(1);
+    LineChart& c = chart(ChartId::Chart2);
+    QMenu& menu = form->chartTools->menu(ChartId::Chart2).menu();
+    const QPoint at = c.mapping().plot().center().toPoint();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, c.mapToGlobal(at));
+    QCoreApplication::sendEvent(&c, &request);
+    QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(menu.pos(), c.mapToGlobal(at));
+    menu.close();
+    QTRY_VERIFY(!menu.isVisible());
+
+    QVERIFY(!c.hasFocus());
+    QTest::mouseClick(&c, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(c.hasFocus());
+    // The Menu key as the platform hands it to the window: a context-menu request from
+    // the keyboard, which the window gives to the widget with the focus.
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QCoreApplication::sendEvent(form->windowHandle(), &key);
+    QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(menu.pos(), c.mapToGlobal(c.mapping().plot().center().toPoint()));
+    menu.close();
+  }
+
+  // The restore item is offered while the chart is zoomed and brings the designed axes.
+  void restoreItem() {
+    compute(1);
+    LineChart& c = chart(ChartId::Chart1);
+    ke::ui::ChartMenu& menu = form->chartTools->menu(ChartId::Chart1);
+    menu.popup(c.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(!action(ChartId::Chart1, ChartAction::RestoreAxes)->isEnabled());
+    menu.menu().close();
+    c.zoomTo({0.0, 10000.0, 0.0, 300.0});
+    menu.popup(c.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(action(ChartId::Chart1, ChartAction::RestoreAxes)->isEnabled());
+    action(ChartId::Chart1, ChartAction::RestoreAxes)->trigger();
+    menu.menu().close();
+    QVERIFY(!c.isZoomed());
+    QCOMPARE(c.viewX(), c.axisX());
+  }
+
+  // --- Copy -----------------------------------------------------------------------------
+
+  // PNG data first, which opens as the chart's picture at its size.
+  void copyImage() {
+    compute(1);
+    for (const ChartId id : {ChartId::Chart1, ChartId::Chart3}) {
+      action(id, ChartAction::CopyImage)->trigger();
+      const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+      QVERIFY(data);
+      QCOMPARE(data->formats().value(0), QStringLiteral("image/png"));
+      QImage image;
+      QVERIFY(image.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
+      QCOMPARE(image.size(), chart(id).size());
+      QCOMPARE(image.pixel(chart(id).mapping().plot().center().toPoint() + QPoint(3, 3)), qRgb(255, 255, 255));
+    }
+  }
+
+  // The CSV text of a small case: one zone, so Chart2 holds the obstacle edge and the
+  // two halves of the first circle; the text is the chart layer's, header first.
+  void copyData() {
+    compute(1, QStringLiteral("1"));
+    action(ChartId::Chart2, ChartAction::CopyData)->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    QCOMPARE(text, form->chartTools->csvText(ChartId::Chart2));
+    QCOMPARE(text, QString::fromStdString(ke::charts::ChartCsv(ChartId::Chart2, form->crossSectionSeries)));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 1 + 3 * 359 + 1);  // the header, the rows, nothing after the last line end
+    QCOMPARE(lines.front(), QStringLiteral("series,role,x_m,y_m"));
+    QCOMPARE(lines[1], QStringLiteral("0,obstacle,-164.31676725158468,-50"));
+    QVERIFY(lines[360].startsWith(QStringLiteral("1,zone 1 upper,-164.31676725158468,")));
+    QVERIFY(lines[719].startsWith(QStringLiteral("2,zone 1 lower,-164.31676725158468,")));
+    QVERIFY(lines.back().isEmpty());
+  }
+
+  // --- Save -----------------------------------------------------------------------------
+
+  // A saved PNG or SVG opens, at the chart's size; the format follows the chosen name.
+  void savedPictureOpens_data() {
+    QTest::addColumn<ke::ChartId>("id");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Chart1 as PNG") << ChartId::Chart1 << "chart1.png";
+    QTest::newRow("Chart2 as SVG") << ChartId::Chart2 << "chart2.svg";
+    QTest::newRow("Chart3 as SVG") << ChartId::Chart3 << "chart3.svg";
+  }
+  void savedPictureOpens() {
+    QFETCH(ke::ChartId, id);
+    QFETCH(QString, name);
+    compute(1);
+    QTemporaryDir folder;
+    chosenPath = folder.filePath(name);
+    action(id, ChartAction::SaveImage)->trigger();
+    QVERIFY(failures.isEmpty());
+    if (name.endsWith(QStringLiteral(".png"))) {
+      QImage image;
+      QVERIFY(image.load(chosenPath, "PNG"));
+      QCOMPARE(image.size(), chart(id).size());
+    } else {
+      QSvgRenderer svg(chosenPath);
+      QVERIFY(svg.isValid());
+      QCOMPARE(svg.defaultSize(), chart(id).size());
+      QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), chart(id).size()));
+      QFile file(chosenPath);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray text = file.readAll();
+      QVERIFY(text.contains("<polyline"));  // lines stay lines
+      QVERIFY(text.contains(chart(id).title().toUtf8()));
+    }
+    QCOMPARE(ke::ui::SaveDialog::forThisRun().folder(), folder.path());  // the next dialog opens there
+  }
+
+  void savedDataIsTheCsvText() {
+    compute(1);
+    QTemporaryDir folder;
+    chosenPath = folder.filePath(QStringLiteral("data.csv"));
+    action(ChartId::Chart3, ChartAction::SaveData)->trigger();
+    QFile file(chosenPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), form->chartTools->csvText(ChartId::Chart3));
+  }
+
+  // A file that cannot be written is reported with its path and reason, and nothing is
+  // left under its name.
+  void writeFailure_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no such folder") << "missing/chart.png";
+    QTest::newRow("a folder of that name") << "taken.svg";
+  }
+  void writeFailure() {
+    QFETCH(QString, name);
+    compute(1);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.svg")));
+    chosenPath = folder.filePath(name);
+    action(ChartId::Chart3, ChartAction::SaveImage)->trigger();
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.front().path, chosenPath);
+    QVERIFY(!failures.front().reason.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+  }
+
+  // A cancelled dialog saves nothing.
+  void cancelSavesNothing() {
+    compute(1);
+    chosenPath.clear();
+    action(ChartId::Chart1, ChartAction::SaveData)->trigger();
+    QVERIFY(failures.isEmpty());
+  }
+};
+
+QTEST_MAIN(ChartKeepingTest)
+#include "chart_keeping_test.moc"

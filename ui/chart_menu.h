@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The context menu of a chart, on the right button and on the Menu key while the chart
+// has the focus (a click on it gives it). Its items, in this order, where offered:
+//
+//   Копировать изображение                    the chart as an image (PNG data first)
+//   Сохранить изображение (PNG, SVG)…
+//   Копировать данные (CSV)                   one row a point, as text
+//   Сохранить данные (CSV)…
+//   Восстановить масштаб                      the designed axes (enabled while zoomed)
+//   Обозначения                               show or hide the key (a check item)
+//   ---
+//   Кривая точного расчёта                    Chart3: the extra curves (check items)
+//   Кривая ITU-R P.526
+//
+// What an item does is the handler its owner gives it; a check item's state is the
+// action's own, kept as long as the window is open.
+
+#include <QObject>
+#include <QPoint>
+#include <array>
+#include <functional>
+#include <initializer_list>
+
+class QAction;
+class QMenu;
+
+namespace ke::ui {
+
+class LineChart;
+
+enum class ChartAction { CopyImage, SaveImage, CopyData, SaveData, RestoreAxes, ShowKey, ShowExactCurve, ShowItuCurve };
+inline constexpr int kChartActionCount = 8;
+
+struct ChartMenuItem {
+  ChartAction action;
+  const char* objectName;
+  const char* text;  // translated in the context "ChartMenu"
+  bool checkable;
+  bool separatorBefore;
+};
+
+// In the order of the menu.
+extern const std::array<ChartMenuItem, kChartActionCount> kChartMenuItems;
+
+class ChartMenu final : public QObject {
+  Q_OBJECT
+ public:
+  using Handler = std::function<void(bool checked)>;
+
+  // The menu of `chart` (owned by it) with the items of `offered`, in the table's order.
+  ChartMenu(LineChart& chart, std::initializer_list<ChartAction> offered);
+
+  void setHandler(ChartAction action, Handler handler);
+  // The item's action, or nullptr when the menu does not offer it.
+  QAction* action(ChartAction action) const { return actions_.at(static_cast<std::size_t>(action)); }
+  QMenu& menu() const { return *menu_; }
+
+  // The items' texts again, after a change of the language.
+  void retranslate();
+
+  // Shows the menu at `global` (screen coordinates), its items brought up to date.
+  void popup(const QPoint& global);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  LineChart& chart_;
+  QMenu* menu_;
+  std::array<QAction*, kChartActionCount> actions_{};
+  std::array<Handler, kChartActionCount> handlers_{};
+};
+
+}  // namespace ke::ui
