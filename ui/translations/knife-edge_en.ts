@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>ChartMenu</name>
+    <message>
+        <source>Копировать изображение</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение (PNG, SVG)…</source>
+        <translation>Save image (PNG, SVG)…</translation>
+    </message>
+    <message>
+        <source>Копировать данные (CSV)</source>
+        <translation>Copy data (CSV)</translation>
+    </message>
+    <message>
+        <source>Сохранить данные (CSV)…</source>
+        <translation>Save data (CSV)…</translation>
+    </message>
+    <message>
+        <source>Восстановить масштаб</source>
+        <translation>Restore axes</translation>
+    </message>
+    <message>
+        <source>Обозначения</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Кривая точного расчёта</source>
+        <translation>Exact curve</translation>
+    </message>
+    <message>
+        <source>Кривая ITU-R P.526</source>
+        <translation>ITU-R P.526 curve</translation>
+    </message>
+</context>
+<context>
     <name>ChartReadout</name>
     <message>
         <source>%1 = %2 м, y = %3 м</source>
@@ -58,6 +93,45 @@
     <message>
         <source>опорная линия: просвет R1</source>
         <translation>reference line: clearance R1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTools</name>
+    <message>
+        <source>z, м — от середины трассы (r и z0 заданы в км)</source>
+        <translation>z, m from the middle of the path (r and z0 in km)</translation>
+    </message>
+    <message>
+        <source>y, м — над линией прямой видимости</source>
+        <translation>y, m above the line of sight</translation>
+    </message>
+    <message>
+        <source>x, м — в плоскости препятствия</source>
+        <translation>x, m in the plane of the obstacle</translation>
+    </message>
+    <message>
+        <source>y, м</source>
+        <translation>y, m</translation>
+    </message>
+    <message>
+        <source>приведенная величина просвета</source>
+        <translation>reduced clearance</translation>
+    </message>
+    <message>
+        <source>множитель ослабления, раз</source>
+        <translation>attenuation factor, times</translation>
+    </message>
+    <message>
+        <source>Зоны</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение диаграммы</source>
+        <translation>Save the chart image</translation>
+    </message>
+    <message>
+        <source>Сохранить данные диаграммы</source>
+        <translation>Save the chart data</translation>
     </message>
 </context>
 <context>
