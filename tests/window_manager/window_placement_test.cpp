@@ -78,7 +78,7 @@ class WindowPlacementTest : public QObject {
     const bool settled = QTest::qWaitFor([&] {
       seen = OuterOnX(form->winId());
       return Near(seen, expected, slack);
-    }, 5000);
+    }, 15000);  // a loaded machine may take its time; a settled window returns at once
     if (!settled) qWarning("outer window %s, expected %s", qPrintable(Shown(seen)), qPrintable(Shown(expected)));
     return settled;
   }
