@@ -107,7 +107,7 @@ QStringList ComparisonLines(Real6 v) {
   const double exactFactor = exact::AttenuationFactor(x);
   const double exactDecibels = exact::Decibels(exactFactor);
   const double ituFactor = itu::AttenuationFactor(x);
-  const double ituDecibels = -itu::KnifeEdgeLoss(x);
+  const double ituDecibels = exact::Decibels(ituFactor);  // -J, and 0 (not -0) where J is 0
   if (approximate) {
     const double decibels = static_cast<double>(L(approximate->second));
     lines << QCoreApplication::translate("ChartReadout", "приближение: %1 (%2 дБ; %3 дБ к точному)")

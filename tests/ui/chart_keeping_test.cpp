@@ -85,7 +85,12 @@ class ChartKeepingTest : public QObject {
                                 "saveChartDataAction", "-", "restoreChartAxesAction"};
     QTest::newRow("Chart1: and its key") << ChartId::Chart1 << (QStringList(common) << "showChartKeyAction");
     QTest::newRow("Chart2") << ChartId::Chart2 << common;
-    QTest::newRow("Chart3") << ChartId::Chart3 << common;
+    QTest::newRow("Chart3: its key and the extra curves")
+        << ChartId::Chart3
+        << (QStringList(common) << "showChartKeyAction"
+                                << "-"
+                                << "showExactCurveAction"
+                                << "showItuCurveAction");
   }
   void itemsInTheirOrder() {
     QFETCH(ke::ChartId, id);
