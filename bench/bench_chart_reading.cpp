@@ -44,7 +44,8 @@ std::unique_ptr<MainWindow> VariantOneWithTenZones() {
 std::vector<QPointF> Places(const ke::ui::LineChart& chart) {
   std::vector<QPointF> places;
   const QRectF plot = chart.mapping().plot();
-  for (int i = 0; i < kPlaces / 2; ++i) places.push_back(plot.topLeft() + (plot.bottomRight() - plot.topLeft()) * (i + 0.5) / (kPlaces / 2));
+  for (int i = 0; i < kPlaces / 2; ++i)
+    places.push_back(plot.topLeft() + (plot.bottomRight() - plot.topLeft()) * (i + 0.5) / (kPlaces / 2));
   const int series = chart.seriesCount() > 5 ? 5 : 1;
   const std::vector<ke::charts::Point>& points = chart.shownPoints(series);
   for (int i = 0; i < kPlaces / 2; ++i) {

@@ -1,6 +1,10 @@
 #!/bin/sh
-# Takes docs/screenshot.png: the window after variant 1 and Compute, drawn by the real xcb
-# platform plugin on a virtual X server. Usage: scripts/screenshot.sh [build-dir]
+# Takes the README's screenshots, drawn by the real xcb platform plugin on a virtual X
+# server, each after variant 1 and Compute:
+#   docs/screenshot.png           the window
+#   docs/chart-readout.png        the window, the mouse on Chart1's third ellipse
+#   docs/chart3-comparison.png    Chart3 with its exact and ITU-R curves and their readout
+# Usage: scripts/screenshot.sh [build-dir]
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build/dev}
@@ -8,13 +12,14 @@ driver="$build/tests/ui/knife_screenshot_driver"
 if [ ! -x "$driver" ]; then
   cmake --build "$build" --target knife_screenshot_driver
 fi
-out=docs/screenshot.png
 mkdir -p docs
 
-xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" sh -c '
-  driver=$1; out=$2
+shoot() {
+  mode=$1; out=$2
+  xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" sh -c '
+  driver=$1; out=$2; mode=$3
   log=$(mktemp)
-  QT_QPA_PLATFORM=xcb "$driver" 20 >"$log" 2>/dev/null &
+  QT_QPA_PLATFORM=xcb "$driver" 20 "$mode" >"$log" 2>/dev/null &
   pid=$!
   tries=0
   until grep -q "^ready" "$log"; do
@@ -27,5 +32,10 @@ xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" sh -c '
   kill $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
   rm -f "$log"
-' screenshot "$driver" "$out"
-echo "screenshot: wrote $out"
+' screenshot "$driver" "$out" "$mode"
+  echo "screenshot: wrote $out"
+}
+
+shoot window docs/screenshot.png
+shoot readout docs/chart-readout.png
+shoot comparison docs/chart3-comparison.png

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/attenuation_comparison.h"
 
+#include <QCoreApplication>
+
 #include "charts/attenuation_series.h"
 #include "charts/comparison_curves.h"
 #include "ui/chart_key.h"
@@ -55,9 +57,13 @@ void AttenuationComparison::retranslate() { updateKey(); }
 void AttenuationComparison::updateKey() {
   ChartKey key;
   if (anyShown()) {
-    key.entries.push_back({charts::kCurveColour, tr("приближение")});
-    if (shown(Curve::Exact)) key.entries.push_back({kExactPen.colour, tr("точный расчёт"), true});
-    if (shown(Curve::Itu)) key.entries.push_back({kItuPen.colour, tr("ITU-R P.526"), true});
+    key.entries.push_back({charts::kCurveColour, QCoreApplication::translate("AttenuationComparison", "приближение")});
+    if (shown(Curve::Exact))
+      key.entries.push_back(
+          {kExactPen.colour, QCoreApplication::translate("AttenuationComparison", "точный расчёт"), true});
+    if (shown(Curve::Itu))
+      key.entries.push_back(
+          {kItuPen.colour, QCoreApplication::translate("AttenuationComparison", "ITU-R P.526"), true});
   }
   chart_.setKey(key);
 }

@@ -16,7 +16,6 @@
 // is never built, so it costs a Compute nothing; a shown one is built again after each
 // command from what the command left in series 1.
 
-#include <QCoreApplication>
 #include <array>
 
 #include "charts/series.h"
@@ -26,9 +25,8 @@ namespace ke::ui {
 class LineChart;
 struct ChartKey;
 
+// Its texts are translated in the context "AttenuationComparison".
 class AttenuationComparison {
-  Q_DECLARE_TR_FUNCTIONS(AttenuationComparison)
-
  public:
   enum class Curve { Exact, Itu };
   static constexpr int kExactSeries = 4;

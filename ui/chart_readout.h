@@ -25,13 +25,14 @@
 // shown (each factor, its decibels, and the difference to the exact one in dB):
 //
 //            приведенный просвет: 0.500
-//            приближение: 0.307 (-10.253 дБ; -0.019 дБ к точному)
-//            точный расчёт: 0.308 (-10.234 дБ)
-//            ITU-R P.526: 0.306 (-10.288 дБ; -0.054 дБ к точному)
+//            приближение: 0.307 = -10.253 дБ, Δ -0.019 дБ
+//            точный расчёт: 0.308 = -10.234 дБ
+//            ITU-R P.526: 0.306 = -10.288 дБ, Δ -0.054 дБ
+//            Δ — разность с точным
 //
 // and on a marker of the current case, its exact factor beside the window's results:
 //
-//            текущий случай, hpr = -0.430: окно 0.759 (-2.397 дБ), точно 0.759 (-2.398 дБ)
+//            текущий случай: окно 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (hpr = -0.430)
 //
 // Every text is empty off the plot area and on a chart without points. Texts are
 // translated in the context "ChartReadout"; their source is Russian.

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,10 +72,15 @@ bool ChartTools::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChartTools::retranslate() {
-  chart(ChartId::Chart1).setAxisTitles(tr("z, м — от середины трассы (r и z0 заданы в км)"),
-                                       tr("y, м — над линией прямой видимости"));
-  chart(ChartId::Chart2).setAxisTitles(tr("x, м — в плоскости препятствия"), tr("y, м"));
-  chart(ChartId::Chart3).setAxisTitles(tr("приведенная величина просвета"), tr("множитель ослабления, раз"));
+  chart(ChartId::Chart1)
+      .setAxisTitles(QCoreApplication::translate("ChartTools", "z, м — от середины трассы (r и z0 заданы в км)"),
+                     QCoreApplication::translate("ChartTools", "y, м — над линией прямой видимости"));
+  chart(ChartId::Chart2)
+      .setAxisTitles(QCoreApplication::translate("ChartTools", "x, м — в плоскости препятствия"),
+                     QCoreApplication::translate("ChartTools", "y, м"));
+  chart(ChartId::Chart3)
+      .setAxisTitles(QCoreApplication::translate("ChartTools", "приведенная величина просвета"),
+                     QCoreApplication::translate("ChartTools", "множитель ослабления, раз"));
   for (ChartMenu* menu : menus_) menu->retranslate();
   comparison_->retranslate();
   updateZoneKey();
@@ -82,7 +88,7 @@ void ChartTools::retranslate() {
 
 void ChartTools::updateZoneKey() {
   ChartKey key;
-  key.title = tr("Зоны");
+  key.title = QCoreApplication::translate("ChartTools", "Зоны");
   key.columns = kZoneKeyColumns;
   const int zones = charts::ZoneCountOf(std::span<const charts::Series>(window_.longitudinalSeries));
   LineChart& c = chart(ChartId::Chart1);
@@ -140,15 +146,17 @@ FileSaver ChartTools::saver() const {
 }
 
 void ChartTools::saveImage(ChartId id) {
-  const auto choice = SaveDialog::forThisRun().ask(&window_, tr("Сохранить изображение диаграммы"),
-                                                   SuggestedFileName(window_, id, Latin1(kPngFormat.suffix)), kImageFormats);
+  const auto choice = SaveDialog::forThisRun().ask(
+      &window_, QCoreApplication::translate("ChartTools", "Сохранить изображение диаграммы"),
+      SuggestedFileName(window_, id, Latin1(kPngFormat.suffix)), kImageFormats);
   if (!choice) return;
   saver().save(choice->path, choice->format == 0 ? ChartPng(chart(id)) : ChartSvg(chart(id)));
 }
 
 void ChartTools::saveData(ChartId id) {
-  const auto choice = SaveDialog::forThisRun().ask(&window_, tr("Сохранить данные диаграммы"),
-                                                   SuggestedFileName(window_, id, Latin1(kCsvFormat.suffix)), kDataFormats);
+  const auto choice =
+      SaveDialog::forThisRun().ask(&window_, QCoreApplication::translate("ChartTools", "Сохранить данные диаграммы"),
+                                   SuggestedFileName(window_, id, Latin1(kCsvFormat.suffix)), kDataFormats);
   if (!choice) return;
   saver().save(choice->path, csvText(id).toUtf8());
 }
@@ -170,9 +178,9 @@ QString ChartTools::csvText(ChartId id) const {
 }
 
 ZoneReadoutContext ChartTools::zoneContext(ChartId chart) const {
-  const std::span<const charts::Series> series =
-      chart == ChartId::Chart1 ? std::span<const charts::Series>(window_.longitudinalSeries)
-                               : std::span<const charts::Series>(window_.crossSectionSeries);
+  const std::span<const charts::Series> series = chart == ChartId::Chart1
+                                                     ? std::span<const charts::Series>(window_.longitudinalSeries)
+                                                     : std::span<const charts::Series>(window_.crossSectionSeries);
   return {charts::ZoneCountOf(series), clearance_, window_.decimalSeparator()};
 }
 

@@ -17,6 +17,9 @@
 // the zone colours (the same on Chart2) while zones are drawn; its menu hides and shows
 // it.
 //
+// Texts are translated in the context "ChartTools" (named, not the class's qualified
+// name, so that lupdate and the program agree).
+//
 // A click on a chart gives it the focus, so that the Menu key opens its menu; Tab never
 // stops at a chart.
 
@@ -76,7 +79,7 @@ class ChartTools final : public QObject {
   std::array<ChartMenu*, 3> menus_{};
   std::unique_ptr<AttenuationComparison> comparison_;
   SaveFailureReporter reporter_;
-  std::optional<double> clearance_;        // h of the last completed Compute, m
+  std::optional<double> clearance_;         // h of the last completed Compute, m
   std::optional<CurrentCase> currentCase_;  // and its Chart3 case
 };
 

@@ -175,19 +175,21 @@ class AttenuationComparisonTest : public QObject {
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("text");
     // At X = -1 the ITU-R loss is 0 (v <= -0.78): a factor of exactly 1.
-    QTest::newRow("X = -1, the top below the line of sight")
-        << -1.0
-        << QStringLiteral("приведенный просвет: -1.000\n"
-                          "приближение: 1.122 (1.000 дБ; -0.001 дБ к точному)\n"
-                          "точный расчёт: 1.122 (1.001 дБ)\n"
-                          "ITU-R P.526: 1.000 (0.000 дБ; -1.001 дБ к точному)");
+    QTest::newRow("X = -1, the top below the line of sight") << -1.0
+                                                             << QStringLiteral(
+                                                                    "приведенный просвет: -1.000\n"
+                                                                    "приближение: 1.122 = 1.000 дБ, Δ -0.001 дБ\n"
+                                                                    "точный расчёт: 1.122 = 1.001 дБ\n"
+                                                                    "ITU-R P.526: 1.000 = 0.000 дБ, Δ -1.001 дБ\n"
+                                                                    "Δ — разность с точным");
     // At X = 0.5, J = 6.9 + 20 log10(√1.16 + 0.4) = 10.288 dB.
-    QTest::newRow("X = 0.5, in the shadow")
-        << 0.5
-        << QStringLiteral("приведенный просвет: 0.500\n"
-                          "приближение: 0.307 (-10.253 дБ; -0.019 дБ к точному)\n"
-                          "точный расчёт: 0.308 (-10.234 дБ)\n"
-                          "ITU-R P.526: 0.306 (-10.288 дБ; -0.054 дБ к точному)");
+    QTest::newRow("X = 0.5, in the shadow") << 0.5
+                                            << QStringLiteral(
+                                                   "приведенный просвет: 0.500\n"
+                                                   "приближение: 0.307 = -10.253 дБ, Δ -0.019 дБ\n"
+                                                   "точный расчёт: 0.308 = -10.234 дБ\n"
+                                                   "ITU-R P.526: 0.306 = -10.288 дБ, Δ -0.054 дБ\n"
+                                                   "Δ — разность с точным");
   }
   void readoutComparesTheFactors() {
     QFETCH(double, x);
@@ -206,9 +208,10 @@ class AttenuationComparisonTest : public QObject {
     item(ChartAction::ShowExactCurve)->trigger();
     const ke::charts::Point marker = chart3().shownPoints(0)[4];
     const QStringList lines = readoutAt(marker.x, marker.y).split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 6);
-    QCOMPARE(lines[4], QStringLiteral("маркер 5 из 10 (текущий случай): -0.215; 0.618"));
-    QCOMPARE(lines[5], QStringLiteral("текущий случай, hpr = -0.430: окно 0.759 (-2.397 дБ), точно 0.759 (-2.398 дБ)"));
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[5], QStringLiteral("маркер 5 из 10 (текущий случай): -0.215; 0.618"));
+    QCOMPARE(lines[6],
+             QStringLiteral("текущий случай: окно 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (hpr = -0.430)"));
   }
 
   // A Compute with both curves shown leaves every field, colour, message and designed
