@@ -130,6 +130,24 @@ class ChartReadingTest : public QObject {
                             "маркер 5 из 10 (текущий случай): -0.215; 0.618"));
   }
 
+  // With ',' as the window's separator, Chart1 and Chart2 write it as the window's own
+  // texts do; Chart3 keeps the window's 8.3 fixed text, which is always '.'.
+  void readoutWithTheWindowsComma() {
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(form.get(), &change);
+    qputenv("LC_ALL", "C.UTF-8");
+    if (form->decimalSeparator() != ',') QSKIP("the ru_RU.UTF-8 locale is not installed (scripts/setup.sh makes it)");
+    compute(1);
+    const double z = 20000.0;
+    QCOMPARE(readoutAt(ChartId::Chart1, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
+             QStringLiteral("z = 20000 м, y = 435 м\nзона 3: полувысота 434,743 м"));
+    QCOMPARE(readoutAt(ChartId::Chart2, 0.0, -Rz(1)), QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус Rz[1] = 164,317 м"));
+    QCOMPARE(readoutAt(ChartId::Chart3, -1.0, 1.1), QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122"));
+    chart(ChartId::Chart1).zoomTo({19000.0, 21000.0, 400.0, 450.0});  // 3.7 m and 0.2 m a pixel
+    QVERIFY(readoutAt(ChartId::Chart1, z, 430.0).startsWith(QStringLiteral("z = 20000 м, y = 430,0 м")));
+  }
+
   // Nothing on an empty chart, nor after Clear.
   void nothingOnAnEmptyChart() {
     for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3})
