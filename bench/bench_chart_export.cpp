@@ -50,9 +50,17 @@ void BM_SaveChart(benchmark::State& state, Encoder encode, const char* suffix) {
   state.SetLabel(ChartName(static_cast<int>(state.range(0))));
 }
 BENCHMARK_CAPTURE(BM_SaveChart, png, &ke::ui::ChartPng, "png")
-    ->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_SaveChart, svg, &ke::ui::ChartSvg, "svg")
-    ->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

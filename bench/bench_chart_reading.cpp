@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "charts/attenuation_series.h"
 #include "ui/chart_tools.h"
 #include "ui/line_chart.h"
 #include "ui/main_window.h"
@@ -44,8 +45,9 @@ std::unique_ptr<MainWindow> VariantOneWithTenZones() {
 std::vector<QPointF> Places(const ke::ui::LineChart& chart) {
   std::vector<QPointF> places;
   const QRectF plot = chart.mapping().plot();
-  for (int i = 0; i < kPlaces / 2; ++i) places.push_back(plot.topLeft() + (plot.bottomRight() - plot.topLeft()) * (i + 0.5) / (kPlaces / 2));
-  const int series = chart.seriesCount() > 5 ? 5 : 1;
+  for (int i = 0; i < kPlaces / 2; ++i)
+    places.push_back(plot.topLeft() + (plot.bottomRight() - plot.topLeft()) * (i + 0.5) / (kPlaces / 2));
+  const int series = chart.seriesCount() == ke::kChart1SeriesCount ? 5 : ke::charts::kCurveSeries;
   const std::vector<ke::charts::Point>& points = chart.shownPoints(series);
   for (int i = 0; i < kPlaces / 2; ++i) {
     const ke::charts::Point& p = points[points.size() * static_cast<std::size_t>(i) / (kPlaces / 2)];

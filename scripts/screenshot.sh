@@ -1,7 +1,11 @@
 #!/bin/sh
-# Takes docs/screenshot.png and docs/screenshot-en.png: the window after variant 1 and
-# Compute, in Russian and in English (--language en), drawn by the real xcb platform
-# plugin on a virtual X server. Usage: scripts/screenshot.sh [build-dir]
+# Takes the README's screenshots, drawn by the real xcb platform plugin on a virtual X
+# server, each after variant 1 and Compute:
+#   docs/screenshot.png           the window
+#   docs/chart-readout.png        the window, the mouse on Chart1's third ellipse
+#   docs/chart3-comparison.png    Chart3 with its exact and ITU-R curves and their readout
+#   docs/screenshot-en.png        the window in English (--language en)
+# Usage: scripts/screenshot.sh [build-dir]
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build/dev}
@@ -11,13 +15,12 @@ if [ ! -x "$driver" ]; then
 fi
 mkdir -p docs
 
-for language in ru en; do
-out=docs/screenshot.png
-[ "$language" = ru ] || out=docs/screenshot-$language.png
-xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" sh -c '
-  driver=$1; out=$2; language=$3
+shoot() {
+  mode=$1; out=$2; language=${3:-ru}
+  xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" sh -c '
+  driver=$1; out=$2; mode=$3; language=$4
   log=$(mktemp)
-  QT_QPA_PLATFORM=xcb "$driver" 20 "$language" >"$log" 2>/dev/null &
+  QT_QPA_PLATFORM=xcb "$driver" 20 "$mode" "$language" >"$log" 2>/dev/null &
   pid=$!
   tries=0
   until grep -q "^ready" "$log"; do
@@ -30,6 +33,11 @@ xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" sh -c '
   kill $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
   rm -f "$log"
-' screenshot "$driver" "$out" "$language"
-echo "screenshot: wrote $out"
-done
+' screenshot "$driver" "$out" "$mode" "$language"
+  echo "screenshot: wrote $out"
+}
+
+shoot window docs/screenshot.png
+shoot readout docs/chart-readout.png
+shoot comparison docs/chart3-comparison.png
+shoot window docs/screenshot-en.png en

@@ -18,7 +18,7 @@ struct KeyLook {
   double swatchLength;  // the short line of an entry
   double swatchWidth;
   double swatchToText;
-  double columnGap;     // between an entry's text and the next entry's line
+  double columnGap;  // between an entry's text and the next entry's line
   double rowGap;
   QRgb frame, background, text;
 };
@@ -50,8 +50,10 @@ KeyLayout LayOutKey(const ChartKey& key, const QFont& font) {
   if (!key.title.isEmpty()) {
     layout.titleAt = {look.padding, top};
     width = metrics.horizontalAdvance(key.title);
-    if (oneRow) rowStart += width + look.columnGap;
-    else top += lineHeight + look.rowGap;
+    if (oneRow)
+      rowStart += width + look.columnGap;
+    else
+      top += lineHeight + look.rowGap;
   }
   double x = rowStart;
   for (std::size_t i = 0; i < key.entries.size(); ++i) {
@@ -98,18 +100,18 @@ bool SegmentMeetsRect(const QPointF& a, const QPointF& b, const QRectF& rect) {
   // Liang-Barsky: clip the parameter range [0, 1] of a + t (b - a) by the four edges.
   double t0 = 0.0, t1 = 1.0;
   const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const std::array<std::pair<double, double>, 4> edges = {{{-dx, a.x() - rect.left()},
-                                                           {dx, rect.right() - a.x()},
-                                                           {-dy, a.y() - rect.top()},
-                                                           {dy, rect.bottom() - a.y()}}};
+  const std::array<std::pair<double, double>, 4> edges = {
+      {{-dx, a.x() - rect.left()}, {dx, rect.right() - a.x()}, {-dy, a.y() - rect.top()}, {dy, rect.bottom() - a.y()}}};
   for (const auto& [p, q] : edges) {
     if (p == 0.0) {
       if (q < 0.0) return false;  // parallel to the edge and outside it
       continue;
     }
     const double t = q / p;
-    if (p < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
   return true;

@@ -12,17 +12,21 @@
 namespace ke::ui {
 
 const std::array<ChartMenuItem, kChartActionCount> kChartMenuItems = {{
-    {ChartAction::CopyImage, "copyChartImageAction", QT_TRANSLATE_NOOP("ChartMenu", "Копировать изображение"), false, false},
-    {ChartAction::SaveImage, "saveChartImageAction", QT_TRANSLATE_NOOP("ChartMenu", "Сохранить изображение (PNG, SVG)…"),
-     false, false},
-    {ChartAction::CopyData, "copyChartDataAction", QT_TRANSLATE_NOOP("ChartMenu", "Копировать данные (CSV)"), false, true},
-    {ChartAction::SaveData, "saveChartDataAction", QT_TRANSLATE_NOOP("ChartMenu", "Сохранить данные (CSV)…"), false, false},
+    {ChartAction::CopyImage, "copyChartImageAction", QT_TRANSLATE_NOOP("ChartMenu", "Копировать изображение"), false,
+     false},
+    {ChartAction::SaveImage, "saveChartImageAction",
+     QT_TRANSLATE_NOOP("ChartMenu", "Сохранить изображение (PNG, SVG)…"), false, false},
+    {ChartAction::CopyData, "copyChartDataAction", QT_TRANSLATE_NOOP("ChartMenu", "Копировать данные (CSV)"), false,
+     true},
+    {ChartAction::SaveData, "saveChartDataAction", QT_TRANSLATE_NOOP("ChartMenu", "Сохранить данные (CSV)…"), false,
+     false},
     {ChartAction::RestoreAxes, "restoreChartAxesAction", QT_TRANSLATE_NOOP("ChartMenu", "Восстановить масштаб"), false,
      true},
     {ChartAction::ShowKey, "showChartKeyAction", QT_TRANSLATE_NOOP("ChartMenu", "Обозначения"), true, false},
-    {ChartAction::ShowExactCurve, "showExactCurveAction", QT_TRANSLATE_NOOP("ChartMenu", "Кривая точного расчёта"), true,
-     true},
-    {ChartAction::ShowItuCurve, "showItuCurveAction", QT_TRANSLATE_NOOP("ChartMenu", "Кривая ITU-R P.526"), true, false},
+    {ChartAction::ShowExactCurve, "showExactCurveAction", QT_TRANSLATE_NOOP("ChartMenu", "Кривая точного расчёта"),
+     true, true},
+    {ChartAction::ShowItuCurve, "showItuCurveAction", QT_TRANSLATE_NOOP("ChartMenu", "Кривая ITU-R P.526"), true,
+     false},
 }};
 
 ChartMenu::ChartMenu(LineChart& chart, std::initializer_list<ChartAction> offered)

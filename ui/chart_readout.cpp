@@ -21,9 +21,9 @@
 namespace ke::ui {
 namespace {
 
-constexpr int kLengthDecimals = 3;           // metres, as the window's fields show them
+constexpr int kLengthDecimals = 3;  // metres, as the window's fields show them
 constexpr int kMaxPixelDecimals = 6;
-constexpr double kCompactFrom = 1e9;         // magnitudes from here on in the compact form
+constexpr double kCompactFrom = 1e9;  // magnitudes from here on in the compact form
 constexpr int kCompactDigits = 6;
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
@@ -107,15 +107,16 @@ QStringList ComparisonLines(Real6 v) {
   const double exactFactor = exact::AttenuationFactor(x);
   const double exactDecibels = exact::Decibels(exactFactor);
   const double ituFactor = itu::AttenuationFactor(x);
-  const double ituDecibels = -itu::KnifeEdgeLoss(x);
+  const double ituDecibels = exact::Decibels(ituFactor);  // -J, and 0 (not -0) where J is 0
   if (approximate) {
     const double decibels = static_cast<double>(L(approximate->second));
-    lines << QCoreApplication::translate("ChartReadout", "приближение: %1 (%2 дБ; %3 дБ к точному)")
+    lines << QCoreApplication::translate("ChartReadout", "приближение: %1 = %2 дБ, Δ %3 дБ")
                  .arg(WindowFixedText(L(approximate->first)), WindowFixedText(decibels),
                       SignedFixed(decibels - exactDecibels));
   }
-  lines << QCoreApplication::translate("ChartReadout", "точный расчёт: %1 (%2 дБ)").arg(WindowFixedText(exactFactor), WindowFixedText(exactDecibels));
-  lines << QCoreApplication::translate("ChartReadout", "ITU-R P.526: %1 (%2 дБ; %3 дБ к точному)")
+  lines << QCoreApplication::translate("ChartReadout", "точный расчёт: %1 = %2 дБ")
+               .arg(WindowFixedText(exactFactor), WindowFixedText(exactDecibels));
+  lines << QCoreApplication::translate("ChartReadout", "ITU-R P.526: %1 = %2 дБ, Δ %3 дБ")
                .arg(WindowFixedText(ituFactor), WindowFixedText(ituDecibels), SignedFixed(ituDecibels - exactDecibels));
   return lines;
 }
@@ -149,12 +150,15 @@ QString LongitudinalReadout(const LineChart& chart, const QPointF& position, con
   QStringList lines{CoordinatesLine(chart, *place, QStringLiteral("z"), context.decimalSeparator)};
   if (const std::optional<ChartHit> hit = HitAt(chart, position)) {
     if (hit->series == charts::kObstacleSeries && context.clearance) {
-      lines << QCoreApplication::translate("ChartReadout", "препятствие: просвет h = %1 м").arg(FromStd(FormatGeneral(*context.clearance, context.decimalSeparator)));
+      lines << QCoreApplication::translate("ChartReadout", "препятствие: просвет h = %1 м")
+                   .arg(FromStd(FormatGeneral(*context.clearance, context.decimalSeparator)));
     } else if (const int n = ZoneOfSeries(hit->series, context.zoneCount)) {
       const SemiAxes axes = SemiAxesOf(chart.shownPoints(charts::UpperHalfSeries(n)));
       const double ratio = axes.a > 0.0 ? place->x() / axes.a : 1.0;
       const double halfHeight = axes.b * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
-      lines << QCoreApplication::translate("ChartReadout", "зона %1: полувысота %2 м").arg(n).arg(FixedText(halfHeight, kLengthDecimals, context.decimalSeparator));
+      lines << QCoreApplication::translate("ChartReadout", "зона %1: полувысота %2 м")
+                   .arg(n)
+                   .arg(FixedText(halfHeight, kLengthDecimals, context.decimalSeparator));
     }
   }
   return lines.join(QLatin1Char('\n'));
@@ -170,7 +174,9 @@ QString CrossSectionReadout(const LineChart& chart, const QPointF& position, con
                    .arg(FromStd(FormatGeneral(*context.clearance, context.decimalSeparator)));
     } else if (const int n = ZoneOfSeries(hit->series, context.zoneCount)) {
       const SemiAxes axes = SemiAxesOf(chart.shownPoints(charts::UpperHalfSeries(n)));
-      lines << QCoreApplication::translate("ChartReadout", "зона %1: радиус Rz[%1] = %2 м").arg(n).arg(FixedText(axes.a, kLengthDecimals, context.decimalSeparator));
+      lines << QCoreApplication::translate("ChartReadout", "зона %1: радиус Rz[%1] = %2 м")
+                   .arg(n)
+                   .arg(FixedText(axes.a, kLengthDecimals, context.decimalSeparator));
     }
   }
   return lines.join(QLatin1Char('\n'));
@@ -187,6 +193,7 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
   if (!curve.empty() && place->x() >= curve.front().x && place->x() <= curve.back().x) {
     if (context.comparison) {
       lines << ComparisonLines(*v);
+      lines << QCoreApplication::translate("ChartReadout", "Δ — разность с точным");
     } else if (const auto factor = InCalculationUnit([&] { return attenuation::AttenuationFactor(*v); })) {
       lines << QCoreApplication::translate("ChartReadout", "множитель ослабления: %1").arg(WindowFixedText(L(*factor)));
     }
@@ -203,13 +210,15 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
       if (context.comparison && context.currentCase) {
         const CurrentCase& current = *context.currentCase;
         const double exactFactor = exact::AttenuationFactor(static_cast<double>(L(current.hpr)));
-        lines << QCoreApplication::translate("ChartReadout", "текущий случай, hpr = %1: окно %2 (%3 дБ), точно %4 (%5 дБ)")
+        lines << QCoreApplication::translate("ChartReadout",
+                                             "текущий случай: окно %2 = %3 дБ, точно %4 = %5 дБ (hpr = %1)")
                      .arg(WindowFixedText(L(current.hpr)), current.factorText, current.decibelText,
                           WindowFixedText(exactFactor), WindowFixedText(exact::Decibels(exactFactor)));
       }
     } else if (hit->series == charts::kPositiveReferenceSeries || hit->series == charts::kNegativeReferenceSeries) {
-      lines << (hit->series == charts::kPositiveReferenceSeries ? QCoreApplication::translate("ChartReadout", "опорная линия: просвет −R1")
-                                                                 : QCoreApplication::translate("ChartReadout", "опорная линия: просвет R1"));
+      lines << (hit->series == charts::kPositiveReferenceSeries
+                    ? QCoreApplication::translate("ChartReadout", "опорная линия: просвет −R1")
+                    : QCoreApplication::translate("ChartReadout", "опорная линия: просвет R1"));
     }
   }
   return lines.join(QLatin1Char('\n'));

@@ -5,30 +5,34 @@
 // the chart's units and, near a drawn curve, what that curve is in the terms of the
 // subject. Variant 1 (f = 100, r = 100, z0 = 10, h = 50, NF = 8), window separator ',':
 //
-//   Chart1   z = -21738 м, y = 388 м              the cursor, z from the middle of the path
-//            зона 3: полувысота 427,567 м          the ellipse near it, at that z
-//            препятствие: просвет h = 50 м         on the obstacle marker
-//   Chart2   x = 120 м, y = 225 м
-//            зона 3: радиус Rz[3] = 284,605 м      the circle near it
-//   Chart3   приведенный просвет: -0.430           the cursor's X
-//            множитель ослабления: 0.759           AttenuationFactor of that X
-//            маркер 4 из 10 (текущий случай): -0.301; 0.712     on a marker
+//   Chart1   z = 20000 м, y = 435 м                the cursor, z from the middle of the path
+//            зона 3: полувысота 434,743 м           the ellipse near it, at that z
+//            препятствие: просвет h = 50 м          on the obstacle marker
+//   Chart2   x = 201 м, y = 201 м
+//            зона 3: радиус Rz[3] = 284,605 м       the circle near it
+//            край препятствия: y = −h, h = 50 м     on the obstacle's edge
+//   Chart3   приведенный просвет: -1.000            the cursor's X
+//            множитель ослабления: 1.122            AttenuationFactor of that X
+//            маркер 5 из 10 (текущий случай): -0.215; 0.618     on a marker
+//            опорная линия: просвет R1              on a reference line
 //
 // Numbers: Chart1 and Chart2 write fixed decimals with the window's decimal separator,
 // as the h0 field's tooltip does: lengths read from the series with 3 decimals (the
 // window's metres), the cursor's coordinates with as many decimals as one pixel of the
-// view resolves. Chart3 writes the window's own 8.3 fixed text (always '.', as texthpr
-// and textVf show it), without the blanks that pad it; so does the comparison of the
-// three factors when the exact and ITU-R curves are shown:
+// view resolves, h in the window's general text. Chart3 writes the window's own 8.3
+// fixed text (always '.', as texthpr and textVf show it), without the blanks that pad
+// it; so does the comparison of the three factors while the exact and ITU-R curves are
+// shown (each factor, its decibels, and the difference to the exact one in dB):
 //
-//            приведенный просвет: -0.430
-//            приближение: 0.759 (-2.397 дБ; +0.021 дБ к точному)
-//            точный расчёт: 0.757 (-2.418 дБ)
-//            ITU-R P.526: 0.752 (-2.474 дБ; -0.056 дБ к точному)
+//            приведенный просвет: 0.500
+//            приближение: 0.307 = -10.253 дБ, Δ -0.019 дБ
+//            точный расчёт: 0.308 = -10.234 дБ
+//            ITU-R P.526: 0.306 = -10.288 дБ, Δ -0.054 дБ
+//            Δ — разность с точным
 //
 // and on a marker of the current case, its exact factor beside the window's results:
 //
-//            текущий случай, hpr = -0.430: окно 0.759 (-2.397 дБ), точно 0.757 (-2.418 дБ)
+//            текущий случай: окно 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (hpr = -0.430)
 //
 // Every text is empty off the plot area and on a chart without points. Texts are
 // translated in the context "ChartReadout"; their source is Russian.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/chart_tools.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,8 +10,10 @@
 #include <array>
 #include <span>
 
+#include "charts/attenuation_series.h"
 #include "charts/chart_csv.h"
 #include "charts/zone_scheme.h"
+#include "ui/attenuation_comparison.h"
 #include "ui/chart_export.h"
 #include "ui/chart_interaction.h"
 #include "ui/chart_menu.h"
@@ -32,7 +35,11 @@ QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 
 }  // namespace
 
-ChartTools::ChartTools(MainWindow& window) : QObject(&window), window_(window) {
+ChartTools::ChartTools(MainWindow& window)
+    : QObject(&window),
+      window_(window),
+      comparison_(std::make_unique<AttenuationComparison>(*window.attenuationChart,
+                                                          window.attenuationSeries[charts::kCurveSeries])) {
   for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
     interactions_[static_cast<std::size_t>(id)] =
         new ChartInteraction(chart(id), [this, id](const QPointF& position) { return readout(id, position); });
@@ -57,17 +64,25 @@ LineChart& ChartTools::chart(ChartId chart) const {
   return *window_.attenuationChart;
 }
 
+ChartTools::~ChartTools() = default;
+
 bool ChartTools::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::LanguageChange) retranslate();
   return false;
 }
 
 void ChartTools::retranslate() {
-  chart(ChartId::Chart1).setAxisTitles(QCoreApplication::translate("ChartTools", "z, м — от середины трассы (r и z0 заданы в км)"),
-                                       QCoreApplication::translate("ChartTools", "y, м — над линией прямой видимости"));
-  chart(ChartId::Chart2).setAxisTitles(QCoreApplication::translate("ChartTools", "x, м — в плоскости препятствия"), QCoreApplication::translate("ChartTools", "y, м"));
-  chart(ChartId::Chart3).setAxisTitles(QCoreApplication::translate("ChartTools", "приведенная величина просвета"), QCoreApplication::translate("ChartTools", "множитель ослабления, раз"));
+  chart(ChartId::Chart1)
+      .setAxisTitles(QCoreApplication::translate("ChartTools", "z, м — от середины трассы (r и z0 заданы в км)"),
+                     QCoreApplication::translate("ChartTools", "y, м — над линией прямой видимости"));
+  chart(ChartId::Chart2)
+      .setAxisTitles(QCoreApplication::translate("ChartTools", "x, м — в плоскости препятствия"),
+                     QCoreApplication::translate("ChartTools", "y, м"));
+  chart(ChartId::Chart3)
+      .setAxisTitles(QCoreApplication::translate("ChartTools", "приведенная величина просвета"),
+                     QCoreApplication::translate("ChartTools", "множитель ослабления, раз"));
   for (ChartMenu* menu : menus_) menu->retranslate();
+  comparison_->retranslate();
   updateZoneKey();
 }
 
@@ -88,13 +103,32 @@ void ChartTools::updateZoneKey() {
 }
 
 void ChartTools::createMenu(ChartId id) {
-  const bool zoneKey = id == ChartId::Chart1;
-  auto* menu = zoneKey ? new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
-                                                   ChartAction::SaveData, ChartAction::RestoreAxes, ChartAction::ShowKey})
-                       : new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
-                                                   ChartAction::SaveData, ChartAction::RestoreAxes});
-  if (zoneKey) {
-    menu->action(ChartAction::ShowKey)->setChecked(true);
+  ChartMenu* menu = nullptr;
+  switch (id) {
+    case ChartId::Chart1:  // the zone key
+      menu = new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
+                                       ChartAction::SaveData, ChartAction::RestoreAxes, ChartAction::ShowKey});
+      break;
+    case ChartId::Chart2:
+      menu = new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
+                                       ChartAction::SaveData, ChartAction::RestoreAxes});
+      break;
+    case ChartId::Chart3:  // the key of the curves, and the extra curves
+      menu = new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
+                                       ChartAction::SaveData, ChartAction::RestoreAxes, ChartAction::ShowKey,
+                                       ChartAction::ShowExactCurve, ChartAction::ShowItuCurve});
+      menu->setHandler(ChartAction::ShowExactCurve, [this](bool checked) {
+        comparison_->setShown(AttenuationComparison::Curve::Exact, checked);
+        interaction(ChartId::Chart3).refresh();
+      });
+      menu->setHandler(ChartAction::ShowItuCurve, [this](bool checked) {
+        comparison_->setShown(AttenuationComparison::Curve::Itu, checked);
+        interaction(ChartId::Chart3).refresh();
+      });
+      break;
+  }
+  if (QAction* showKey = menu->action(ChartAction::ShowKey)) {
+    showKey->setChecked(true);
     menu->setHandler(ChartAction::ShowKey, [this, id](bool checked) { chart(id).setKeyVisible(checked); });
   }
   menus_[static_cast<std::size_t>(id)] = menu;
@@ -112,15 +146,17 @@ FileSaver ChartTools::saver() const {
 }
 
 void ChartTools::saveImage(ChartId id) {
-  const auto choice = SaveDialog::forThisRun().ask(&window_, QCoreApplication::translate("ChartTools", "Сохранить изображение диаграммы"),
-                                                   SuggestedFileName(window_, id, Latin1(kPngFormat.suffix)), kImageFormats);
+  const auto choice = SaveDialog::forThisRun().ask(
+      &window_, QCoreApplication::translate("ChartTools", "Сохранить изображение диаграммы"),
+      SuggestedFileName(window_, id, Latin1(kPngFormat.suffix)), kImageFormats);
   if (!choice) return;
   saver().save(choice->path, choice->format == 0 ? ChartPng(chart(id)) : ChartSvg(chart(id)));
 }
 
 void ChartTools::saveData(ChartId id) {
-  const auto choice = SaveDialog::forThisRun().ask(&window_, QCoreApplication::translate("ChartTools", "Сохранить данные диаграммы"),
-                                                   SuggestedFileName(window_, id, Latin1(kCsvFormat.suffix)), kDataFormats);
+  const auto choice =
+      SaveDialog::forThisRun().ask(&window_, QCoreApplication::translate("ChartTools", "Сохранить данные диаграммы"),
+                                   SuggestedFileName(window_, id, Latin1(kCsvFormat.suffix)), kDataFormats);
   if (!choice) return;
   saver().save(choice->path, csvText(id).toUtf8());
 }
@@ -142,9 +178,9 @@ QString ChartTools::csvText(ChartId id) const {
 }
 
 ZoneReadoutContext ChartTools::zoneContext(ChartId chart) const {
-  const std::span<const charts::Series> series =
-      chart == ChartId::Chart1 ? std::span<const charts::Series>(window_.longitudinalSeries)
-                               : std::span<const charts::Series>(window_.crossSectionSeries);
+  const std::span<const charts::Series> series = chart == ChartId::Chart1
+                                                     ? std::span<const charts::Series>(window_.longitudinalSeries)
+                                                     : std::span<const charts::Series>(window_.crossSectionSeries);
   return {charts::ZoneCountOf(series), clearance_, window_.decimalSeparator()};
 }
 
@@ -157,7 +193,7 @@ QString ChartTools::readout(ChartId id, const QPointF& position) const {
     case ChartId::Chart3:
       break;
   }
-  return AttenuationReadout(chart(id), position, {currentCase_, false});
+  return AttenuationReadout(chart(id), position, {currentCase_, comparison_->anyShown()});
 }
 
 void ChartTools::commandRan() {
@@ -168,6 +204,7 @@ void ChartTools::commandRan() {
     currentCase_ = CurrentCase{outcome->hpr, window_.vfEdit->text().trimmed(), window_.dbEdit->text().trimmed()};
   }
   updateZoneKey();
+  comparison_->rebuild();
   for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
     chart(id).restoreView();
     interaction(id).refresh();

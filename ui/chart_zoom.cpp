@@ -28,8 +28,9 @@ std::optional<DataRange> RangeOfPixels(const ChartMapping& mapping, const QRectF
 }
 
 std::optional<DataRange> ZoomedAbout(const DataRange& range, const QPointF& centre, double factor) {
-  const DataRange zoomed{centre.x() + (range.xMin - centre.x()) * factor, centre.x() + (range.xMax - centre.x()) * factor,
-                         centre.y() + (range.yMin - centre.y()) * factor, centre.y() + (range.yMax - centre.y()) * factor};
+  const DataRange zoomed{
+      centre.x() + (range.xMin - centre.x()) * factor, centre.x() + (range.xMax - centre.x()) * factor,
+      centre.y() + (range.yMin - centre.y()) * factor, centre.y() + (range.yMax - centre.y()) * factor};
   if (!Resolvable(zoomed.xMin, zoomed.xMax) || !Resolvable(zoomed.yMin, zoomed.yMax)) return std::nullopt;
   return zoomed;
 }

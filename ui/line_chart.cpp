@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -281,7 +282,7 @@ void LineChart::showCursorBox(const QPointF& cursor, const QString& text) {
         QFontMetricsF(texts_.labelFont).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size();
     cursorBox_.rect.setSize(textSize + QSizeF(2 * kLook.overlayPadding, 2 * kLook.overlayPadding));
   }
-  cursorBox_.rect = CursorBoxPlace(cursorBox_.rect.size(), cursor, QRectF(rect()));
+  cursorBox_.rect = CursorBoxPlace(cursorBox_.rect.size(), cursor, QRectF(rect()), keyRect());
   if (newText || cursorBox_.rect != before) markMoved(before, cursorBox_.rect);
 }
 
@@ -298,15 +299,30 @@ void LineChart::showSelection(const QRectF& rect) {
   selection_ = normal;
 }
 
-QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& bounds) {
-  double x = cursor.x() + kBoxOffsetAfter.x();
-  double y = cursor.y() + kBoxOffsetAfter.y();
-  if (x + size.width() > bounds.right()) x = cursor.x() - kBoxOffsetBefore.x() - size.width();
-  if (y + size.height() > bounds.bottom()) y = cursor.y() - kBoxOffsetBefore.y() - size.height();
+QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& bounds, const QRectF& avoid) {
+  const double right = cursor.x() + kBoxOffsetAfter.x(), left = cursor.x() - kBoxOffsetBefore.x() - size.width();
+  const double below = cursor.y() + kBoxOffsetAfter.y(), above = cursor.y() - kBoxOffsetBefore.y() - size.height();
+  const std::array<QPointF, 4> corners = {QPointF(right, below), QPointF(left, below), QPointF(right, above),
+                                          QPointF(left, above)};
   // Inside the bounds; a box wider or taller than they are keeps its top-left corner in.
-  x = std::max(bounds.left(), std::min(x, bounds.right() - size.width()));
-  y = std::max(bounds.top(), std::min(y, bounds.bottom() - size.height()));
-  return QRectF(QPointF(std::round(x), std::round(y)), size);
+  const auto moved = [&](const QPointF& corner) {
+    const double x = std::max(bounds.left(), std::min(corner.x(), bounds.right() - size.width()));
+    const double y = std::max(bounds.top(), std::min(corner.y(), bounds.bottom() - size.height()));
+    return QRectF(QPointF(std::round(x), std::round(y)), size);
+  };
+  // Step 1: a side where the box fits as it is; step 2: one where it fits once moved
+  // inside the bounds; both clear of `avoid`.
+  for (const QPointF& corner : corners) {
+    const QRectF box(QPointF(std::round(corner.x()), std::round(corner.y())), size);
+    if (bounds.contains(box) && !box.intersects(avoid)) return box;
+  }
+  for (const QPointF& corner : corners) {
+    const QRectF box = moved(corner);
+    if (!box.intersects(avoid)) return box;
+  }
+  // Step 3: below or above as it fits, whatever it covers.
+  return moved(QPointF(right + size.width() > bounds.right() ? left : right,
+                       below + size.height() > bounds.bottom() ? above : below));
 }
 
 const ChartLayout& LineChart::layout() const {

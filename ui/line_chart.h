@@ -228,11 +228,12 @@ class LineChart final : public QWidget {
   bool pictureValid_ = false;
 };
 
-// Where a box of `size` goes beside `cursor`: below and right of it, or left of it and
-// above it where it would cross the right or bottom edge of `bounds`, and always inside
-// `bounds` as far as it fits.
+// Where a box of `size` goes beside `cursor`: the first of below and right of it, below
+// and left, above and right, above and left that lies inside `bounds` and clear of
+// `avoid` (the chart's key); failing all, below and right, moved inside `bounds` as far
+// as it fits.
 //
 //   bounds 300 x 300, box 100 x 40:   cursor (50, 50) -> (64, 66)   (280, 280) -> (172, 232)
-QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& bounds);
+QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& bounds, const QRectF& avoid = {});
 
 }  // namespace ke::ui

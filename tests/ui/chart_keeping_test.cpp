@@ -35,7 +35,8 @@ namespace {
 
 QStringList ActionNames(const QMenu& menu) {
   QStringList names;
-  for (const QAction* action : menu.actions()) names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+  for (const QAction* action : menu.actions())
+    names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
   return names;
 }
 
@@ -81,11 +82,16 @@ class ChartKeepingTest : public QObject {
   void itemsInTheirOrder_data() {
     QTest::addColumn<ke::ChartId>("id");
     QTest::addColumn<QStringList>("names");
-    const QStringList common = {"copyChartImageAction", "saveChartImageAction", "-", "copyChartDataAction",
-                                "saveChartDataAction", "-", "restoreChartAxesAction"};
+    const QStringList common = {"copyChartImageAction",  "saveChartImageAction", "-",
+                                "copyChartDataAction",   "saveChartDataAction",  "-",
+                                "restoreChartAxesAction"};
     QTest::newRow("Chart1: and its key") << ChartId::Chart1 << (QStringList(common) << "showChartKeyAction");
     QTest::newRow("Chart2") << ChartId::Chart2 << common;
-    QTest::newRow("Chart3") << ChartId::Chart3 << common;
+    QTest::newRow("Chart3: its key and the extra curves") << ChartId::Chart3
+                                                          << (QStringList(common) << "showChartKeyAction"
+                                                                                  << "-"
+                                                                                  << "showExactCurveAction"
+                                                                                  << "showItuCurveAction");
   }
   void itemsInTheirOrder() {
     QFETCH(ke::ChartId, id);

@@ -167,7 +167,8 @@ class ChartLabelsTest : public QObject {
     int changed = 0;
     for (int y = rect.top() - 1; y <= rect.bottom() + 1; ++y)
       for (int x = rect.left() - 1; x <= rect.right() + 1; ++x) {
-        QVERIFY2(!SeriesPixel(bare.pixel(x, y)), qPrintable(QStringLiteral("a line at %1, %2: %3").arg(x).arg(y).arg(bare.pixel(x, y), 0, 16)));
+        QVERIFY2(!SeriesPixel(bare.pixel(x, y)),
+                 qPrintable(QStringLiteral("a line at %1, %2: %3").arg(x).arg(y).arg(bare.pixel(x, y), 0, 16)));
         changed += bare.pixel(x, y) != keyed.pixel(x, y);
       }
     QVERIFY(changed > 100);

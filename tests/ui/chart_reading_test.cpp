@@ -130,6 +130,24 @@ class ChartReadingTest : public QObject {
                             "маркер 5 из 10 (текущий случай): -0.215; 0.618"));
   }
 
+  // With ',' as the window's separator, Chart1 and Chart2 write it as the window's own
+  // texts do; Chart3 keeps the window's 8.3 fixed text, which is always '.'.
+  void readoutWithTheWindowsComma() {
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(form.get(), &change);
+    qputenv("LC_ALL", "C.UTF-8");
+    if (form->decimalSeparator() != ',') QSKIP("the ru_RU.UTF-8 locale is not installed (scripts/setup.sh makes it)");
+    compute(1);
+    const double z = 20000.0;
+    QCOMPARE(readoutAt(ChartId::Chart1, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
+             QStringLiteral("z = 20000 м, y = 435 м\nзона 3: полувысота 434,743 м"));
+    QCOMPARE(readoutAt(ChartId::Chart2, 0.0, -Rz(1)), QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус Rz[1] = 164,317 м"));
+    QCOMPARE(readoutAt(ChartId::Chart3, -1.0, 1.1), QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122"));
+    chart(ChartId::Chart1).zoomTo({19000.0, 21000.0, 400.0, 450.0});  // 3.7 m and 0.2 m a pixel
+    QVERIFY(readoutAt(ChartId::Chart1, z, 430.0).startsWith(QStringLiteral("z = 20000 м, y = 430,0 м")));
+  }
+
   // Nothing on an empty chart, nor after Clear.
   void nothingOnAnEmptyChart() {
     for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3})
@@ -147,10 +165,14 @@ class ChartReadingTest : public QObject {
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("metres, window comma") << 427.5674 << 3 << "," << "427,567";
-    QTest::newRow("no -0") << -0.2 << 0 << "." << "0";
-    QTest::newRow("rounds half away") << -0.0005 << 3 << "," << "-0,001";
-    QTest::newRow("h = 1e30: compact") << -1e30 << 0 << "," << "-1e+30";
+    QTest::newRow("metres, window comma") << 427.5674 << 3 << ","
+                                          << "427,567";
+    QTest::newRow("no -0") << -0.2 << 0 << "."
+                           << "0";
+    QTest::newRow("rounds half away") << -0.0005 << 3 << ","
+                                      << "-0,001";
+    QTest::newRow("h = 1e30: compact") << -1e30 << 0 << ","
+                                       << "-1e+30";
   }
   void numberTexts() {
     QFETCH(double, value);
@@ -180,7 +202,8 @@ class ChartReadingTest : public QObject {
       QTest::mouseMove(&c, at.toPoint());
       QVERIFY(c.cursorBoxVisible());
       QCOMPARE(c.cursorBoxText(), form->chartTools->readout(ChartId::Chart3, at.toPoint()));
-      QVERIFY2(QRectF(c.rect()).contains(c.cursorBoxRect()), qPrintable(QStringLiteral("at %1, %2").arg(at.x()).arg(at.y())));
+      QVERIFY2(QRectF(c.rect()).contains(c.cursorBoxRect()),
+               qPrintable(QStringLiteral("at %1, %2").arg(at.x()).arg(at.y())));
     }
     QTest::mouseMove(&c, QPoint(2, 2));  // the title's corner: off the plot
     QVERIFY(!c.cursorBoxVisible());
@@ -193,16 +216,21 @@ class ChartReadingTest : public QObject {
 
   void boxPlace_data() {
     QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<QRectF>("avoid");
     QTest::addColumn<QPointF>("topLeft");
-    QTest::newRow("below and right") << QPointF(50, 50) << QPointF(64, 66);
-    QTest::newRow("bottom-right corner: above and left") << QPointF(280, 280) << QPointF(172, 232);
-    QTest::newRow("top-right: left of it, below") << QPointF(295, 5) << QPointF(187, 21);
-    QTest::newRow("left edge, too low: above") << QPointF(0, 299) << QPointF(14, 251);
+    const QRectF none;
+    QTest::newRow("below and right") << QPointF(50, 50) << none << QPointF(64, 66);
+    QTest::newRow("bottom-right corner: above and left") << QPointF(280, 280) << none << QPointF(172, 232);
+    QTest::newRow("top-right: left of it, below") << QPointF(295, 5) << none << QPointF(187, 21);
+    QTest::newRow("left edge, too low: above") << QPointF(0, 299) << none << QPointF(14, 251);
+    QTest::newRow("the key below: above it") << QPointF(50, 200) << QRectF(0, 230, 300, 20) << QPointF(64, 152);
+    QTest::newRow("no side clear: below and right") << QPointF(150, 20) << QRectF(0, 30, 300, 40) << QPointF(164, 36);
   }
   void boxPlace() {
     QFETCH(QPointF, cursor);
+    QFETCH(QRectF, avoid);
     QFETCH(QPointF, topLeft);
-    const QRectF box = ke::ui::CursorBoxPlace(QSizeF(100, 40), cursor, QRectF(0, 0, 300, 300));
+    const QRectF box = ke::ui::CursorBoxPlace(QSizeF(100, 40), cursor, QRectF(0, 0, 300, 300), avoid);
     QCOMPARE(box.topLeft(), topLeft);
     QCOMPARE(box.size(), QSizeF(100, 40));
   }
@@ -343,7 +371,8 @@ class ChartReadingTest : public QObject {
 
   void zoomRanges() {
     const ke::ui::ChartMapping mapping(QRectF(0, 0, 100, 100), {0, 10, 0, 10});
-    QCOMPARE(*ke::ui::RangeOfPixels(mapping, QRectF(QPointF(60, 80), QPointF(20, 30))), (ke::ui::DataRange{2, 6, 2, 7}));
+    QCOMPARE(*ke::ui::RangeOfPixels(mapping, QRectF(QPointF(60, 80), QPointF(20, 30))),
+             (ke::ui::DataRange{2, 6, 2, 7}));
     QCOMPARE(*ke::ui::RangeOfPixels(mapping, QRectF(-50, -50, 100, 80)), (ke::ui::DataRange{0, 5, 7, 10}));  // clipped
     QVERIFY(!ke::ui::RangeOfPixels(mapping, QRectF(20, 20, 3, 50)));
     QCOMPARE(*ke::ui::ZoomedAbout({0, 10, 0, 10}, QPointF(2, 2), 0.5), (ke::ui::DataRange{1, 6, 1, 6}));

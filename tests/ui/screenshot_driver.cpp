@@ -1,35 +1,78 @@
 // SPDX-License-Identifier: MIT
 // Shows the window as a person sees it after choosing variant 1 and pressing Compute, for
-// the README screenshot: prints the window's id and outer geometry once it has been
-// painted, then stays up until it is closed or the given number of seconds has passed.
-// Usage: knife_screenshot_driver [seconds [language]], the language "ru" (the default) or
-// "en".
+// the README screenshots: prints the window's id and the screen rectangle to take once it
+// has been painted, then stays up until it is closed or the given number of seconds has
+// passed.
+//
+//   knife_screenshot_driver SECONDS [window | readout | comparison] [ru | en]
+//     window      the whole window
+//     readout     the whole window, the mouse on Chart1's third ellipse with its readout
+//     comparison  Chart3 alone, its exact and ITU-R curves shown, the mouse at X = -3.9
+//   and the window's language, Russian unless "en" is given.
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
+#include "ui/chart_menu.h"
+#include "ui/chart_tools.h"
+#include "ui/line_chart.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
 #include "ui/window_text.h"
 
+namespace {
+
+// Moves the mouse to `place` (data coordinates of `chart`): the real pointer, and the
+// move itself if the platform has not delivered one.
+void Hover(ke::ui::LineChart& chart, const QPointF& place) {
+  const QPoint at = chart.mapping().toPixel(place.x(), place.y()).toPoint();
+  QCursor::setPos(chart.mapToGlobal(at));
+  QTimer::singleShot(300, &chart, [&chart, at] {
+    if (chart.cursorBoxVisible()) return;
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(chart.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &move);
+  });
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
-  const std::optional<ke::Language> language = ke::LanguageNamed(argc > 2 ? argv[2] : "ru");
+  const char* mode = argc > 2 ? argv[2] : "window";
+  const std::optional<ke::Language> language = ke::LanguageNamed(argc > 3 ? argv[3] : "ru");
   if (!language || !ke::ui::InstallWindowTranslation(app, *language)) return 64;
   MainWindow form(QStringLiteral("knife-edge"));
   form.show();
-  QTimer::singleShot(500, &form, [&form] {
+  QTimer::singleShot(500, &form, [&form, mode] {
     form.variantSelector->stepBy(1);
     form.computeButton->click();
+    if (std::strcmp(mode, "readout") == 0) {
+      // z = 20000 m on the upper half of zone 3: bz[3] = √(300000 · 3) / 2.
+      const double z = 20000.0, a1 = 50000.7499944, bz3 = std::sqrt(900000.0) / 2.0;
+      Hover(*form.longitudinalChart, QPointF(z, bz3 * std::sqrt(1.0 - (z / a1) * (z / a1))));
+    } else if (std::strcmp(mode, "comparison") == 0) {
+      ke::ui::ChartMenu& menu = form.chartTools->menu(ke::ChartId::Chart3);
+      menu.action(ke::ui::ChartAction::ShowExactCurve)->trigger();
+      menu.action(ke::ui::ChartAction::ShowItuCurve)->trigger();
+      Hover(*form.attenuationChart, QPointF(-3.9, 0.78));
+    }
   });
-  QTimer::singleShot(1500, &form, [&form] {
-    const QRect outer = form.frameGeometry();
-    std::printf("ready %llu %d %d %d %d\n", static_cast<unsigned long long>(form.winId()), outer.x(), outer.y(),
-                outer.width(), outer.height());
+  QTimer::singleShot(1500, &form, [&form, mode] {
+    QRect shot = form.frameGeometry();
+    if (std::strcmp(mode, "comparison") == 0)
+      shot = QRect(form.attenuationChart->mapToGlobal(QPoint(0, 0)), form.attenuationChart->size());
+    std::printf("ready %llu %d %d %d %d\n", static_cast<unsigned long long>(form.winId()), shot.x(), shot.y(),
+                shot.width(), shot.height());
     std::fflush(stdout);
   });
   QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);

@@ -325,6 +325,9 @@ class WindowTest : public QObject {
     QTest::newRow("Chart3 curve") << 3 << 1 << "Series46" << 1 << false;
     QTest::newRow("Chart3 reference +") << 3 << 2 << "Series21" << 1 << true;
     QTest::newRow("Chart3 reference -") << 3 << 3 << "Series45" << 1 << true;
+    // Beyond the design's four: the exact and ITU-R curves, empty until the menu shows them.
+    QTest::newRow("Chart3 exact curve") << 3 << 4 << "exactCurve" << 1 << true;
+    QTest::newRow("Chart3 ITU-R curve") << 3 << 5 << "ituCurve" << 1 << true;
   }
   void seriesPens() {
     QFETCH(int, chartNumber);
@@ -333,7 +336,7 @@ class WindowTest : public QObject {
     QFETCH(int, width);
     QFETCH(bool, dashed);
     LineChart* c = chart(chartNumber);
-    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 : 21);
+    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 + 2 : 21);
     QCOMPARE(c->seriesName(index), name);
     const QPen pen = ke::ui::RunPen(c->seriesPen(index), ke::clBlack);
     QCOMPARE(pen.widthF(), width);

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// What Chart3's exact and ITU-R curves add to a Compute click: the click through the
+// real window with the charts' layout (variants 1 and 2 in turn, so every click brings
+// new points), with the curves hidden (argument 0) and both shown (argument 1); and the
+// same with Chart3 repainted. The difference between the two arguments is the curves'
+// cost; hidden, they are never built.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <memory>
+
+#include "ui/chart_menu.h"
+#include "ui/chart_tools.h"
+#include "ui/line_chart.h"
+#include "ui/main_window.h"
+#include "ui/spin_edit.h"
+
+namespace {
+
+std::unique_ptr<MainWindow> Window(bool curves) {
+  auto form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
+  form->ensurePolished();
+  QCoreApplication::processEvents();
+  form->variantSelector->stepBy(1);
+  if (curves) {
+    ke::ui::ChartMenu& menu = form->chartTools->menu(ke::ChartId::Chart3);
+    menu.action(ke::ui::ChartAction::ShowExactCurve)->trigger();
+    menu.action(ke::ui::ChartAction::ShowItuCurve)->trigger();
+  }
+  return form;
+}
+
+void Click(benchmark::State& state, MainWindow& form, int& step) {
+  state.PauseTiming();
+  form.variantSelector->stepBy(step);
+  step = -step;
+  state.ResumeTiming();
+  form.computeButton->click();
+  QCoreApplication::processEvents();
+}
+
+const char* Label(bool curves) { return curves ? "exact and ITU-R curves shown" : "curves hidden"; }
+
+void BM_ComputeClick(benchmark::State& state) {
+  const bool curves = state.range(0) != 0;
+  const auto form = Window(curves);
+  int step = 1;
+  for (auto _ : state) Click(state, *form, step);
+  state.SetLabel(Label(curves));
+}
+BENCHMARK(BM_ComputeClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+void BM_ComputeClickAndChart3Repaint(benchmark::State& state) {
+  const bool curves = state.range(0) != 0;
+  const auto form = Window(curves);
+  QImage image(form->attenuationChart->size(), QImage::Format_ARGB32_Premultiplied);
+  int step = 1;
+  for (auto _ : state) {
+    Click(state, *form, step);
+    static_cast<QWidget*>(form->attenuationChart)->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetLabel(Label(curves));
+}
+BENCHMARK(BM_ComputeClickAndChart3Repaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+// Chart3's exact and ITU-R curves: off at first, shown and hidden by the two check items
+// of its menu and kept so over the next commands, drawn over the curve's own X points in
+// colours of their own under the fixed axes, named by a key; the readout comparing the
+// three factors; and a Compute with the curves shown that leaves every result as it is.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+#include <set>
+
+#include "calc/exact_attenuation.h"
+#include "calc/itu_knife_edge.h"
+#include "command/variants.h"
+#include "ui/attenuation_comparison.h"
+#include "ui/chart_menu.h"
+#include "ui/chart_tools.h"
+#include "ui/line_chart.h"
+#include "ui/main_window.h"
+#include "ui/spin_edit.h"
+
+using ke::ChartId;
+using ke::ui::AttenuationComparison;
+using ke::ui::ChartAction;
+using ke::ui::LineChart;
+
+namespace {
+
+constexpr int kExact = AttenuationComparison::kExactSeries;
+constexpr int kItu = AttenuationComparison::kItuSeries;
+
+QStringList KeyTexts(const LineChart& chart) {
+  QStringList texts;
+  for (const ke::ui::KeyEntry& entry : chart.key().entries) texts << entry.text;
+  return texts;
+}
+
+// Everything the window shows of a case apart from the charts' extra curves.
+struct Shown {
+  QStringList texts;
+  QList<QColor> colours;
+  bool messageVisible;
+  QString message;
+  std::vector<std::vector<ke::charts::Point>> designedSeries;
+
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+Shown ShownBy(const MainWindow& form) {
+  Shown shown;
+  for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+    shown.texts << edit->objectName() + QLatin1Char('=') + edit->text();
+    shown.colours << edit->palette().color(QPalette::Base);
+  }
+  shown.messageVisible = form.messageLabel->isVisible();
+  shown.message = form.messageLabel->text();
+  for (const LineChart* c : {form.longitudinalChart, form.crossSectionChart, form.attenuationChart}) {
+    const int designed = c == form.attenuationChart ? ke::kChart3SeriesCount : ke::kChart1SeriesCount;
+    for (int i = 0; i < designed; ++i) shown.designedSeries.push_back(c->shownPoints(i));
+  }
+  return shown;
+}
+
+}  // namespace
+
+class AttenuationComparisonTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> form;
+
+  LineChart& chart3() const { return form->chartTools->chart(ChartId::Chart3); }
+  QAction* item(ChartAction which) const { return form->chartTools->menu(ChartId::Chart3).action(which); }
+  void compute(int variant) {
+    form->variantSelector->setText(QString::number(variant));
+    ke::LoadVariant(*form, variant);
+    form->computeButton->click();
+    QCoreApplication::processEvents();
+  }
+  QString readoutAt(double x, double y) const {
+    return form->chartTools->readout(ChartId::Chart3, chart3().mapping().toPixel(x, y));
+  }
+
+ private slots:
+  void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+  void init() {
+    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void cleanup() { form.reset(); }
+
+  // Off at first: a Compute builds neither curve.
+  void offAtFirst() {
+    QVERIFY(item(ChartAction::ShowExactCurve)->isCheckable() && !item(ChartAction::ShowExactCurve)->isChecked());
+    QVERIFY(item(ChartAction::ShowItuCurve)->isCheckable() && !item(ChartAction::ShowItuCurve)->isChecked());
+    compute(1);
+    QVERIFY(chart3().shownPoints(kExact).empty() && chart3().shownPoints(kItu).empty());
+    QVERIFY(!chart3().keyShown());
+    QCOMPARE(item(ChartAction::ShowExactCurve)->text(), QStringLiteral("Кривая точного расчёта"));
+    QCOMPARE(item(ChartAction::ShowItuCurve)->text(), QStringLiteral("Кривая ITU-R P.526"));
+  }
+
+  // Each item shows its curve over the curve's X points and hides it again; the key
+  // names the curves shown.
+  void itemsShowAndHideTheCurves() {
+    compute(1);
+    const std::vector<ke::charts::Point>& curve = chart3().shownPoints(1);
+    item(ChartAction::ShowExactCurve)->trigger();
+    QCOMPARE(chart3().shownPoints(kExact).size(), curve.size());
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+      const ke::charts::Point& p = chart3().shownPoints(kExact)[i];
+      QCOMPARE(p.x, curve[i].x);
+      QCOMPARE(p.y, ke::exact::AttenuationFactor(curve[i].x));
+      QCOMPARE(p.colour, ke::clBlue);
+    }
+    QCOMPARE(KeyTexts(chart3()), (QStringList{"приближение", "точный расчёт"}));
+    item(ChartAction::ShowItuCurve)->trigger();
+    QCOMPARE(chart3().shownPoints(kItu).size(), curve.size());
+    QCOMPARE(chart3().shownPoints(kItu)[7].y, ke::itu::AttenuationFactor(curve[7].x));
+    QCOMPARE(KeyTexts(chart3()), (QStringList{"приближение", "точный расчёт", "ITU-R P.526"}));
+    item(ChartAction::ShowExactCurve)->trigger();
+    QVERIFY(chart3().shownPoints(kExact).empty());
+    QCOMPARE(KeyTexts(chart3()), (QStringList{"приближение", "ITU-R P.526"}));
+    item(ChartAction::ShowItuCurve)->trigger();
+    QVERIFY(chart3().shownPoints(kItu).empty());
+    QVERIFY(!chart3().keyShown());
+  }
+
+  // Thin dashed lines in colours no other series of Chart3 draws in, under the fixed
+  // axes, which stay; the key sits where no line is.
+  void drawnApartUnderTheFixedAxes() {
+    compute(1);
+    item(ChartAction::ShowExactCurve)->trigger();
+    item(ChartAction::ShowItuCurve)->trigger();
+    std::set<ke::Colour> used;
+    for (int i = 0; i < ke::kChart3SeriesCount; ++i)  // a segment takes the colour of its point
+      for (const ke::charts::Point& p : chart3().shownPoints(i)) used.insert(p.colour);
+    for (const int series : {kExact, kItu}) {
+      const ke::ui::SeriesPen& pen = chart3().seriesPen(series);
+      QVERIFY(pen.dashed && pen.width == 1);
+      QCOMPARE(chart3().shownPoints(series).front().colour, pen.colour);
+      QVERIFY(!used.count(pen.colour));
+    }
+    QVERIFY(chart3().seriesPen(kExact).colour != chart3().seriesPen(kItu).colour);
+    QCOMPARE(chart3().viewX().min, -4.0);
+    QCOMPARE(chart3().viewX().max, 0.7);
+    QCOMPARE(chart3().viewY().min, 0.2);
+    QCOMPARE(chart3().viewY().max, 1.2);
+    QVERIFY(!chart3().isZoomed());
+    QVERIFY(chart3().mapping().plot().contains(chart3().keyRect()));
+  }
+
+  // Kept as set over Compute and Clear, and built again from each case's curve.
+  void rememberedOverTheCommands() {
+    compute(1);
+    item(ChartAction::ShowExactCurve)->trigger();
+    compute(2);
+    QVERIFY(item(ChartAction::ShowExactCurve)->isChecked());
+    QCOMPARE(chart3().shownPoints(kExact).size(), chart3().shownPoints(1).size());
+    QCOMPARE(chart3().shownPoints(kExact).back().x, chart3().shownPoints(1).back().x);
+    form->clearButton->click();
+    QVERIFY(chart3().shownPoints(kExact).empty());  // Clear empties the curve it is built over
+    QVERIFY(item(ChartAction::ShowExactCurve)->isChecked());
+    compute(3);
+    QCOMPARE(chart3().shownPoints(kExact).size(), std::size_t{300});
+    QVERIFY(chart3().shownPoints(kItu).empty());
+  }
+
+  // With the curves shown the readout compares the three factors at the hovered X:
+  // each with its decibels, the approximation's and ITU-R's difference to the exact.
+  void readoutComparesTheFactors_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    // At X = -1 the ITU-R loss is 0 (v <= -0.78): a factor of exactly 1.
+    QTest::newRow("X = -1, the top below the line of sight") << -1.0
+                                                             << QStringLiteral(
+                                                                    "приведенный просвет: -1.000\n"
+                                                                    "приближение: 1.122 = 1.000 дБ, Δ -0.001 дБ\n"
+                                                                    "точный расчёт: 1.122 = 1.001 дБ\n"
+                                                                    "ITU-R P.526: 1.000 = 0.000 дБ, Δ -1.001 дБ\n"
+                                                                    "Δ — разность с точным");
+    // At X = 0.5, J = 6.9 + 20 log10(√1.16 + 0.4) = 10.288 dB.
+    QTest::newRow("X = 0.5, in the shadow") << 0.5
+                                            << QStringLiteral(
+                                                   "приведенный просвет: 0.500\n"
+                                                   "приближение: 0.307 = -10.253 дБ, Δ -0.019 дБ\n"
+                                                   "точный расчёт: 0.308 = -10.234 дБ\n"
+                                                   "ITU-R P.526: 0.306 = -10.288 дБ, Δ -0.054 дБ\n"
+                                                   "Δ — разность с точным");
+  }
+  void readoutComparesTheFactors() {
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    compute(1);
+    const double y = 0.9;  // away from the markers
+    QVERIFY(!readoutAt(x, y).contains(QStringLiteral("точный")));
+    item(ChartAction::ShowExactCurve)->trigger();
+    item(ChartAction::ShowItuCurve)->trigger();
+    QCOMPARE(readoutAt(x, y), text);
+  }
+
+  // On a marker of the current case: its exact factor beside the window's results.
+  void readoutOnTheCurrentCase() {
+    compute(1);
+    item(ChartAction::ShowExactCurve)->trigger();
+    const ke::charts::Point marker = chart3().shownPoints(0)[4];
+    const QStringList lines = readoutAt(marker.x, marker.y).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[5], QStringLiteral("маркер 5 из 10 (текущий случай): -0.215; 0.618"));
+    QCOMPARE(lines[6],
+             QStringLiteral("текущий случай: окно 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (hpr = -0.430)"));
+  }
+
+  // A Compute with both curves shown leaves every field, colour, message and designed
+  // series exactly as a Compute without them, in every variant.
+  void computeWithTheCurvesChangesNoResult_data() {
+    QTest::addColumn<int>("variant");
+    for (int v = 1; v <= 10; ++v) QTest::addRow("variant %d", v) << v;
+  }
+  void computeWithTheCurvesChangesNoResult() {
+    QFETCH(int, variant);
+    compute(variant);
+    const Shown without = ShownBy(*form);
+    item(ChartAction::ShowExactCurve)->trigger();
+    item(ChartAction::ShowItuCurve)->trigger();
+    compute(variant);
+    QCOMPARE(chart3().shownPoints(kExact).size(), std::size_t{300});
+    QVERIFY(ShownBy(*form) == without);
+    // And against a window that never showed them.
+    MainWindow plain(QStringLiteral("knife-edge"));
+    plain.variantSelector->setText(QString::number(variant));
+    ke::LoadVariant(plain, variant);
+    plain.computeButton->click();
+    QVERIFY(ShownBy(plain).texts == without.texts);
+    QVERIFY(ShownBy(plain).designedSeries == without.designedSeries);
+  }
+};
+
+QTEST_MAIN(AttenuationComparisonTest)
+#include "attenuation_comparison_test.moc"
