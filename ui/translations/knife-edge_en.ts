@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>AttenuationComparison</name>
+    <message>
+        <source>приближение</source>
+        <translation>approximation</translation>
+    </message>
+    <message>
+        <source>точный расчёт</source>
+        <translation>exact calculation</translation>
+    </message>
+    <message>
+        <source>ITU-R P.526</source>
+        <translation>ITU-R P.526</translation>
+    </message>
+</context>
+<context>
     <name>ChartMenu</name>
     <message>
         <source>Копировать изображение</source>
@@ -43,18 +58,6 @@
         <translation>%1 = %2 m, y = %3 m</translation>
     </message>
     <message>
-        <source>приближение: %1 (%2 дБ; %3 дБ к точному)</source>
-        <translation>approximation: %1 (%2 dB; %3 dB from the exact)</translation>
-    </message>
-    <message>
-        <source>точный расчёт: %1 (%2 дБ)</source>
-        <translation>exact calculation: %1 (%2 dB)</translation>
-    </message>
-    <message>
-        <source>ITU-R P.526: %1 (%2 дБ; %3 дБ к точному)</source>
-        <translation>ITU-R P.526: %1 (%2 dB; %3 dB from the exact)</translation>
-    </message>
-    <message>
         <source>препятствие: просвет h = %1 м</source>
         <translation>obstacle: clearance h = %1 m</translation>
     </message>
@@ -83,16 +86,32 @@
         <translation>marker %1 of %2 (current case): %3; %4</translation>
     </message>
     <message>
-        <source>текущий случай, hpr = %1: окно %2 (%3 дБ), точно %4 (%5 дБ)</source>
-        <translation>current case, hpr = %1: window %2 (%3 dB), exact %4 (%5 dB)</translation>
-    </message>
-    <message>
         <source>опорная линия: просвет −R1</source>
         <translation>reference line: clearance −R1</translation>
     </message>
     <message>
         <source>опорная линия: просвет R1</source>
         <translation>reference line: clearance R1</translation>
+    </message>
+    <message>
+        <source>приближение: %1 = %2 дБ, Δ %3 дБ</source>
+        <translation>approximation: %1 = %2 dB, Δ %3 dB</translation>
+    </message>
+    <message>
+        <source>точный расчёт: %1 = %2 дБ</source>
+        <translation>exact calculation: %1 = %2 dB</translation>
+    </message>
+    <message>
+        <source>ITU-R P.526: %1 = %2 дБ, Δ %3 дБ</source>
+        <translation>ITU-R P.526: %1 = %2 dB, Δ %3 dB</translation>
+    </message>
+    <message>
+        <source>Δ — разность с точным</source>
+        <translation>Δ: difference from the exact</translation>
+    </message>
+    <message>
+        <source>текущий случай: окно %2 = %3 дБ, точно %4 = %5 дБ (hpr = %1)</source>
+        <translation>current case: window %2 = %3 dB, exact %4 = %5 dB (hpr = %1)</translation>
     </message>
 </context>
 <context>
