@@ -21,25 +21,45 @@ if [ -z "$fuzzers" ]; then
 fi
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT INT TERM
+# An interrupted run stops the fuzzers of its round before their folder goes.
+trap 'for entry in $running; do kill "${entry#*=}" 2>/dev/null; done; rm -rf "$scratch"' EXIT
+trap 'exit 130' INT TERM
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
 
+# The fuzzers run side by side, as many at a time as there are processors, each for the
+# whole SECONDS on a processor of its own; their reports follow in name order.
+jobs=$(nproc 2>/dev/null || echo 1)
+running=  # NAME=PID of each fuzzer of the current round
+
+finish_round() {
+  for entry in $running; do
+    name=${entry%=*}
+    if ! wait "${entry#*=}"; then
+      echo "fuzz.sh: $name found a problem; its input is in $findings/" >&2
+      tail -n 40 "$scratch/$name.log" >&2
+      status=1
+    else
+      grep -E '^(stat::number_of_executed_units|Done)' "$scratch/$name.log" | sed "s/^/$name: /" || true
+    fi
+  done
+  running=
+}
+
 status=0
+count=0
 for fuzzer in $fuzzers; do
   name=$(basename "$fuzzer")
   corpus="$scratch/$name"
   mkdir -p "$corpus"
   cp "$root/fuzz/corpus/$name"/* "$corpus"/
   echo "fuzz.sh: $name for ${seconds}s"
-  if ! "$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-      -artifact_prefix="$findings/$name-" -print_final_stats=1 "$corpus" \
-      >"$scratch/$name.log" 2>&1; then
-    echo "fuzz.sh: $name found a problem; its input is in $findings/" >&2
-    tail -n 40 "$scratch/$name.log" >&2
-    status=1
-  else
-    grep -E '^(stat::number_of_executed_units|Done)' "$scratch/$name.log" || true
-  fi
+  "$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+    -artifact_prefix="$findings/$name-" -print_final_stats=1 "$corpus" \
+    >"$scratch/$name.log" 2>&1 &
+  running="$running $name=$!"
+  count=$((count + 1))
+  if [ $((count % jobs)) -eq 0 ]; then finish_round; fi
 done
+finish_round
 exit $status
