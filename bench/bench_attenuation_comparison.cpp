@@ -15,16 +15,14 @@
 #include "ui/chart_menu.h"
 #include "ui/chart_tools.h"
 #include "ui/line_chart.h"
+#include "bench/window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
 
 namespace {
 
 std::unique_ptr<MainWindow> Window(bool curves) {
-  auto form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-  form->ensurePolished();
-  QCoreApplication::processEvents();
-  form->variantSelector->stepBy(1);
+  auto form = ke::bench::UnshownWindow(1);
   if (curves) {
     ke::ui::ChartMenu& menu = form->chartTools->menu(ke::ChartId::Chart3);
     menu.action(ke::ui::ChartAction::ShowExactCurve)->trigger();
@@ -33,12 +31,9 @@ std::unique_ptr<MainWindow> Window(bool curves) {
   return form;
 }
 
+// The click and the layout of the charts that the event loop does after it.
 void Click(benchmark::State& state, MainWindow& form, int& step) {
-  state.PauseTiming();
-  form.variantSelector->stepBy(step);
-  step = -step;
-  state.ResumeTiming();
-  form.computeButton->click();
+  ke::bench::ClickWithTheOtherVariant(state, form, step);
   QCoreApplication::processEvents();
 }
 
@@ -69,11 +64,4 @@ BENCHMARK(BM_ComputeClickAndChart3Repaint)->Arg(0)->Arg(1)->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char* argv[]) { return ke::bench::RunWindowBenchmarks(argc, argv); }

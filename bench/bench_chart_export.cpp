@@ -14,28 +14,18 @@
 #include "ui/chart_tools.h"
 #include "ui/file_saver.h"
 #include "ui/line_chart.h"
+#include "bench/window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
 
 namespace {
-
-std::unique_ptr<MainWindow> VariantOneWithTenZones() {
-  auto form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-  form->ensurePolished();
-  QCoreApplication::processEvents();
-  form->variantSelector->stepBy(1);
-  form->nfEdit->setText(QStringLiteral("10"));
-  form->computeButton->click();
-  QCoreApplication::processEvents();
-  return form;
-}
 
 const char* ChartName(int index) { return index == 0 ? "Chart1" : index == 1 ? "Chart2" : "Chart3"; }
 
 using Encoder = QByteArray (*)(const ke::ui::LineChart&);
 
 void BM_SaveChart(benchmark::State& state, Encoder encode, const char* suffix) {
-  const auto form = VariantOneWithTenZones();
+  const auto form = ke::bench::VariantOneWithTenZones();
   const ke::ui::LineChart& chart = form->chartTools->chart(static_cast<ke::ChartId>(state.range(0)));
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("chart.") + QLatin1String(suffix));
@@ -64,11 +54,4 @@ BENCHMARK_CAPTURE(BM_SaveChart, svg, &ke::ui::ChartSvg, "svg")
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char* argv[]) { return ke::bench::RunWindowBenchmarks(argc, argv); }

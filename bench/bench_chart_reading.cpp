@@ -22,23 +22,13 @@
 #include "charts/attenuation_series.h"
 #include "ui/chart_tools.h"
 #include "ui/line_chart.h"
+#include "bench/window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
 
 namespace {
 
 constexpr int kPlaces = 64;
-
-std::unique_ptr<MainWindow> VariantOneWithTenZones() {
-  auto form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-  form->ensurePolished();
-  QCoreApplication::processEvents();
-  form->variantSelector->stepBy(1);
-  form->nfEdit->setText(QStringLiteral("10"));
-  form->computeButton->click();
-  QCoreApplication::processEvents();
-  return form;
-}
 
 // Places on the chart: half along the plot's diagonal, half on the curve of series 5
 // (the upper half of zone 5, or Chart3's curve).
@@ -59,7 +49,7 @@ std::vector<QPointF> Places(const ke::ui::LineChart& chart) {
 const char* ChartName(int index) { return index == 0 ? "Chart1" : index == 1 ? "Chart2" : "Chart3"; }
 
 void BM_Readout(benchmark::State& state) {
-  const auto form = VariantOneWithTenZones();
+  const auto form = ke::bench::VariantOneWithTenZones();
   const auto id = static_cast<ke::ChartId>(state.range(0));
   const std::vector<QPointF> places = Places(form->chartTools->chart(id));
   std::size_t i = 0;
@@ -72,7 +62,7 @@ void BM_Readout(benchmark::State& state) {
 BENCHMARK(BM_Readout)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_MouseMove(benchmark::State& state) {
-  const auto form = VariantOneWithTenZones();
+  const auto form = ke::bench::VariantOneWithTenZones();
   const auto id = static_cast<ke::ChartId>(state.range(0));
   ke::ui::LineChart& chart = form->chartTools->chart(id);
   const std::vector<QPointF> places = Places(chart);
@@ -87,7 +77,7 @@ void BM_MouseMove(benchmark::State& state) {
 BENCHMARK(BM_MouseMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_BoxRepaint(benchmark::State& state) {
-  const auto form = VariantOneWithTenZones();
+  const auto form = ke::bench::VariantOneWithTenZones();
   const auto id = static_cast<ke::ChartId>(state.range(0));
   ke::ui::LineChart& chart = form->chartTools->chart(id);
   const std::vector<QPointF> places = Places(chart);
@@ -111,11 +101,4 @@ BENCHMARK(BM_BoxRepaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char* argv[]) { return ke::bench::RunWindowBenchmarks(argc, argv); }

@@ -22,21 +22,12 @@
 #include <cstring>
 #include <memory>
 
+#include "bench/window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/line_chart.h"
 #include "ui/spin_edit.h"
 
 namespace {
-
-// The window is not shown: the event loop then lays the charts out but paints nothing, and
-// the repaint measured is the one into the benchmark's own image.
-std::unique_ptr<MainWindow> Window(int variant) {
-  auto form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-  form->ensurePolished();
-  QCoreApplication::processEvents();
-  for (int i = 0; i < variant; ++i) form->variantSelector->stepBy(1);
-  return form;
-}
 
 // Paints a chart through its own paint event (QWidget::render), as on screen.
 void Paint(ke::ui::LineChart* chart, QImage& image) { static_cast<QWidget*>(chart)->render(&image); }
@@ -47,23 +38,14 @@ void RepaintCharts(MainWindow& form, QImage& image) {
   for (ke::ui::LineChart* chart : {form.longitudinalChart, form.crossSectionChart, form.attenuationChart}) Paint(chart, image);
 }
 
-// Steps the selector to the other of variants 1 and 2 (untimed), then clicks Compute.
-void ClickWithTheOtherVariant(benchmark::State& state, MainWindow& form, int& step) {
-  state.PauseTiming();
-  form.variantSelector->stepBy(step);
-  step = -step;
-  state.ResumeTiming();
-  form.computeButton->click();
-}
-
 // Variants 1 and 2 in turn, so every click hands new points to every chart (a click that
 // repeats the last case finds nothing changed and costs much less).
 void BM_ComputeClickAndRepaint(benchmark::State& state) {
-  const auto form = Window(1);
+  const auto form = ke::bench::UnshownWindow(1);
   QImage image(form->longitudinalChart->size(), QImage::Format_ARGB32_Premultiplied);
   int step = 1;
   for (auto _ : state) {
-    ClickWithTheOtherVariant(state, *form, step);
+    ke::bench::ClickWithTheOtherVariant(state, *form, step);
     RepaintCharts(*form, image);
     benchmark::DoNotOptimize(image.constBits());
   }
@@ -73,10 +55,10 @@ BENCHMARK(BM_ComputeClickAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime
 // The same clicks with the charts' layout (the points handed to the charts, their axes and
 // labels laid out) but no painting: the difference to the benchmark above is the painting.
 void BM_ComputeClickAndLayout(benchmark::State& state) {
-  const auto form = Window(1);
+  const auto form = ke::bench::UnshownWindow(1);
   int step = 1;
   for (auto _ : state) {
-    ClickWithTheOtherVariant(state, *form, step);
+    ke::bench::ClickWithTheOtherVariant(state, *form, step);
     QCoreApplication::processEvents();
   }
 }
@@ -85,7 +67,7 @@ BENCHMARK(BM_ComputeClickAndLayout)->Unit(benchmark::kMillisecond)->UseRealTime(
 // The three charts of variant 1 painted again, as on a screen with twice as many pixels
 // per logical pixel: every pen is then wider than one device pixel.
 void BM_ChartsRepaintAtScale2(benchmark::State& state) {
-  const auto form = Window(1);
+  const auto form = ke::bench::UnshownWindow(1);
   form->computeButton->click();
   QCoreApplication::processEvents();
   QImage image(form->longitudinalChart->size() * 2, QImage::Format_ARGB32_Premultiplied);
@@ -99,7 +81,7 @@ void BM_ChartsRepaintAtScale2(benchmark::State& state) {
 BENCHMARK(BM_ChartsRepaintAtScale2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Chart3Repaint(benchmark::State& state) {
-  const auto form = Window(1);
+  const auto form = ke::bench::UnshownWindow(1);
   form->computeButton->click();
   QCoreApplication::processEvents();
   const bool antialiased = state.range(0) != 0;
@@ -170,10 +152,5 @@ int main(int argc, char* argv[]) {
   if (argc >= 3 && std::strcmp(argv[1], "--first-paint") == 0) {
     return FirstPaintMode(argc, argv, std::atoll(argv[2]));
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return ke::bench::RunWindowBenchmarks(argc, argv);
 }
