@@ -23,7 +23,12 @@ double UnitFactorReducedClearance(double tolerance) {
 
 double UnitFactorClearanceRatio(double tolerance) { return -UnitFactorReducedClearance(tolerance) / kSqrtTwo; }
 
-double UnitFactorClearance(double R1) { return UnitFactorClearanceRatio() * R1; }
+double KnownUnitFactorClearanceRatio() {
+  static const double ratio = UnitFactorClearanceRatio();
+  return ratio;
+}
+
+double UnitFactorClearance(double R1) { return KnownUnitFactorClearanceRatio() * R1; }
 
 double RuleOfThumbClearance(double R1) { return kRuleOfThumbRatio * R1; }
 

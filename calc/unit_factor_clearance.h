@@ -29,6 +29,10 @@ double UnitFactorReducedClearance(double tolerance = kRootTolerance);
 // h / R1 of that clearance: -v / √2.
 double UnitFactorClearanceRatio(double tolerance = kRootTolerance);
 
+// h / R1 of that clearance at the default tolerance. It depends on no case, so it is
+// searched once, at the first call.
+double KnownUnitFactorClearanceRatio();
+
 // The clearances in metres for a first zone of radius R1 (m).
 double UnitFactorClearance(double R1);
 double RuleOfThumbClearance(double R1);

@@ -25,7 +25,7 @@ QString ClearanceTooltip(double R1, char decimalSeparator) {
   constexpr int kMetreDecimals = 3;
   return WindowText(kTemplate)
       .arg(Number(exact::UnitFactorClearance(R1), kMetreDecimals, decimalSeparator),
-           Number(exact::UnitFactorClearanceRatio(), 3, decimalSeparator),
+           Number(exact::KnownUnitFactorClearanceRatio(), 3, decimalSeparator),
            Number(exact::kRuleOfThumbRatio, 1, decimalSeparator),
            Number(exact::RuleOfThumbClearance(R1), kMetreDecimals, decimalSeparator),
            Number(R1, kMetreDecimals, decimalSeparator));
