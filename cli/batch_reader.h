@@ -49,7 +49,6 @@ class BatchReader {
   bool Next(BatchCase& batchCase);
 
   std::uint64_t BytesRead() const { return headerBytes_ + (records_ ? records_->BytesRead() : 0); }
-  char Delimiter() const { return delimiter_; }
 
  private:
   std::istream& in_;
