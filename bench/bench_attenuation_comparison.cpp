@@ -12,19 +12,21 @@
 #include <QPushButton>
 #include <memory>
 
-#include "ui/chart_menu.h"
-#include "ui/chart_tools.h"
-#include "ui/line_chart.h"
+#include "ui/chart_view/chart_menu.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/line_chart.h"
 #include "bench/window_fixture.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/window/main_window.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 
 std::unique_ptr<MainWindow> Window(bool curves) {
   auto form = ke::bench::UnshownWindow(1);
   if (curves) {
-    ke::ui::ChartMenu& menu = form->chartTools->menu(ke::ChartId::Chart3);
+    ke::ui::ChartMenu& menu = form->chartTools->menu(ke::ChartId::Attenuation);
     menu.action(ke::ui::ChartAction::ShowExactCurve)->trigger();
     menu.action(ke::ui::ChartAction::ShowItuCurve)->trigger();
   }

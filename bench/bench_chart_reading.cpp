@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "charts/attenuation_series.h"
-#include "ui/chart_tools.h"
-#include "ui/line_chart.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/line_chart.h"
 #include "bench/window_fixture.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/window/main_window.h"
+#include "ui/widgets/variant_selector.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ ke::test::MemoryView VariantOneWithTenZones() {
 // Reads every series in ascending X; returns the number of points read.
 std::size_t ReadAllSeries(ke::test::MemoryView& view) {
   std::size_t points = 0;
-  for (ke::ChartId chart : {ke::ChartId::Chart1, ke::ChartId::Chart2, ke::ChartId::Chart3}) {
+  for (ke::ChartId chart : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
     for (int i = 0; i < view.SeriesCount(chart); ++i) {
       for (const ke::charts::Point& p : view.ChartSeries(chart, i).Points()) {
         benchmark::DoNotOptimize(p.y);

@@ -56,7 +56,7 @@ ke::charts::Series Variant1Curve() {
   ke::test::MemoryView view;
   ke::LoadVariant(view, 1);
   ke::RunComputeCommand(view, '.');
-  return view.ChartSeries(ke::ChartId::Chart3, ke::charts::kCurveSeries);
+  return view.ChartSeries(ke::ChartId::Attenuation, ke::charts::kCurveSeries);
 }
 
 void BM_ExactCurve(benchmark::State& state) {

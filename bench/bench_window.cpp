@@ -23,9 +23,11 @@
 #include <memory>
 
 #include "bench/window_fixture.h"
-#include "ui/main_window.h"
-#include "ui/line_chart.h"
-#include "ui/spin_edit.h"
+#include "ui/window/main_window.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 

@@ -12,8 +12,10 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/window/main_window.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 namespace ke::bench {
 

@@ -9,7 +9,7 @@ namespace ke::charts {
 
 void AddAttenuationSeries(const CalcState& st, SeriesTarget& view) {
   // Markers: clearance c_k = h -/+ 5k, formed inside the statement of v_k.
-  charts::Series& markers = view.ChartSeries(ChartId::Chart3, kMarkerSeries);
+  charts::Series& markers = view.ChartSeries(ChartId::Attenuation, kMarkerSeries);
   for (int k = 1; k <= kMarkerCount; ++k) {
     const long double clearance = L(st.h) > 0.0L ? L(st.h) - kClearanceStep * k : L(st.h) + kClearanceStep * k;
     const Real6 v = attenuation::ReducedClearance(clearance, st.Rz[1]);
@@ -18,7 +18,7 @@ void AddAttenuationSeries(const CalcState& st, SeriesTarget& view) {
   }
 
   // Curve: w_k is the reduced clearance of Rz[8] - 5k; the point stands at X = -w_k.
-  charts::Series& curve = view.ChartSeries(ChartId::Chart3, kCurveSeries);
+  charts::Series& curve = view.ChartSeries(ChartId::Attenuation, kCurveSeries);
   for (int k = 1; k <= kCurvePointCount; ++k) {
     const Real6 w = attenuation::ReducedClearance(L(st.Rz[8]) - kClearanceStep * k, st.Rz[1]);
     Real6 x;
@@ -29,8 +29,8 @@ void AddAttenuationSeries(const CalcState& st, SeriesTarget& view) {
 
   // Reference lines at X = ±√2, the reduced clearances of the clearances ∓Rz[1].
   const double root2 = static_cast<double>(x87::Sqrt(2.0L));
-  charts::Series& positive = view.ChartSeries(ChartId::Chart3, kPositiveReferenceSeries);
-  charts::Series& negative = view.ChartSeries(ChartId::Chart3, kNegativeReferenceSeries);
+  charts::Series& positive = view.ChartSeries(ChartId::Attenuation, kPositiveReferenceSeries);
+  charts::Series& negative = view.ChartSeries(ChartId::Attenuation, kNegativeReferenceSeries);
   for (int j = 0; j < kReferencePointCount; ++j) {
     positive.Add(root2, j, kReferenceColour);
     negative.Add(-root2, j, kReferenceColour);

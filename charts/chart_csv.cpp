@@ -37,15 +37,15 @@ void AppendNumber(std::string& out, double value) {
 
 std::string_view CsvHeader(ChartId chart) {
   switch (chart) {
-    case ChartId::Chart1: return "series,role,z_m,y_m";
-    case ChartId::Chart2: return "series,role,x_m,y_m";
-    case ChartId::Chart3: return "series,role,reduced_clearance,attenuation_factor";
+    case ChartId::LongitudinalSection: return "series,role,z_m,y_m";
+    case ChartId::CrossSection: return "series,role,x_m,y_m";
+    case ChartId::Attenuation: return "series,role,reduced_clearance,attenuation_factor";
   }
   return {};
 }
 
 std::string SeriesRole(ChartId chart, int index, int zoneCount) {
-  if (chart == ChartId::Chart3) {
+  if (chart == ChartId::Attenuation) {
     if (index < 0 || index >= kChart3SeriesCount) return std::string(kUnusedRole);
     return std::string(kAttenuationRoles[static_cast<std::size_t>(index)]);
   }
@@ -72,7 +72,7 @@ int ZoneCountOf(std::span<const Series> series) {
 }
 
 std::string ChartCsv(ChartId chart, std::span<const Series> series) {
-  return ChartCsv(chart, series, chart == ChartId::Chart3 ? 0 : ZoneCountOf(series));
+  return ChartCsv(chart, series, chart == ChartId::Attenuation ? 0 : ZoneCountOf(series));
 }
 
 std::string ChartCsv(ChartId chart, std::span<const Series> series, int zoneCount) {

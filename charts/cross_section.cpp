@@ -14,13 +14,13 @@ void AddCrossSection(CalcState& st, SeriesTarget& view) {
   if (st.NF < 1) return;
 
   const auto& steps = geometry::AngleSteps();
-  charts::Series& obstacle = view.ChartSeries(ChartId::Chart2, kObstacleSeries);
+  charts::Series& obstacle = view.ChartSeries(ChartId::CrossSection, kObstacleSeries);
   const double obstacleY = -static_cast<double>(L(st.h));
   for (int n = 1; n <= st.NF; ++n) {
     st.Rz[n] = geometry::ZoneRadius(st.lam, st.r, st.z0, n);
     const Colour colour = st.ColorCycle[ColourEntry(n)];
-    charts::Series& upper = view.ChartSeries(ChartId::Chart2, UpperHalfSeries(n));
-    charts::Series& lower = view.ChartSeries(ChartId::Chart2, LowerHalfSeries(n, st.NF));
+    charts::Series& upper = view.ChartSeries(ChartId::CrossSection, UpperHalfSeries(n));
+    charts::Series& lower = view.ChartSeries(ChartId::CrossSection, LowerHalfSeries(n, st.NF));
     Real6* const xz = st.xz[n].data();
     Real6* const yz = st.yz[n].data();
     const long double radius = L(st.Rz[n]);  // the same load for every step of the zone

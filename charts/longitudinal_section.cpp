@@ -17,7 +17,7 @@ void AddLongitudinalSection(CalcState& st, SeriesTarget& view) {
   if (st.NF < 1) return;
 
   const auto& steps = geometry::AngleSteps();
-  charts::Series& marker = view.ChartSeries(ChartId::Chart1, kObstacleSeries);
+  charts::Series& marker = view.ChartSeries(ChartId::LongitudinalSection, kObstacleSeries);
   const double markerX = static_cast<double>(L(st.zc));
   const Real6* const lastZone = st.yz[st.NF].data();
   // Loads that are the same for every step.
@@ -26,8 +26,8 @@ void AddLongitudinalSection(CalcState& st, SeriesTarget& view) {
   for (int n = 1; n <= st.NF; ++n) {
     st.bz[n] = geometry::ZoneSemiAxis(st.r, st.lam, n);
     const Colour colour = st.ColorCycle[ColourEntry(n)];
-    charts::Series& upper = view.ChartSeries(ChartId::Chart1, UpperHalfSeries(n));
-    charts::Series& lower = view.ChartSeries(ChartId::Chart1, LowerHalfSeries(n, st.NF));
+    charts::Series& upper = view.ChartSeries(ChartId::LongitudinalSection, UpperHalfSeries(n));
+    charts::Series& lower = view.ChartSeries(ChartId::LongitudinalSection, LowerHalfSeries(n, st.NF));
     Real6* const yz = st.yz[n].data();
     const long double semiAxis = L(st.bz[n]);
     for (int q = 1; q <= kAngleSteps; ++q) {

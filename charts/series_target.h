@@ -9,7 +9,8 @@
 
 namespace ke {
 
-enum class ChartId : int { Chart1, Chart2, Chart3 };
+// The three charts, in design order (Chart1, Chart2, Chart3).
+enum class ChartId : int { LongitudinalSection, CrossSection, Attenuation };
 inline constexpr int kChart1SeriesCount = 21;  // longitudinal section
 inline constexpr int kChart2SeriesCount = 21;  // cross-section
 inline constexpr int kChart3SeriesCount = 4;   // attenuation factor

@@ -31,9 +31,9 @@ void AppendDouble(std::string& out, double value) {
 
 std::string_view ChartKey(ChartId chart) {
   switch (chart) {
-    case ChartId::Chart1: return "longitudinal";
-    case ChartId::Chart2: return "cross-section";
-    case ChartId::Chart3: break;
+    case ChartId::LongitudinalSection: return "longitudinal";
+    case ChartId::CrossSection: return "cross-section";
+    case ChartId::Attenuation: break;
   }
   return "attenuation";
 }
@@ -49,7 +49,7 @@ std::string ColourName(Colour colour) {
 
 void AppendSeriesCsv(std::string& out, const RecordedView& view) {
   out += "chart,series,x,y,colour\n";
-  for (ChartId chart : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+  for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
     const std::string_view key = ChartKey(chart);
     for (int index = 0; index < SeriesCountOf(chart); ++index) {
       for (const charts::Point& point : view.Series(chart, index).Points()) {

@@ -58,10 +58,10 @@ std::optional<ComputeOutcome> RunComputeCommand(ComputeView& view, char decimalS
   view.SetMessageVisible(false);
   view.SetFieldColour(Field::NF, clWindow);
   for (int i = 0; i < kChart1SeriesCount; ++i) {
-    view.ChartSeries(ChartId::Chart1, i).Clear();
-    view.ChartSeries(ChartId::Chart2, i).Clear();
+    view.ChartSeries(ChartId::LongitudinalSection, i).Clear();
+    view.ChartSeries(ChartId::CrossSection, i).Clear();
   }
-  for (int i = 0; i < kChart3SeriesCount; ++i) view.ChartSeries(ChartId::Chart3, i).Clear();
+  for (int i = 0; i < kChart3SeriesCount; ++i) view.ChartSeries(ChartId::Attenuation, i).Clear();
   const auto state = std::make_unique<CalcState>();
   CalcState& st = *state;
 

@@ -41,9 +41,9 @@ charts::Series& RecordedView::ChartSeries(ChartId chart, int index) {
 const charts::Series& RecordedView::Series(ChartId chart, int index) const {
   const auto i = static_cast<std::size_t>(index);
   switch (chart) {
-    case ChartId::Chart1: return chart1_.at(i);
-    case ChartId::Chart2: return chart2_.at(i);
-    case ChartId::Chart3: break;
+    case ChartId::LongitudinalSection: return chart1_.at(i);
+    case ChartId::CrossSection: return chart2_.at(i);
+    case ChartId::Attenuation: break;
   }
   return chart3_.at(i);
 }

@@ -59,9 +59,9 @@ class RecordedView : public ComputeView {
 // The number of series of a chart: 21, 21 or 4.
 constexpr int SeriesCountOf(ChartId chart) {
   switch (chart) {
-    case ChartId::Chart1: return kChart1SeriesCount;
-    case ChartId::Chart2: return kChart2SeriesCount;
-    case ChartId::Chart3: return kChart3SeriesCount;
+    case ChartId::LongitudinalSection: return kChart1SeriesCount;
+    case ChartId::CrossSection: return kChart2SeriesCount;
+    case ChartId::Attenuation: return kChart3SeriesCount;
   }
   return 0;
 }

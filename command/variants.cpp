@@ -30,11 +30,11 @@ void LoadVariant(ComputeView& view, int value) {
 
 void RunClearCommand(ComputeView& view) {
   for (int field = 0; field < kFieldCount; ++field) view.SetFieldText(static_cast<Field>(field), kClearedFieldText);
-  view.ChartSeries(ChartId::Chart3, 0).Clear();
-  view.ChartSeries(ChartId::Chart3, 1).Clear();
+  view.ChartSeries(ChartId::Attenuation, 0).Clear();
+  view.ChartSeries(ChartId::Attenuation, 1).Clear();
   for (int i = 0; i < kChart1SeriesCount; ++i) {
-    view.ChartSeries(ChartId::Chart1, i).Clear();
-    view.ChartSeries(ChartId::Chart2, i).Clear();
+    view.ChartSeries(ChartId::LongitudinalSection, i).Clear();
+    view.ChartSeries(ChartId::CrossSection, i).Clear();
   }
 }
 

@@ -15,9 +15,11 @@
 #include "calc/decimal_separator.h"
 #include "cli/compute_arguments.h"
 #include "cli/language_choice.h"
-#include "ui/main_window.h"
-#include "ui/qt_translations.h"
-#include "ui/window_text.h"
+#include "ui/window/main_window.h"
+#include "ui/texts/qt_translations.h"
+#include "ui/texts/window_text.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 

@@ -43,7 +43,7 @@ TEST(ChartCsv, Basic) {
       kChart1SeriesCount, {{0, {{3, -50.5}, {3, -51.25}}},
                            {1, {{10, 0.1}, {-10, 0.1}, {0, 164.316767252}}},
                            {2, {{10, -0.1}, {-10, -0.1}, {0, -164.316767252}}}});
-  EXPECT_EQ(ChartCsv(ChartId::Chart1, longitudinal),
+  EXPECT_EQ(ChartCsv(ChartId::LongitudinalSection, longitudinal),
             "series,role,z_m,y_m\n"
             "0,obstacle,3,-50.5\n"
             "0,obstacle,3,-51.25\n"  // equal X: order of addition
@@ -57,7 +57,7 @@ TEST(ChartCsv, Basic) {
   const std::vector<Series> attenuation = Build(
       kChart3SeriesCount, {{0, {{-0.4303315, 0.759}}}, {1, {{-3.5, 0.05}, {0.5, 1.17}}},
                            {2, {{std::sqrt(2.0), 0}}}, {3, {{-std::sqrt(2.0), 2}}}});
-  EXPECT_EQ(ChartCsv(ChartId::Chart3, attenuation),
+  EXPECT_EQ(ChartCsv(ChartId::Attenuation, attenuation),
             "series,role,reduced_clearance,attenuation_factor\n"
             "0,markers,-0.4303315,0.759\n"
             "1,curve,-3.5,0.05\n"
@@ -67,12 +67,12 @@ TEST(ChartCsv, Basic) {
 }
 
 TEST(ChartCsv, EmptyChartsGiveTheHeaderAlone) {
-  EXPECT_EQ(ChartCsv(ChartId::Chart1, Build(kChart1SeriesCount, {})), "series,role,z_m,y_m\n");
-  EXPECT_EQ(ChartCsv(ChartId::Chart2, Build(kChart2SeriesCount, {})), "series,role,x_m,y_m\n");
-  EXPECT_EQ(ChartCsv(ChartId::Chart3, Build(kChart3SeriesCount, {})),
+  EXPECT_EQ(ChartCsv(ChartId::LongitudinalSection, Build(kChart1SeriesCount, {})), "series,role,z_m,y_m\n");
+  EXPECT_EQ(ChartCsv(ChartId::CrossSection, Build(kChart2SeriesCount, {})), "series,role,x_m,y_m\n");
+  EXPECT_EQ(ChartCsv(ChartId::Attenuation, Build(kChart3SeriesCount, {})),
             "series,role,reduced_clearance,attenuation_factor\n");
   // After Clear only Chart3's reference lines are left.
-  EXPECT_EQ(ChartCsv(ChartId::Chart3, Build(kChart3SeriesCount, {{3, {{-1.5, 1}}}})),
+  EXPECT_EQ(ChartCsv(ChartId::Attenuation, Build(kChart3SeriesCount, {{3, {{-1.5, 1}}}})),
             "series,role,reduced_clearance,attenuation_factor\n"
             "3,reference -sqrt2,-1.5,1\n");
 }
@@ -99,7 +99,7 @@ TEST(ChartCsv, NumberForms) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
-    const std::string csv = ChartCsv(ChartId::Chart2, Build(kChart2SeriesCount, {{0, {{row.value, row.value}}}}));
+    const std::string csv = ChartCsv(ChartId::CrossSection, Build(kChart2SeriesCount, {{0, {{row.value, row.value}}}}));
     const std::string expected = std::string("series,role,x_m,y_m\n0,obstacle,") + row.text + "," + row.text + "\n";
     ASSERT_EQ(csv, expected);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(std::strtod(row.text, nullptr)), std::bit_cast<std::uint64_t>(row.value));
@@ -113,22 +113,22 @@ TEST(ChartCsv, Roles) {
     const char* role;
   };
   const Row rows[] = {
-      {ChartId::Chart1, 0, 8, "obstacle"},
-      {ChartId::Chart2, 0, 0, "obstacle"},
-      {ChartId::Chart1, 1, 8, "zone 1 upper"},
-      {ChartId::Chart1, 8, 8, "zone 8 upper"},
-      {ChartId::Chart1, 9, 8, "zone 1 lower"},
-      {ChartId::Chart2, 16, 8, "zone 8 lower"},
-      {ChartId::Chart2, 17, 8, "unused"},
-      {ChartId::Chart1, 10, 10, "zone 10 upper"},
-      {ChartId::Chart1, 20, 10, "zone 10 lower"},
-      {ChartId::Chart1, 2, 1, "zone 1 lower"},
-      {ChartId::Chart1, 1, 0, "unused"},
-      {ChartId::Chart3, 0, 8, "markers"},
-      {ChartId::Chart3, 1, 8, "curve"},
-      {ChartId::Chart3, 2, 8, "reference +sqrt2"},
-      {ChartId::Chart3, 3, 8, "reference -sqrt2"},
-      {ChartId::Chart3, 4, 8, "unused"},
+      {ChartId::LongitudinalSection, 0, 8, "obstacle"},
+      {ChartId::CrossSection, 0, 0, "obstacle"},
+      {ChartId::LongitudinalSection, 1, 8, "zone 1 upper"},
+      {ChartId::LongitudinalSection, 8, 8, "zone 8 upper"},
+      {ChartId::LongitudinalSection, 9, 8, "zone 1 lower"},
+      {ChartId::CrossSection, 16, 8, "zone 8 lower"},
+      {ChartId::CrossSection, 17, 8, "unused"},
+      {ChartId::LongitudinalSection, 10, 10, "zone 10 upper"},
+      {ChartId::LongitudinalSection, 20, 10, "zone 10 lower"},
+      {ChartId::LongitudinalSection, 2, 1, "zone 1 lower"},
+      {ChartId::LongitudinalSection, 1, 0, "unused"},
+      {ChartId::Attenuation, 0, 8, "markers"},
+      {ChartId::Attenuation, 1, 8, "curve"},
+      {ChartId::Attenuation, 2, 8, "reference +sqrt2"},
+      {ChartId::Attenuation, 3, 8, "reference -sqrt2"},
+      {ChartId::Attenuation, 4, 8, "unused"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(SeriesRole(row.chart, row.index, row.zoneCount), row.role)
@@ -158,12 +158,12 @@ TEST(ChartCsv, ZoneCountReadFromTheFilledSeries) {
     EXPECT_EQ(ZoneCountOf(Build(kChart1SeriesCount, fills)), row.zoneCount);
   }
   // The roles follow the zone count read: NF = 8, ended at zone 2.
-  EXPECT_EQ(ChartCsv(ChartId::Chart1, Build(kChart1SeriesCount, {{1, {{1, 2}}}, {9, {{1, -2}}}})),
+  EXPECT_EQ(ChartCsv(ChartId::LongitudinalSection, Build(kChart1SeriesCount, {{1, {{1, 2}}}, {9, {{1, -2}}}})),
             "series,role,z_m,y_m\n"
             "1,zone 1 upper,1,2\n"
             "9,zone 1 lower,1,-2\n");
   // A zone count given overrides the one read.
-  EXPECT_EQ(ChartCsv(ChartId::Chart1, Build(kChart1SeriesCount, {{2, {{1, 2}}}}), 1),
+  EXPECT_EQ(ChartCsv(ChartId::LongitudinalSection, Build(kChart1SeriesCount, {{2, {{1, 2}}}}), 1),
             "series,role,z_m,y_m\n"
             "2,zone 1 lower,1,2\n");
 }

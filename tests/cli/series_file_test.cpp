@@ -45,9 +45,9 @@ TEST(SeriesFile, EveryPointInTheChartsOrder) {
   while (reader.Next(record)) {
     ASSERT_EQ(record.fields.size(), 5u);
     ++lines;
-    const ChartId chart = record.fields[0] == "longitudinal"    ? ChartId::Chart1
-                          : record.fields[0] == "cross-section" ? ChartId::Chart2
-                                                                : ChartId::Chart3;
+    const ChartId chart = record.fields[0] == "longitudinal"    ? ChartId::LongitudinalSection
+                          : record.fields[0] == "cross-section" ? ChartId::CrossSection
+                                                                : ChartId::Attenuation;
     ASSERT_EQ(ChartKey(chart), record.fields[0]);
     const int index = std::stoi(record.fields[1]);
     const auto& points = view.Series(chart, index).Points();
@@ -60,7 +60,7 @@ TEST(SeriesFile, EveryPointInTheChartsOrder) {
     ++at;
   }
   std::size_t total = 0;
-  for (ChartId chart : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+  for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
     for (int i = 0; i < SeriesCountOf(chart); ++i) {
       EXPECT_EQ((seen[{std::string(ChartKey(chart)), i}]), view.Series(chart, i).Count());
       total += view.Series(chart, i).Count();

@@ -71,17 +71,17 @@ TEST_F(ChartCsvAfterCompute, ChosenLines) {
     std::vector<std::pair<std::size_t, std::string>> lines;  // 0-based line, its text
   };
   const Expected charts[] = {
-      {ChartId::Chart1, 1 + 3 * 359,
+      {ChartId::LongitudinalSection, 1 + 3 * 359,
        {{0, "series,role,z_m,y_m"},
         {1, "0,obstacle,-40000,-323.8195683537051"},
         {2, "0,obstacle,-40000,-323.6944498610683"},
         {1077, "2,zone 1 lower,50000.74999439716,-2.038499425925586e-10"}}},
-      {ChartId::Chart2, 1 + 3 * 359,
+      {ChartId::CrossSection, 1 + 3 * 359,
        {{0, "series,role,x_m,y_m"},
         {1, "0,obstacle,-164.31676725158468,-50"},
         {1076, "2,zone 1 lower,164.29174101212993,-2.867723006536835"},
         {1077, "2,zone 1 lower,164.29174101212993,-2.86772300632947"}}},
-      {ChartId::Chart3, 1 + 10 + 300 + 3 + 3,
+      {ChartId::Attenuation, 1 + 10 + 300 + 3 + 3,
        {{0, "series,role,reduced_clearance,attenuation_factor"},
         {1, "0,markers,-0.3872983346204819,0.7295170754359788"},
         {10, "0,markers,0,0.5"},
@@ -100,7 +100,7 @@ TEST_F(ChartCsvAfterCompute, ChosenLines) {
 // Row by row, the text is the chart's series: index, role, and X and Y that read back bit
 // for bit, in the order the chart joins them.
 TEST_F(ChartCsvAfterCompute, EveryRowReadsBackAsTheChartsPoint) {
-  for (ChartId chart : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+  for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
     SCOPED_TRACE(static_cast<int>(chart));
     const std::vector<charts::Series> series = SeriesOf(chart);
     const std::string text = charts::ChartCsv(chart, series);
@@ -124,8 +124,8 @@ TEST_F(ChartCsvAfterCompute, EveryRowReadsBackAsTheChartsPoint) {
 // Clear leaves Chart3's reference lines, and nothing else, in the text.
 TEST_F(ChartCsvAfterCompute, AfterClear) {
   RunClearCommand(view);
-  EXPECT_EQ(charts::ChartCsv(ChartId::Chart1, SeriesOf(ChartId::Chart1)), "series,role,z_m,y_m\n");
-  EXPECT_EQ(charts::ChartCsv(ChartId::Chart3, SeriesOf(ChartId::Chart3)),
+  EXPECT_EQ(charts::ChartCsv(ChartId::LongitudinalSection, SeriesOf(ChartId::LongitudinalSection)), "series,role,z_m,y_m\n");
+  EXPECT_EQ(charts::ChartCsv(ChartId::Attenuation, SeriesOf(ChartId::Attenuation)),
             "series,role,reduced_clearance,attenuation_factor\n"
             "2,reference +sqrt2,1.4142135623730951,0\n"
             "2,reference +sqrt2,1.4142135623730951,1\n"

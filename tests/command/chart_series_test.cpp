@@ -81,7 +81,7 @@ TEST(ZoneCharts, PointCountsPerSeries) {
     SCOPED_TRACE(row.NF);
     MemoryView view;
     Build({100, 100, 10, 50, row.NF}, view, Upto::LongitudinalSection);
-    for (ChartId chart : {ChartId::Chart1, ChartId::Chart2}) {
+    for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
       EXPECT_EQ(view.ChartSeries(chart, 0).Count(), static_cast<std::size_t>(row.obstaclePoints));
       for (int i = 1; i < kChart1SeriesCount; ++i) {
         EXPECT_EQ(view.ChartSeries(chart, i).Count(), i <= row.lastZoneSeries ? 359u : 0u) << "series " << i;
@@ -101,13 +101,13 @@ TEST(ZoneCharts, ZoneColoursRepeatAfterEight) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.zone);
     EXPECT_EQ(st->ColorCycle[row.zone <= 8 ? row.zone : row.zone - 8], row.colour);
-    for (ChartId chart : {ChartId::Chart1, ChartId::Chart2}) {
+    for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
       for (int index : {row.zone, 10 + row.zone}) {
         for (const charts::Point& p : PointsOf(view, chart, index)) ASSERT_EQ(p.colour, row.colour);
       }
     }
   }
-  for (ChartId chart : {ChartId::Chart1, ChartId::Chart2}) {
+  for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
     for (const charts::Point& p : PointsOf(view, chart, 0)) ASSERT_EQ(p.colour, clBlack);
   }
 }
@@ -153,8 +153,8 @@ TEST(CrossSection, SeriesHoldTheTablePointsInOrderOfX) {
     const auto byX = [](const charts::Point& a, const charts::Point& b) { return a.x < b.x; };
     std::stable_sort(upper.begin(), upper.end(), byX);
     std::stable_sort(lower.begin(), lower.end(), byX);
-    EXPECT_EQ(PointsOf(view, ChartId::Chart2, n), upper);
-    EXPECT_EQ(PointsOf(view, ChartId::Chart2, 8 + n), lower);
+    EXPECT_EQ(PointsOf(view, ChartId::CrossSection, n), upper);
+    EXPECT_EQ(PointsOf(view, ChartId::CrossSection, 8 + n), lower);
   }
 }
 
@@ -173,7 +173,7 @@ TEST(CrossSection, ObstacleEdge) {
     SCOPED_TRACE(row.reason);
     MemoryView view;
     Build(row.path, view, Upto::CrossSection);
-    const auto& edge = PointsOf(view, ChartId::Chart2, 0);
+    const auto& edge = PointsOf(view, ChartId::CrossSection, 0);
     ASSERT_EQ(edge.size(), 2872u);
     EXPECT_EQ(XY(edge.front()), row.first);
     EXPECT_EQ(XY(edge.back()), row.last);
@@ -185,7 +185,7 @@ TEST(CrossSection, ObstacleAtTheReceiverPutsEveryZonePointAtTheOrigin) {
   MemoryView view;
   Build({100, 100, 100, 50, 8}, view, Upto::CrossSection);
   for (int i = 1; i <= 16; ++i) {
-    for (const charts::Point& p : PointsOf(view, ChartId::Chart2, i)) {
+    for (const charts::Point& p : PointsOf(view, ChartId::CrossSection, i)) {
       ASSERT_TRUE(p.x == 0 && p.y == 0) << "series " << i;  // the lower halves at -0
     }
   }
@@ -203,7 +203,7 @@ TEST(LongitudinalSection, EllipseOfTheFirstZone) {
   EXPECT_EQ(Sig(st->bz[1]), "273.861278753");
   EXPECT_EQ(Sig(st->bz[8]), "774.596669242");
 
-  const auto& upper = PointsOf(view, ChartId::Chart1, 1);
+  const auto& upper = PointsOf(view, ChartId::LongitudinalSection, 1);
   const auto at = [&](const char* x) {
     return std::count_if(upper.begin(), upper.end(), [&](const charts::Point& p) { return Sig(p.x) == x; });
   };
@@ -228,7 +228,7 @@ TEST(LongitudinalSection, EllipseOfTheFirstZone) {
     }
   }
   // The lower half is the mirror image.
-  const auto& lower = PointsOf(view, ChartId::Chart1, 9);
+  const auto& lower = PointsOf(view, ChartId::LongitudinalSection, 9);
   ASSERT_EQ(lower.size(), upper.size());
   for (std::size_t i = 0; i < upper.size(); ++i) ASSERT_EQ(lower[i].y, -upper[i].y);
 }
@@ -252,7 +252,7 @@ TEST(LongitudinalSection, ObstacleMarkerFollowsTheClearance) {
     SCOPED_TRACE(row.reason);
     MemoryView view;
     const auto st = Build(row.path, view, Upto::LongitudinalSection);
-    const auto& marker = PointsOf(view, ChartId::Chart1, 0);
+    const auto& marker = PointsOf(view, ChartId::LongitudinalSection, 0);
     ASSERT_EQ(marker.size(), 2872u);
     // All points share X = zc, so they keep the order of addition: zones 1..7, then 8.
     const auto split = marker.begin() + 7 * 359;
@@ -277,7 +277,7 @@ TEST(LongitudinalSection, ObstacleMarkerFollowsTheClearance) {
 TEST(LongitudinalSection, OneZoneMarkerReadsTheValueJustStored) {
   MemoryView view;
   const auto st = Build({100, 100, 10, 50, 1}, view, Upto::LongitudinalSection);
-  const auto& marker = PointsOf(view, ChartId::Chart1, 0);
+  const auto& marker = PointsOf(view, ChartId::LongitudinalSection, 0);
   ASSERT_EQ(marker.size(), 359u);
   for (std::size_t q = 1; q <= 359; ++q) {
     const long double ellipse = std::fabs(LoadReal6(st->bz[1]) * geometry::AngleSteps()[q].cos);
@@ -326,7 +326,7 @@ TEST(AttenuationChart, Markers) {
     SCOPED_TRACE(row.reason);
     MemoryView view;
     Build(row.path, view);
-    const auto& markers = PointsOf(view, ChartId::Chart3, charts::kMarkerSeries);
+    const auto& markers = PointsOf(view, ChartId::Attenuation, charts::kMarkerSeries);
     std::vector<std::string> texts;
     for (const charts::Point& p : markers) {
       texts.push_back(XY6(p));
@@ -371,7 +371,7 @@ TEST(AttenuationChart, Curve) {
     SCOPED_TRACE(row.reason);
     MemoryView view;
     const auto st = Build(row.path, view);
-    const auto& curve = PointsOf(view, ChartId::Chart3, charts::kCurveSeries);
+    const auto& curve = PointsOf(view, ChartId::Attenuation, charts::kCurveSeries);
     ASSERT_EQ(curve.size(), 300u);
     // X falls with k, so point k stands at position 300 - k in order of X.
     for (const auto& [k, text] : row.points) EXPECT_EQ(XY6(curve[300 - k]), text) << "k = " << k;
@@ -395,8 +395,8 @@ TEST(AttenuationChart, CurvePointsOfFewZonesMeetTheMarkers) {
   // NF = 5, h = 50: curve point k and marker 10 - k are the reduced clearance of 5k m.
   MemoryView view;
   Build({100, 100, 10, 50, 5}, view);
-  const auto& markers = PointsOf(view, ChartId::Chart3, charts::kMarkerSeries);
-  const auto& curve = PointsOf(view, ChartId::Chart3, charts::kCurveSeries);
+  const auto& markers = PointsOf(view, ChartId::Attenuation, charts::kMarkerSeries);
+  const auto& curve = PointsOf(view, ChartId::Attenuation, charts::kCurveSeries);
   for (int k = 1; k <= 9; ++k) {
     EXPECT_EQ(curve[static_cast<std::size_t>(300 - k)].x, markers[static_cast<std::size_t>(9 - k)].x) << k;
     EXPECT_EQ(curve[static_cast<std::size_t>(300 - k)].y, markers[static_cast<std::size_t>(9 - k)].y) << k;
@@ -409,8 +409,8 @@ TEST(AttenuationChart, ReferenceLines) {
   constexpr double kRoot2 = 1.4142135623730951;
   const std::vector<charts::Point> positive = {{kRoot2, 0, clBlack}, {kRoot2, 1, clBlack}, {kRoot2, 2, clBlack}};
   const std::vector<charts::Point> negative = {{-kRoot2, 0, clBlack}, {-kRoot2, 1, clBlack}, {-kRoot2, 2, clBlack}};
-  EXPECT_EQ(PointsOf(view, ChartId::Chart3, charts::kPositiveReferenceSeries), positive);
-  EXPECT_EQ(PointsOf(view, ChartId::Chart3, charts::kNegativeReferenceSeries), negative);
+  EXPECT_EQ(PointsOf(view, ChartId::Attenuation, charts::kPositiveReferenceSeries), positive);
+  EXPECT_EQ(PointsOf(view, ChartId::Attenuation, charts::kNegativeReferenceSeries), negative);
 }
 
 }  // namespace

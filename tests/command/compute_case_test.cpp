@@ -94,11 +94,11 @@ TEST(ComputeCase, InputsAreTheVariantsTextsWithTheGivenOnesOver) {
 TEST(ComputeCase, EachCaseStartsFromANewWindow) {
   RecordedView view;
   RunCase(view, Inputs(1), '.');
-  ASSERT_GT(view.Series(ChartId::Chart1, 1).Count(), 0u);
+  ASSERT_GT(view.Series(ChartId::LongitudinalSection, 1).Count(), 0u);
   // The message ending of stage 1 leaves the charts as they were: in a new window, empty.
   const CaseOutcome outcome = RunCase(view, Inputs(1, {.NF = "11"}), '.');
   EXPECT_EQ(outcome.ending, Ending::Message);
-  for (ChartId chart : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+  for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
     for (int i = 0; i < SeriesCountOf(chart); ++i) EXPECT_TRUE(view.Series(chart, i).Empty());
   }
   EXPECT_EQ(view.FieldColour(Field::NF), clRed);

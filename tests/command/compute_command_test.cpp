@@ -62,7 +62,7 @@ std::string ResultTexts(const MemoryView& view) {
 // The number of points in each chart.
 std::string ChartCounts(MemoryView& view) {
   std::string counts;
-  for (ChartId chart : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+  for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
     std::size_t total = 0;
     for (int i = 0; i < view.SeriesCount(chart); ++i) total += view.ChartSeries(chart, i).Count();
     if (!counts.empty()) counts += ' ';
@@ -73,12 +73,12 @@ std::string ChartCounts(MemoryView& view) {
 
 // The point counts of series 0..20 of Chart1 and Chart2 for 8 zones, and of Chart3.
 void ExpectEightZoneSeries(MemoryView& view) {
-  for (ChartId chart : {ChartId::Chart1, ChartId::Chart2}) {
+  for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
     EXPECT_EQ(view.ChartSeries(chart, 0).Count(), 2872u);
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(view.ChartSeries(chart, i).Count(), i <= 16 ? 359u : 0u) << i;
   }
   const std::size_t chart3[] = {10, 300, 3, 3};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(view.ChartSeries(ChartId::Chart3, i).Count(), chart3[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(view.ChartSeries(ChartId::Attenuation, i).Count(), chart3[i]) << i;
 }
 
 constexpr const char* kFilled = "8616 8616 316";
@@ -206,11 +206,11 @@ TEST(ComputeCommand, SecondRunReplacesThePoints) {
   MemoryView view;
   LoadVariant(view, 1);
   ASSERT_EQ(Compute(view), "");
-  const auto curve = view.ChartSeries(ChartId::Chart3, 1).Points();
+  const auto curve = view.ChartSeries(ChartId::Attenuation, 1).Points();
   view.ResetChangeCounts();
   ASSERT_EQ(Compute(view), "");
   ExpectEightZoneSeries(view);
-  EXPECT_EQ(view.ChartSeries(ChartId::Chart3, 1).Points(), curve);
+  EXPECT_EQ(view.ChartSeries(ChartId::Attenuation, 1).Points(), curve);
   EXPECT_EQ(ChangedResults(view), "");
 }
 

@@ -24,7 +24,7 @@ namespace {
 const charts::Series& CurveAfterCompute(MemoryView& view, int variant) {
   LoadVariant(view, variant);
   RunComputeCommand(view, '.');
-  return view.ChartSeries(ChartId::Chart3, charts::kCurveSeries);
+  return view.ChartSeries(ChartId::Attenuation, charts::kCurveSeries);
 }
 
 // Points of variant 1's curve (k as in the curve's builder), with the factors of their X
@@ -120,7 +120,7 @@ Shown ShownBy(MemoryView& view) {
   }
   shown.caption = view.MessageCaption();
   shown.visible = view.MessageVisible();
-  for (ChartId chart : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+  for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
     for (int i = 0; i < view.SeriesCount(chart); ++i) shown.series.push_back(view.ChartSeries(chart, i).Points());
   }
   return shown;
@@ -129,7 +129,7 @@ Shown ShownBy(MemoryView& view) {
 // The extra curves, the readout values and the root search, as a window calls them
 // between commands.
 void UseEverythingBeside(MemoryView& view) {
-  const charts::Series& curve = view.ChartSeries(ChartId::Chart3, charts::kCurveSeries);
+  const charts::Series& curve = view.ChartSeries(ChartId::Attenuation, charts::kCurveSeries);
   charts::Series exactCurve, ituCurve;
   charts::BuildExactCurve(curve, exactCurve);
   charts::BuildItuCurve(curve, ituCurve);

@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "box_closer.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/window/main_window.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 

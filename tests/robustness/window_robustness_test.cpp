@@ -41,9 +41,11 @@
 #include "calc/number_text.h"
 #include "calc/real6.h"
 #include "command/variants.h"
-#include "ui/main_window.h"
-#include "ui/line_chart.h"
-#include "ui/spin_edit.h"
+#include "ui/window/main_window.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 
@@ -525,7 +527,7 @@ class WindowRobustnessTest : public QObject {
   bool pressedByKey = false;             // the button being pressed got Space, not the mouse
   std::map<QString, int> endings, actions;
 
-  ke::ui::SpinEdit* selector() const { return form->variantSelector; }
+  ke::ui::VariantSelector* selector() const { return form->variantSelector; }
 
   Snapshot snapshot() const {
     Snapshot s;

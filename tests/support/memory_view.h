@@ -37,9 +37,9 @@ class MemoryView : public ComputeView {
   void SetMessageVisible(bool visible) override { visible_ = visible; }
   charts::Series& ChartSeries(ChartId chart, int index) override {
     switch (chart) {
-      case ChartId::Chart1: return chart1_.at(static_cast<std::size_t>(index));
-      case ChartId::Chart2: return chart2_.at(static_cast<std::size_t>(index));
-      case ChartId::Chart3: return chart3_.at(static_cast<std::size_t>(index));
+      case ChartId::LongitudinalSection: return chart1_.at(static_cast<std::size_t>(index));
+      case ChartId::CrossSection: return chart2_.at(static_cast<std::size_t>(index));
+      case ChartId::Attenuation: return chart3_.at(static_cast<std::size_t>(index));
     }
     return chart3_.at(kChart3SeriesCount);  // not reached: throws std::out_of_range
   }
@@ -61,11 +61,11 @@ class MemoryView : public ComputeView {
     ResetChangeCounts();
   }
   int SeriesCount(ChartId chart) const {
-    return chart == ChartId::Chart3 ? kChart3SeriesCount : kChart1SeriesCount;
+    return chart == ChartId::Attenuation ? kChart3SeriesCount : kChart1SeriesCount;
   }
   std::size_t TotalPoints() {
     std::size_t total = 0;
-    for (ChartId chart : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+    for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
       for (int i = 0; i < SeriesCount(chart); ++i) total += ChartSeries(chart, i).Count();
     }
     return total;

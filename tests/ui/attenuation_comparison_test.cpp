@@ -14,12 +14,14 @@
 #include "calc/exact_attenuation.h"
 #include "calc/itu_knife_edge.h"
 #include "command/variants.h"
-#include "ui/attenuation_comparison.h"
-#include "ui/chart_menu.h"
-#include "ui/chart_tools.h"
-#include "ui/line_chart.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/chart_tools/attenuation_comparison.h"
+#include "ui/chart_view/chart_menu.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/window/main_window.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 using ke::ChartId;
 using ke::ui::AttenuationComparison;
@@ -71,8 +73,8 @@ class AttenuationComparisonTest : public QObject {
  private:
   std::unique_ptr<MainWindow> form;
 
-  LineChart& chart3() const { return form->chartTools->chart(ChartId::Chart3); }
-  QAction* item(ChartAction which) const { return form->chartTools->menu(ChartId::Chart3).action(which); }
+  LineChart& chart3() const { return form->chartTools->chart(ChartId::Attenuation); }
+  QAction* item(ChartAction which) const { return form->chartTools->menu(ChartId::Attenuation).action(which); }
   void compute(int variant) {
     form->variantSelector->setText(QString::number(variant));
     ke::LoadVariant(*form, variant);
@@ -80,7 +82,7 @@ class AttenuationComparisonTest : public QObject {
     QCoreApplication::processEvents();
   }
   QString readoutAt(double x, double y) const {
-    return form->chartTools->readout(ChartId::Chart3, chart3().mapping().toPixel(x, y));
+    return form->chartTools->readout(ChartId::Attenuation, chart3().mapping().toPixel(x, y));
   }
 
  private slots:

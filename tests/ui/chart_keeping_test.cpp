@@ -17,13 +17,15 @@
 #include <memory>
 
 #include "charts/chart_csv.h"
-#include "ui/chart_menu.h"
-#include "ui/chart_tools.h"
-#include "ui/file_saver.h"
-#include "ui/line_chart.h"
-#include "ui/main_window.h"
-#include "ui/save_dialog.h"
-#include "ui/spin_edit.h"
+#include "ui/chart_view/chart_menu.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/files/file_saver.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/window/main_window.h"
+#include "ui/files/save_dialog.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 using ke::ChartId;
 using ke::ui::ChartAction;
@@ -85,9 +87,9 @@ class ChartKeepingTest : public QObject {
     const QStringList common = {"copyChartImageAction",  "saveChartImageAction", "-",
                                 "copyChartDataAction",   "saveChartDataAction",  "-",
                                 "restoreChartAxesAction"};
-    QTest::newRow("Chart1: and its key") << ChartId::Chart1 << (QStringList(common) << "showChartKeyAction");
-    QTest::newRow("Chart2") << ChartId::Chart2 << common;
-    QTest::newRow("Chart3: its key and the extra curves") << ChartId::Chart3
+    QTest::newRow("Chart1: and its key") << ChartId::LongitudinalSection << (QStringList(common) << "showChartKeyAction");
+    QTest::newRow("Chart2") << ChartId::CrossSection << common;
+    QTest::newRow("Chart3: its key and the extra curves") << ChartId::Attenuation
                                                           << (QStringList(common) << "showChartKeyAction"
                                                                                   << "-"
                                                                                   << "showExactCurveAction"
@@ -104,8 +106,8 @@ class ChartKeepingTest : public QObject {
   // click has given the chart the focus.
   void rightButtonAndMenuKeyOpenTheMenu() {
     compute(1);
-    LineChart& c = chart(ChartId::Chart2);
-    QMenu& menu = form->chartTools->menu(ChartId::Chart2).menu();
+    LineChart& c = chart(ChartId::CrossSection);
+    QMenu& menu = form->chartTools->menu(ChartId::CrossSection).menu();
     const QPoint at = c.mapping().plot().center().toPoint();
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, c.mapToGlobal(at));
     QCoreApplication::sendEvent(&c, &request);
@@ -129,15 +131,15 @@ class ChartKeepingTest : public QObject {
   // The restore item is offered while the chart is zoomed and brings the designed axes.
   void restoreItem() {
     compute(1);
-    LineChart& c = chart(ChartId::Chart1);
-    ke::ui::ChartMenu& menu = form->chartTools->menu(ChartId::Chart1);
+    LineChart& c = chart(ChartId::LongitudinalSection);
+    ke::ui::ChartMenu& menu = form->chartTools->menu(ChartId::LongitudinalSection);
     menu.popup(c.mapToGlobal(QPoint(10, 10)));
-    QVERIFY(!action(ChartId::Chart1, ChartAction::RestoreAxes)->isEnabled());
+    QVERIFY(!action(ChartId::LongitudinalSection, ChartAction::RestoreAxes)->isEnabled());
     menu.menu().close();
     c.zoomTo({0.0, 10000.0, 0.0, 300.0});
     menu.popup(c.mapToGlobal(QPoint(10, 10)));
-    QVERIFY(action(ChartId::Chart1, ChartAction::RestoreAxes)->isEnabled());
-    action(ChartId::Chart1, ChartAction::RestoreAxes)->trigger();
+    QVERIFY(action(ChartId::LongitudinalSection, ChartAction::RestoreAxes)->isEnabled());
+    action(ChartId::LongitudinalSection, ChartAction::RestoreAxes)->trigger();
     menu.menu().close();
     QVERIFY(!c.isZoomed());
     QCOMPARE(c.viewX(), c.axisX());
@@ -148,7 +150,7 @@ class ChartKeepingTest : public QObject {
   // PNG data first, which opens as the chart's picture at its size.
   void copyImage() {
     compute(1);
-    for (const ChartId id : {ChartId::Chart1, ChartId::Chart3}) {
+    for (const ChartId id : {ChartId::LongitudinalSection, ChartId::Attenuation}) {
       action(id, ChartAction::CopyImage)->trigger();
       const QMimeData* data = QGuiApplication::clipboard()->mimeData();
       QVERIFY(data);
@@ -164,10 +166,10 @@ class ChartKeepingTest : public QObject {
   // two halves of the first circle; the text is the chart layer's, header first.
   void copyData() {
     compute(1, QStringLiteral("1"));
-    action(ChartId::Chart2, ChartAction::CopyData)->trigger();
+    action(ChartId::CrossSection, ChartAction::CopyData)->trigger();
     const QString text = QGuiApplication::clipboard()->text();
-    QCOMPARE(text, form->chartTools->csvText(ChartId::Chart2));
-    QCOMPARE(text, QString::fromStdString(ke::charts::ChartCsv(ChartId::Chart2, form->crossSectionSeries)));
+    QCOMPARE(text, form->chartTools->csvText(ChartId::CrossSection));
+    QCOMPARE(text, QString::fromStdString(ke::charts::ChartCsv(ChartId::CrossSection, form->crossSectionSeries)));
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 1 + 3 * 359 + 1);  // the header, the rows, nothing after the last line end
     QCOMPARE(lines.front(), QStringLiteral("series,role,x_m,y_m"));
@@ -183,9 +185,9 @@ class ChartKeepingTest : public QObject {
   void savedPictureOpens_data() {
     QTest::addColumn<ke::ChartId>("id");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Chart1 as PNG") << ChartId::Chart1 << "chart1.png";
-    QTest::newRow("Chart2 as SVG") << ChartId::Chart2 << "chart2.svg";
-    QTest::newRow("Chart3 as SVG") << ChartId::Chart3 << "chart3.svg";
+    QTest::newRow("Chart1 as PNG") << ChartId::LongitudinalSection << "chart1.png";
+    QTest::newRow("Chart2 as SVG") << ChartId::CrossSection << "chart2.svg";
+    QTest::newRow("Chart3 as SVG") << ChartId::Attenuation << "chart3.svg";
   }
   void savedPictureOpens() {
     QFETCH(ke::ChartId, id);
@@ -217,10 +219,10 @@ class ChartKeepingTest : public QObject {
     compute(1);
     QTemporaryDir folder;
     chosenPath = folder.filePath(QStringLiteral("data.csv"));
-    action(ChartId::Chart3, ChartAction::SaveData)->trigger();
+    action(ChartId::Attenuation, ChartAction::SaveData)->trigger();
     QFile file(chosenPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()), form->chartTools->csvText(ChartId::Chart3));
+    QCOMPARE(QString::fromUtf8(file.readAll()), form->chartTools->csvText(ChartId::Attenuation));
   }
 
   // A file that cannot be written is reported with its path and reason, and nothing is
@@ -236,7 +238,7 @@ class ChartKeepingTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.svg")));
     chosenPath = folder.filePath(name);
-    action(ChartId::Chart3, ChartAction::SaveImage)->trigger();
+    action(ChartId::Attenuation, ChartAction::SaveImage)->trigger();
     QCOMPARE(failures.size(), 1);
     QCOMPARE(failures.front().path, chosenPath);
     QVERIFY(!failures.front().reason.isEmpty());
@@ -247,7 +249,7 @@ class ChartKeepingTest : public QObject {
   void cancelSavesNothing() {
     compute(1);
     chosenPath.clear();
-    action(ChartId::Chart1, ChartAction::SaveData)->trigger();
+    action(ChartId::LongitudinalSection, ChartAction::SaveData)->trigger();
     QVERIFY(failures.isEmpty());
   }
 };

@@ -12,12 +12,14 @@
 
 #include "charts/zone_scheme.h"
 #include "command/variants.h"
-#include "ui/chart_key.h"
-#include "ui/chart_menu.h"
-#include "ui/chart_tools.h"
-#include "ui/line_chart.h"
-#include "ui/main_window.h"
-#include "ui/qt_colour.h"
+#include "ui/chart_view/chart_key.h"
+#include "ui/chart_view/chart_menu.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/window/main_window.h"
+#include "ui/chart_view/qt_colour.h"
+
+using ke::ui::MainWindow;
 
 using ke::ChartId;
 using ke::ui::LineChart;
@@ -87,12 +89,12 @@ class ChartLabelsTest : public QObject {
   // --- Axis titles ----------------------------------------------------------------------
 
   void axisTitles() {
-    QCOMPARE(chart(ChartId::Chart1).axisTitleX(), QStringLiteral("z, м — от середины трассы (r и z0 заданы в км)"));
-    QCOMPARE(chart(ChartId::Chart1).axisTitleY(), QStringLiteral("y, м — над линией прямой видимости"));
-    QCOMPARE(chart(ChartId::Chart2).axisTitleX(), QStringLiteral("x, м — в плоскости препятствия"));
-    QCOMPARE(chart(ChartId::Chart2).axisTitleY(), QStringLiteral("y, м"));
-    QCOMPARE(chart(ChartId::Chart3).axisTitleX(), QStringLiteral("приведенная величина просвета"));
-    QCOMPARE(chart(ChartId::Chart3).axisTitleY(), QStringLiteral("множитель ослабления, раз"));
+    QCOMPARE(chart(ChartId::LongitudinalSection).axisTitleX(), QStringLiteral("z, м — от середины трассы (r и z0 заданы в км)"));
+    QCOMPARE(chart(ChartId::LongitudinalSection).axisTitleY(), QStringLiteral("y, м — над линией прямой видимости"));
+    QCOMPARE(chart(ChartId::CrossSection).axisTitleX(), QStringLiteral("x, м — в плоскости препятствия"));
+    QCOMPARE(chart(ChartId::CrossSection).axisTitleY(), QStringLiteral("y, м"));
+    QCOMPARE(chart(ChartId::Attenuation).axisTitleX(), QStringLiteral("приведенная величина просвета"));
+    QCOMPARE(chart(ChartId::Attenuation).axisTitleY(), QStringLiteral("множитель ослабления, раз"));
   }
 
   // Every text around the plot lies inside the chart, the titles clear of the labels and
@@ -113,7 +115,7 @@ class ChartLabelsTest : public QObject {
   void titlesFitAtEveryCase() {
     QFETCH(Inputs, inputs);
     if (inputs.f) computeInputs(inputs);
-    for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+    for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
       const LineChart& c = chart(id);
       const ke::ui::ChartLayout& layout = c.layout();
       const QRectF widget(QPointF(0, 0), QSizeF(c.size()));
@@ -148,7 +150,7 @@ class ChartLabelsTest : public QObject {
   void keyCoversNoLine() {
     QFETCH(int, variant);
     computeVariant(variant);
-    LineChart& c = chart(ChartId::Chart1);
+    LineChart& c = chart(ChartId::LongitudinalSection);
     QVERIFY(c.keyShown());
     const ke::ui::ChartKey& key = c.key();
     QCOMPARE(key.title, QStringLiteral("Зоны"));
@@ -172,34 +174,34 @@ class ChartLabelsTest : public QObject {
         changed += bare.pixel(x, y) != keyed.pixel(x, y);
       }
     QVERIFY(changed > 100);
-    QCOMPARE(chart(ChartId::Chart2).keyRect(), QRectF());  // Chart2 has none of its own
+    QCOMPARE(chart(ChartId::CrossSection).keyRect(), QRectF());  // Chart2 has none of its own
   }
 
   // Ten zones, ten entries; NF = 1: one entry. Clear takes the key away.
   void keyFollowsTheZones() {
     computeInputs({"100", "100", "10", "50", "10"});
-    QCOMPARE(chart(ChartId::Chart1).key().entries.size(), std::size_t{10});
-    QCOMPARE(chart(ChartId::Chart1).key().entries[9].colour, ke::clBlue);  // zone 10 repeats entry 2
+    QCOMPARE(chart(ChartId::LongitudinalSection).key().entries.size(), std::size_t{10});
+    QCOMPARE(chart(ChartId::LongitudinalSection).key().entries[9].colour, ke::clBlue);  // zone 10 repeats entry 2
     computeInputs({"100", "100", "10", "50", "1"});
-    QCOMPARE(chart(ChartId::Chart1).key().entries.size(), std::size_t{1});
+    QCOMPARE(chart(ChartId::LongitudinalSection).key().entries.size(), std::size_t{1});
     form->clearButton->click();
-    QVERIFY(!chart(ChartId::Chart1).keyShown());
-    QCOMPARE(chart(ChartId::Chart1).keyRect(), QRectF());
+    QVERIFY(!chart(ChartId::LongitudinalSection).keyShown());
+    QCOMPARE(chart(ChartId::LongitudinalSection).keyRect(), QRectF());
   }
 
   // The menu's check item hides the key and shows it again; the choice holds over the
   // next Compute.
   void menuHidesAndShowsTheKey() {
     computeVariant(1);
-    QAction* item = form->chartTools->menu(ChartId::Chart1).action(ke::ui::ChartAction::ShowKey);
+    QAction* item = form->chartTools->menu(ChartId::LongitudinalSection).action(ke::ui::ChartAction::ShowKey);
     QVERIFY(item && item->isCheckable() && item->isChecked());
     item->trigger();
     QVERIFY(!item->isChecked());
-    QVERIFY(!chart(ChartId::Chart1).keyShown());
+    QVERIFY(!chart(ChartId::LongitudinalSection).keyShown());
     computeVariant(2);
-    QVERIFY(!chart(ChartId::Chart1).keyShown());
+    QVERIFY(!chart(ChartId::LongitudinalSection).keyShown());
     item->trigger();
-    QVERIFY(chart(ChartId::Chart1).keyShown());
+    QVERIFY(chart(ChartId::LongitudinalSection).keyShown());
   }
 
   void segmentsMeetingARect_data() {

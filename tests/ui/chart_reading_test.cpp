@@ -10,13 +10,15 @@
 #include <cmath>
 #include <memory>
 
-#include "ui/chart_interaction.h"
-#include "ui/chart_readout.h"
-#include "ui/chart_tools.h"
-#include "ui/chart_zoom.h"
-#include "ui/line_chart.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/chart_view/chart_interaction.h"
+#include "ui/chart_tools/chart_readout.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/chart_zoom.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/window/main_window.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 using ke::ChartId;
 using ke::ui::LineChart;
@@ -122,10 +124,10 @@ class ChartReadingTest : public QObject {
   // the current case's.
   void readoutOnTheCurrentCasesMarker() {
     compute(1);
-    const std::vector<ke::charts::Point>& markers = chart(ChartId::Chart3).shownPoints(0);
+    const std::vector<ke::charts::Point>& markers = chart(ChartId::Attenuation).shownPoints(0);
     QCOMPARE(markers.size(), std::size_t{10});
     const ke::charts::Point marker = markers[4];
-    QCOMPARE(readoutAt(ChartId::Chart3, marker.x, marker.y),
+    QCOMPARE(readoutAt(ChartId::Attenuation, marker.x, marker.y),
              QStringLiteral("приведенный просвет: -0.215\nмножитель ослабления: 0.618\n"
                             "маркер 5 из 10 (текущий случай): -0.215; 0.618"));
   }
@@ -140,24 +142,24 @@ class ChartReadingTest : public QObject {
     if (form->decimalSeparator() != ',') QSKIP("the ru_RU.UTF-8 locale is not installed (scripts/setup.sh makes it)");
     compute(1);
     const double z = 20000.0;
-    QCOMPARE(readoutAt(ChartId::Chart1, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
+    QCOMPARE(readoutAt(ChartId::LongitudinalSection, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
              QStringLiteral("z = 20000 м, y = 435 м\nзона 3: полувысота 434,743 м"));
-    QCOMPARE(readoutAt(ChartId::Chart2, 0.0, -Rz(1)), QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус Rz[1] = 164,317 м"));
-    QCOMPARE(readoutAt(ChartId::Chart3, -1.0, 1.1), QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122"));
-    chart(ChartId::Chart1).zoomTo({19000.0, 21000.0, 400.0, 450.0});  // 3.7 m and 0.2 m a pixel
-    QVERIFY(readoutAt(ChartId::Chart1, z, 430.0).startsWith(QStringLiteral("z = 20000 м, y = 430,0 м")));
+    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -Rz(1)), QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус Rz[1] = 164,317 м"));
+    QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122"));
+    chart(ChartId::LongitudinalSection).zoomTo({19000.0, 21000.0, 400.0, 450.0});  // 3.7 m and 0.2 m a pixel
+    QVERIFY(readoutAt(ChartId::LongitudinalSection, z, 430.0).startsWith(QStringLiteral("z = 20000 м, y = 430,0 м")));
   }
 
   // Nothing on an empty chart, nor after Clear.
   void nothingOnAnEmptyChart() {
-    for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3})
+    for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation})
       QVERIFY(form->chartTools->readout(id, chart(id).mapping().plot().center()).isEmpty());
     compute(1);
     form->clearButton->click();
-    for (const ChartId id : {ChartId::Chart1, ChartId::Chart2})
+    for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection})
       QVERIFY(form->chartTools->readout(id, chart(id).mapping().plot().center()).isEmpty());
     // Clear leaves Chart3's reference lines: the X alone, no curve to read.
-    QCOMPARE(readoutAt(ChartId::Chart3, -2.0, 0.5), QStringLiteral("приведенный просвет: -2.000"));
+    QCOMPARE(readoutAt(ChartId::Attenuation, -2.0, 0.5), QStringLiteral("приведенный просвет: -2.000"));
   }
 
   void numberTexts_data() {
@@ -195,13 +197,13 @@ class ChartReadingTest : public QObject {
   // mouse leaves the plot area or the chart.
   void boxFollowsTheCursorInsideTheChart() {
     compute(1);
-    LineChart& c = chart(ChartId::Chart3);
+    LineChart& c = chart(ChartId::Attenuation);
     const QRectF plot = c.mapping().plot();
     for (const QPointF& at : {plot.center(), plot.topLeft() + QPointF(1, 1), plot.bottomRight() - QPointF(1, 1),
                               QPointF(plot.right() - 1, plot.top() + 1), QPointF(plot.left() + 1, plot.bottom() - 1)}) {
       QTest::mouseMove(&c, at.toPoint());
       QVERIFY(c.cursorBoxVisible());
-      QCOMPARE(c.cursorBoxText(), form->chartTools->readout(ChartId::Chart3, at.toPoint()));
+      QCOMPARE(c.cursorBoxText(), form->chartTools->readout(ChartId::Attenuation, at.toPoint()));
       QVERIFY2(QRectF(c.rect()).contains(c.cursorBoxRect()),
                qPrintable(QStringLiteral("at %1, %2").arg(at.x()).arg(at.y())));
     }
@@ -239,7 +241,7 @@ class ChartReadingTest : public QObject {
   // picture of the chart: the pixels are those of a whole repaint.
   void aMoveRepaintsOnlyTheBox() {
     compute(1);
-    LineChart& c = chart(ChartId::Chart1);
+    LineChart& c = chart(ChartId::LongitudinalSection);
     const QRectF plot = c.mapping().plot();
     QTest::mouseMove(&c, plot.center().toPoint());
     QCoreApplication::processEvents();
@@ -271,7 +273,7 @@ class ChartReadingTest : public QObject {
   // back. No point moves.
   void zoomRectangleAndRestore() {
     compute(1);
-    LineChart& c = chart(ChartId::Chart2);
+    LineChart& c = chart(ChartId::CrossSection);
     const std::vector<ke::charts::Point> points = c.shownPoints(3);
     const ke::ui::ChartMapping before = c.mapping();
     const QPoint from = before.toPixel(-200.0, 300.0).toPoint();
@@ -296,7 +298,7 @@ class ChartReadingTest : public QObject {
   // A click without a drag, or a rectangle of a few pixels, zooms nothing.
   void aClickZoomsNothing() {
     compute(1);
-    LineChart& c = chart(ChartId::Chart2);
+    LineChart& c = chart(ChartId::CrossSection);
     const QPoint at = c.mapping().plot().center().toPoint();
     QTest::mouseClick(&c, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, at);
@@ -308,7 +310,7 @@ class ChartReadingTest : public QObject {
   // The wheel zooms about the data under the cursor: that place stays where it was.
   void wheelZoomsAboutTheCursor() {
     compute(1);
-    LineChart& c = chart(ChartId::Chart3);
+    LineChart& c = chart(ChartId::Attenuation);
     const QPointF at = c.mapping().toPixel(-1.0, 0.8);
     const ke::ui::DataRange designed = c.mapping().range();
     SendWheel(&c, at, 120);
@@ -332,7 +334,7 @@ class ChartReadingTest : public QObject {
     QFETCH(int, button);
     QFETCH(int, modifiers);
     compute(1);
-    LineChart& c = chart(ChartId::Chart1);
+    LineChart& c = chart(ChartId::LongitudinalSection);
     const std::vector<ke::charts::Point> points = c.shownPoints(0);
     const ke::ui::ChartMapping before = c.mapping();
     const QPoint from = before.plot().center().toPoint();
@@ -354,19 +356,19 @@ class ChartReadingTest : public QObject {
   void commandsRestoreTheDesignedAxes() {
     compute(1);
     for (QPushButton* button : {form->computeButton, form->clearButton}) {
-      for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+      for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
         const ke::ui::DataRange range = chart(id).mapping().range();
         chart(id).zoomTo({range.xMin, (range.xMin + range.xMax) / 2, range.yMin, (range.yMin + range.yMax) / 2});
         QVERIFY(chart(id).isZoomed());
       }
       button->click();
-      for (const ChartId id : {ChartId::Chart1, ChartId::Chart2, ChartId::Chart3}) {
+      for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
         QVERIFY(!chart(id).isZoomed());
         QCOMPARE(chart(id).viewX(), chart(id).axisX());
       }
     }
-    QCOMPARE(chart(ChartId::Chart3).viewX().min, -4.0);
-    QCOMPARE(chart(ChartId::Chart3).viewY().max, 1.2);
+    QCOMPARE(chart(ChartId::Attenuation).viewX().min, -4.0);
+    QCOMPARE(chart(ChartId::Attenuation).viewY().max, 1.2);
   }
 
   void zoomRanges() {

@@ -13,10 +13,12 @@
 #include "command/compute_command.h"
 #include "command/variants.h"
 #include "support/memory_view.h"
-#include "ui/clearance_tooltip.h"
-#include "ui/main_window.h"
-#include "ui/qt_colour.h"
-#include "ui/spin_edit.h"
+#include "ui/window/clearance_tooltip.h"
+#include "ui/window/main_window.h"
+#include "ui/chart_view/qt_colour.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 
@@ -147,7 +149,7 @@ class ClearanceTooltipTest : public QObject {
       QCOMPARE(edit->palette().color(QPalette::Base), ke::ui::ToQColor(ke::clWindow));
     }
     QCOMPARE(form->messageLabel->isVisible(), view.MessageVisible());
-    for (ke::ChartId chart : {ke::ChartId::Chart1, ke::ChartId::Chart2, ke::ChartId::Chart3}) {
+    for (ke::ChartId chart : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
       for (int i = 0; i < view.SeriesCount(chart); ++i) {
         QVERIFY(form->ChartSeries(chart, i).Points() == view.ChartSeries(chart, i).Points());
       }

@@ -9,9 +9,11 @@
 #include <memory>
 
 #include "../robustness/box_closer.h"
-#include "ui/command_shortcuts.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/window/command_shortcuts.h"
+#include "ui/window/main_window.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 

@@ -19,13 +19,15 @@
 #include "../robustness/box_closer.h"
 #include "command/field_captions.h"
 #include "command/message_text.h"
-#include "ui/line_chart.h"
-#include "ui/chart_tools.h"
-#include "ui/main_window.h"
-#include "ui/results_clipboard.h"
-#include "ui/spin_edit.h"
-#include "ui/window_design.h"
-#include "ui/window_text.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/window/main_window.h"
+#include "ui/window/results_clipboard.h"
+#include "ui/widgets/variant_selector.h"
+#include "ui/window/window_design.h"
+#include "ui/texts/window_text.h"
+
+using ke::ui::MainWindow;
 
 using ke::Language;
 namespace design = ke::ui::design;
@@ -285,15 +287,15 @@ class EnglishWindowTest : public QObject {
       const ke::ui::LineChart& chart = form->chartTools->chart(id);
       return form->chartTools->readout(id, chart.mapping().toPixel(x, y));
     };
-    QCOMPARE(readout(ke::ChartId::Chart1, -40000.0, -100.0),
+    QCOMPARE(readout(ke::ChartId::LongitudinalSection, -40000.0, -100.0),
              QStringLiteral("z = -40000 m, y = -100 m\nobstacle: clearance h = 50 m"));
-    QCOMPARE(readout(ke::ChartId::Chart2, 0.0, -50.0), QStringLiteral("x = 0 m, y = -50 m\nobstacle edge: y = −h, h = 50 m"));
-    QCOMPARE(readout(ke::ChartId::Chart3, -1.0, 1.1), QStringLiteral("reduced clearance: -1.000\nattenuation factor: 1.122"));
+    QCOMPARE(readout(ke::ChartId::CrossSection, 0.0, -50.0), QStringLiteral("x = 0 m, y = -50 m\nobstacle edge: y = −h, h = 50 m"));
+    QCOMPARE(readout(ke::ChartId::Attenuation, -1.0, 1.1), QStringLiteral("reduced clearance: -1.000\nattenuation factor: 1.122"));
     const std::vector<ke::charts::Point>& markers = form->attenuationChart->shownPoints(0);
     QVERIFY(!markers.empty());
-    QVERIFY(readout(ke::ChartId::Chart3, markers[4].x, markers[4].y).contains("marker 5 of 10 (current case)"));
+    QVERIFY(readout(ke::ChartId::Attenuation, markers[4].x, markers[4].y).contains("marker 5 of 10 (current case)"));
     int spoken = 0;
-    for (const ke::ChartId id : {ke::ChartId::Chart1, ke::ChartId::Chart2, ke::ChartId::Chart3}) {
+    for (const ke::ChartId id : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
       const QRectF plot = form->chartTools->chart(id).mapping().plot();
       for (int i = 0; i <= 40; ++i) {
         for (int j = 0; j <= 40; ++j) {

@@ -23,9 +23,9 @@
 
 #include "../robustness/box_closer.h"
 #include "support/memory_view.h"
-#include "ui/file_saver.h"
-#include "ui/save_dialog.h"
-#include "ui/suggested_file_name.h"
+#include "ui/files/file_saver.h"
+#include "ui/files/save_dialog.h"
+#include "ui/chart_tools/suggested_file_name.h"
 
 Q_DECLARE_METATYPE(ke::ChartId)
 
@@ -328,34 +328,34 @@ class FileSavingTest : public QObject {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("name");
     const QString nines(1 << 20, u'9');
-    QTest::newRow("variant 1") << QStringList{"100", "100", "10", "50"} << ke::ChartId::Chart3 << "png"
+    QTest::newRow("variant 1") << QStringList{"100", "100", "10", "50"} << ke::ChartId::Attenuation << "png"
                                << "knife-edge-f100-r100-z10-h50-attenuation.png";
-    QTest::newRow("variant 2, negative h") << QStringList{"150", "100", "20", "-50"} << ke::ChartId::Chart2 << "csv"
+    QTest::newRow("variant 2, negative h") << QStringList{"150", "100", "20", "-50"} << ke::ChartId::CrossSection << "csv"
                                            << "knife-edge-f150-r100-z20-h-50-cross-section.csv";
-    QTest::newRow("start") << QStringList{"0", "0", "0", "0"} << ke::ChartId::Chart1 << "svg"
+    QTest::newRow("start") << QStringList{"0", "0", "0", "0"} << ke::ChartId::LongitudinalSection << "svg"
                            << "knife-edge-f0-r0-z0-h0-longitudinal.svg";
-    QTest::newRow("padding and a decimal comma") << QStringList{" 100 ", "\t2,5", "0.5", ".5"} << ke::ChartId::Chart3
+    QTest::newRow("padding and a decimal comma") << QStringList{" 100 ", "\t2,5", "0.5", ".5"} << ke::ChartId::Attenuation
                                                  << "png" << "knife-edge-f100-r2,5-z0.5-h.5-attenuation.png";
-    QTest::newRow("empty fields") << QStringList{"", "", "", ""} << ke::ChartId::Chart3 << "png"
+    QTest::newRow("empty fields") << QStringList{"", "", "", ""} << ke::ChartId::Attenuation << "png"
                                   << "knife-edge-f-r-z-h-attenuation.png";
-    QTest::newRow("path separators") << QStringList{"../../etc", "a/b", "c\\d", "/"} << ke::ChartId::Chart3 << "png"
+    QTest::newRow("path separators") << QStringList{"../../etc", "a/b", "c\\d", "/"} << ke::ChartId::Attenuation << "png"
                                      << "knife-edge-f.._.._etc-ra_b-zc_d-h_-attenuation.png";
-    QTest::newRow("refused by FAT") << QStringList{"1:2", "*?", "\"<>\"", "|"} << ke::ChartId::Chart3 << "png"
+    QTest::newRow("refused by FAT") << QStringList{"1:2", "*?", "\"<>\"", "|"} << ke::ChartId::Attenuation << "png"
                                     << "knife-edge-f1_2-r__-z____-h_-attenuation.png";
-    QTest::newRow("controls and blanks inside") << QStringList{"1\n2", "a b", "x\u00A0y", "\x7F"} << ke::ChartId::Chart3
+    QTest::newRow("controls and blanks inside") << QStringList{"1\n2", "a b", "x\u00A0y", "\x7F"} << ke::ChartId::Attenuation
                                                 << "png" << "knife-edge-f1_2-ra_b-zx_y-h_-attenuation.png";
     QTest::newRow("a right-to-left override cannot fake the suffix")
-        << QStringList{"100", "100", "10", "\u202Egnp.exe"} << ke::ChartId::Chart3 << "png"
+        << QStringList{"100", "100", "10", "\u202Egnp.exe"} << ke::ChartId::Attenuation << "png"
         << "knife-edge-f100-r100-z10-h_gnp.exe-attenuation.png";
-    QTest::newRow("a megabyte of digits") << QStringList{nines, "100", "10", "50"} << ke::ChartId::Chart3 << "png"
+    QTest::newRow("a megabyte of digits") << QStringList{nines, "100", "10", "50"} << ke::ChartId::Attenuation << "png"
                                           << "knife-edge-f" + QString(32, u'9') + "-r100-z10-h50-attenuation.png";
     // 2 bytes a letter: 16 letters fit; 4 bytes an emoji: the cut never splits its pair.
     QTest::newRow("letters of another script") << QStringList{QString::fromUtf8("сто") + QString(20, QChar(0x0444)), "1", "1", "1"}
-                                               << ke::ChartId::Chart3 << "png"
+                                               << ke::ChartId::Attenuation << "png"
                                                << QString::fromUtf8("knife-edge-fсто") + QString(13, QChar(0x0444)) +
                                                       "-r1-z1-h1-attenuation.png";
     QTest::newRow("emoji at the cut") << QStringList{QString(30, u'1') + QString::fromUtf8("😀"), "1", "1", "1"}
-                                      << ke::ChartId::Chart3 << "png"
+                                      << ke::ChartId::Attenuation << "png"
                                       << "knife-edge-f" + QString(30, u'1') + "-r1-z1-h1-attenuation.png";
   }
   void suggestedName() {
@@ -385,7 +385,7 @@ class FileSavingTest : public QObject {
     for (ke::Field field : {ke::Field::f, ke::Field::r, ke::Field::z0, ke::Field::h}) {
       view.SetFieldText(field, longest.toStdString());
     }
-    const QString name = ke::ui::SuggestedFileName(view, ke::ChartId::Chart2, u"csv");
+    const QString name = ke::ui::SuggestedFileName(view, ke::ChartId::CrossSection, u"csv");
     QVERIFY(name.toUtf8().size() < 255);
     QVERIFY(name.endsWith("-cross-section.csv"));
     QCOMPARE(QFileInfo(name).fileName(), name);

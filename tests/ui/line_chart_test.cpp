@@ -12,9 +12,11 @@
 #include <limits>
 #include <memory>
 
-#include "ui/line_chart.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/window/main_window.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 using ke::ui::LineChart;
 

@@ -17,9 +17,11 @@
 
 #include "command/variants.h"
 #include "support/memory_view.h"
-#include "ui/main_window.h"
-#include "ui/results_clipboard.h"
-#include "ui/spin_edit.h"
+#include "ui/window/main_window.h"
+#include "ui/window/results_clipboard.h"
+#include "ui/widgets/variant_selector.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 

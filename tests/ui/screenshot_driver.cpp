@@ -21,12 +21,14 @@
 #include <cstring>
 #include <optional>
 
-#include "ui/chart_menu.h"
-#include "ui/chart_tools.h"
-#include "ui/line_chart.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
-#include "ui/window_text.h"
+#include "ui/chart_view/chart_menu.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/window/main_window.h"
+#include "ui/widgets/variant_selector.h"
+#include "ui/texts/window_text.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 
@@ -61,7 +63,7 @@ int main(int argc, char* argv[]) {
       const double z = 20000.0, a1 = 50000.7499944, bz3 = std::sqrt(900000.0) / 2.0;
       Hover(*form.longitudinalChart, QPointF(z, bz3 * std::sqrt(1.0 - (z / a1) * (z / a1))));
     } else if (std::strcmp(mode, "comparison") == 0) {
-      ke::ui::ChartMenu& menu = form.chartTools->menu(ke::ChartId::Chart3);
+      ke::ui::ChartMenu& menu = form.chartTools->menu(ke::ChartId::Attenuation);
       menu.action(ke::ui::ChartAction::ShowExactCurve)->trigger();
       menu.action(ke::ui::ChartAction::ShowItuCurve)->trigger();
       Hover(*form.attenuationChart, QPointF(-3.9, 0.78));

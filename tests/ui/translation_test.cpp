@@ -15,9 +15,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/error_report.h"
-#include "ui/main_window.h"
-#include "ui/qt_translations.h"
+#include "ui/widgets/error_report.h"
+#include "ui/window/main_window.h"
+#include "ui/texts/qt_translations.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 

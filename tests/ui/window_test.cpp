@@ -19,15 +19,17 @@
 #include <memory>
 
 #include "command/variants.h"
-#include "ui/main_window.h"
-#include "ui/error_report.h"
-#include "ui/geometry_picture.h"
-#include "ui/line_chart.h"
-#include "ui/spin_edit.h"
-#include "ui/window_placement.h"
+#include "ui/window/main_window.h"
+#include "ui/widgets/error_report.h"
+#include "ui/window/geometry_picture.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/widgets/variant_selector.h"
+#include "ui/window/window_placement.h"
+
+using ke::ui::MainWindow;
 
 using ke::ui::LineChart;
-using ke::ui::SpinEdit;
+using ke::ui::VariantSelector;
 
 namespace {
 
@@ -108,7 +110,7 @@ class WindowTest : public QObject {
     return widget;
   }
   QLineEdit* field(const QString& name) const { return find<QLineEdit>(name); }
-  SpinEdit* selector() const { return find<SpinEdit>("SpinEdit1"); }
+  VariantSelector* selector() const { return find<VariantSelector>("SpinEdit1"); }
   LineChart* chart(int n) const { return find<LineChart>(QStringLiteral("Chart%1").arg(n)); }
 
   QStringList texts(const QStringList& names) const {
@@ -297,7 +299,7 @@ class WindowTest : public QObject {
     }
     QCOMPARE(arrows, (QStringList{"Увеличить", "Уменьшить"}));
     // Setting the value is a step there: into range, one change, the variant loaded.
-    QSignalSpy changed(selector(), &SpinEdit::changed);
+    QSignalSpy changed(selector(), &VariantSelector::changed);
     value->setCurrentValue(4);
     QCOMPARE(selector()->text(), QStringLiteral("4"));
     QCOMPARE(texts(kInputNames), variantTexts(4));
@@ -456,7 +458,7 @@ class WindowTest : public QObject {
   void enterStartsNothing() {
     QFETCH(QString, name);
     setInputs(variantTexts(1));
-    QSignalSpy refused(selector(), &SpinEdit::keyRefused);
+    QSignalSpy refused(selector(), &VariantSelector::keyRefused);
     auto* target = find<QLineEdit>(name);
     target->setFocus();
     const QString before = target->text();
@@ -602,7 +604,7 @@ class WindowTest : public QObject {
     QFETCH(int, loadedAfterLeaving);
     loadVariant(5);
     setInputs(QStringList(5, "x"));  // any load overwrites these
-    QSignalSpy changed(selector(), &SpinEdit::changed);
+    QSignalSpy changed(selector(), &VariantSelector::changed);
     selector()->selectAll();
     QTest::keyClicks(selector(), typed);
     QCOMPARE(selector()->text(), shown);
@@ -642,7 +644,7 @@ class WindowTest : public QObject {
     QFETCH(bool, up);
     loadVariant(variant);
     setInputs(QStringList(5, "x"));
-    QSignalSpy changed(selector(), &SpinEdit::changed);
+    QSignalSpy changed(selector(), &VariantSelector::changed);
     QTest::keyClick(selector(), up ? Qt::Key_Up : Qt::Key_Down);
     QAbstractButton* arrow = up ? static_cast<QAbstractButton*>(selector()->upButton()) : selector()->downButton();
     QTest::mouseClick(arrow, Qt::LeftButton);
@@ -676,7 +678,7 @@ class WindowTest : public QObject {
     loadVariant(from);
     field("texth")->setFocus();
     setInputs(QStringList(5, "x"));
-    QSignalSpy changed(selector(), &SpinEdit::changed);
+    QSignalSpy changed(selector(), &VariantSelector::changed);
     QWidget* target = overArrow ? static_cast<QWidget*>(selector()->upButton()) : selector();
     const QPointF at = QRectF(target->rect()).center();
     for (int delta : deltas) {
@@ -707,7 +709,7 @@ class WindowTest : public QObject {
     QAbstractButton* up = selector()->upButton();
     QElapsedTimer clock;
     QList<qint64> steps;
-    connect(selector(), &SpinEdit::changed, this, [&] { steps << clock.elapsed(); });
+    connect(selector(), &VariantSelector::changed, this, [&] { steps << clock.elapsed(); });
     QTest::mousePress(up, Qt::LeftButton);
     clock.start();
     QCOMPARE(QApplication::focusWidget(), selector());
@@ -733,8 +735,8 @@ class WindowTest : public QObject {
     QVERIFY(find<QLabel>("Label17")->isVisible());
     QVERIFY(isRed("textNF"));
     QVERIFY(anyChartPoints(1));
-    const std::vector<ke::charts::Point> reference2 = form->ChartSeries(ke::ChartId::Chart3, 2).Points();
-    const std::vector<ke::charts::Point> reference3 = form->ChartSeries(ke::ChartId::Chart3, 3).Points();
+    const std::vector<ke::charts::Point> reference2 = form->ChartSeries(ke::ChartId::Attenuation, 2).Points();
+    const std::vector<ke::charts::Point> reference3 = form->ChartSeries(ke::ChartId::Attenuation, 3).Points();
     QCOMPARE(reference2.size(), std::size_t{3});
 
     click("Button2");
@@ -744,11 +746,11 @@ class WindowTest : public QObject {
       QCOMPARE(ShownPoints(chart(1), i), std::size_t{0});
       QCOMPARE(ShownPoints(chart(2), i), std::size_t{0});
     }
-    QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 0).Empty());
-    QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 1).Empty());
+    QVERIFY(form->ChartSeries(ke::ChartId::Attenuation, 0).Empty());
+    QVERIFY(form->ChartSeries(ke::ChartId::Attenuation, 1).Empty());
     QCOMPARE(ShownPoints(chart(3), 1), std::size_t{0});
-    QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 2).Points() == reference2);
-    QVERIFY(form->ChartSeries(ke::ChartId::Chart3, 3).Points() == reference3);
+    QVERIFY(form->ChartSeries(ke::ChartId::Attenuation, 2).Points() == reference2);
+    QVERIFY(form->ChartSeries(ke::ChartId::Attenuation, 3).Points() == reference3);
     QCOMPARE(ShownPoints(chart(3), 2), std::size_t{3});
     QVERIFY(find<QLabel>("Label17")->isVisible());
     QCOMPARE(find<QLabel>("Label17")->text(), QStringLiteral("Число зон Френеля не может быть больше 10."));
@@ -792,8 +794,8 @@ class WindowTest : public QObject {
         QCOMPARE(chart(n)->shownPoints(i), series.Points());
       }
     }
-    QCOMPARE(form->ChartSeries(ke::ChartId::Chart3, 0).Count(), std::size_t{10});
-    QCOMPARE(form->ChartSeries(ke::ChartId::Chart3, 1).Count(), std::size_t{300});
+    QCOMPARE(form->ChartSeries(ke::ChartId::Attenuation, 0).Count(), std::size_t{10});
+    QCOMPARE(form->ChartSeries(ke::ChartId::Attenuation, 1).Count(), std::size_t{300});
     QCOMPARE(ShownPoints(chart(3), 1), std::size_t{300});
     // The automatic axes span every point.
     for (int n : {1, 2}) {
@@ -827,7 +829,7 @@ class WindowTest : public QObject {
     click("Button1");
     QCOMPARE(field("textlam")->text(), QStringLiteral("1,5"));
     selector()->selectAll();
-    QSignalSpy refused(selector(), &SpinEdit::keyRefused);
+    QSignalSpy refused(selector(), &VariantSelector::keyRefused);
     QTest::keyClicks(selector(), "1,.");
     QCOMPARE(selector()->text(), QStringLiteral("1,"));
     QCOMPARE(refused.count(), 1);

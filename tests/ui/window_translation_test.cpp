@@ -12,7 +12,7 @@
 
 #include "command/field_captions.h"
 #include "command/message_text.h"
-#include "ui/window_text.h"
+#include "ui/texts/window_text.h"
 
 namespace {
 

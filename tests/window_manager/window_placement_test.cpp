@@ -11,8 +11,10 @@
 #include <cmath>
 #include <memory>
 
-#include "ui/main_window.h"
-#include "ui/window_placement.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_placement.h"
+
+using ke::ui::MainWindow;
 
 namespace {
 

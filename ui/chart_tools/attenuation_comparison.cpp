@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "ui/chart_tools/attenuation_comparison.h"
+
+#include <QCoreApplication>
+
+#include "charts/attenuation_series.h"
+#include "charts/comparison_curves.h"
+#include "ui/chart_view/chart_key.h"
+#include "ui/chart_view/line_chart.h"
+
+namespace ke::ui {
+namespace {
+
+constexpr SeriesPen kExactPen = {charts::kExactCurveColour, 1, true};
+constexpr SeriesPen kItuPen = {charts::kItuCurveColour, 1, true};
+
+}  // namespace
+
+AttenuationComparison::AttenuationComparison(LineChart& chart, const charts::Series& approximation)
+    : chart_(chart), approximation_(approximation) {
+  chart_.addSeries(QStringLiteral("exactCurve"), kExactPen);
+  chart_.addSeries(QStringLiteral("ituCurve"), kItuPen);
+}
+
+void AttenuationComparison::setShown(Curve curve, bool shown) {
+  if (shown_[Index(curve)] == shown) return;
+  shown_[Index(curve)] = shown;
+  build(curve);
+  chart_.commit();
+  updateKey();
+}
+
+void AttenuationComparison::rebuild() {
+  bool any = false;
+  for (const Curve curve : {Curve::Exact, Curve::Itu}) {
+    if (!shown(curve)) continue;
+    build(curve);
+    any = true;
+  }
+  if (any) chart_.commit();
+}
+
+void AttenuationComparison::build(Curve curve) {
+  charts::Series& series = curves_[Index(curve)];
+  if (!shown(curve)) {
+    series.Clear();
+  } else if (curve == Curve::Exact) {
+    charts::BuildExactCurve(approximation_, series);
+  } else {
+    charts::BuildItuCurve(approximation_, series);
+  }
+  chart_.stagePoints(curve == Curve::Exact ? kExactSeries : kItuSeries, series.Points());
+}
+
+void AttenuationComparison::retranslate() { updateKey(); }
+
+void AttenuationComparison::updateKey() {
+  ChartKey key;
+  if (anyShown()) {
+    key.entries.push_back({charts::kCurveColour, QCoreApplication::translate("AttenuationComparison", "приближение")});
+    if (shown(Curve::Exact))
+      key.entries.push_back(
+          {kExactPen.colour, QCoreApplication::translate("AttenuationComparison", "точный расчёт"), true});
+    if (shown(Curve::Itu))
+      key.entries.push_back(
+          {kItuPen.colour, QCoreApplication::translate("AttenuationComparison", "ITU-R P.526"), true});
+  }
+  chart_.setKey(key);
+}
+
+}  // namespace ke::ui

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "ui/chart_tools/chart_readout.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "calc/attenuation.h"
+#include "calc/calc_error.h"
+#include "calc/exact_attenuation.h"
+#include "calc/itu_knife_edge.h"
+#include "calc/number_text.h"
+#include "calc/statement.h"
+#include "calc/x87.h"
+#include "charts/attenuation_series.h"
+#include "charts/zone_scheme.h"
+#include "ui/chart_view/line_chart.h"
+
+namespace ke::ui {
+namespace {
+
+constexpr int kLengthDecimals = 3;  // metres, as the window's fields show them
+constexpr int kMaxPixelDecimals = 6;
+constexpr double kCompactFrom = 1e9;  // magnitudes from here on in the compact form
+constexpr int kCompactDigits = 6;
+
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The place in data coordinates, when it lies on the plot area of a chart with points.
+std::optional<QPointF> DataPlace(const LineChart& chart, const QPointF& position) {
+  if (!chart.hasPoints()) return std::nullopt;
+  const ChartMapping& mapping = chart.mapping();
+  if (!mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0).contains(position)) return std::nullopt;
+  return QPointF(mapping.toDataX(position.x()), mapping.toDataY(position.y()));
+}
+
+// The units of one pixel along X and Y of the view.
+QPointF PixelSize(const LineChart& chart) {
+  const ChartMapping& mapping = chart.mapping();
+  const DataRange& range = mapping.range();
+  return {(range.xMax - range.xMin) / mapping.plot().width(), (range.yMax - range.yMin) / mapping.plot().height()};
+}
+
+// "z = -21738 м, y = 388 м" with the names of the chart's axes.
+QString CoordinatesLine(const LineChart& chart, const QPointF& place, const QString& xName, char separator) {
+  const QPointF pixel = PixelSize(chart);
+  return QCoreApplication::translate("ChartReadout", "%1 = %2 м, y = %3 м")
+      .arg(xName, FixedText(place.x(), PixelDecimals(pixel.x()), separator),
+           FixedText(place.y(), PixelDecimals(pixel.y()), separator));
+}
+
+// The zone a series of Chart1 or Chart2 draws (upper half n or lower half NF + n), or 0.
+int ZoneOfSeries(int series, int zoneCount) {
+  if (series >= 1 && series <= zoneCount) return series;
+  if (series > zoneCount && series <= 2 * zoneCount) return series - zoneCount;
+  return 0;
+}
+
+// The semi-axes of a zone's ellipse or circle, read from its upper half: X runs from
+// -a to a (its points at 270° and 90°), the top is b (at 180°); each is the stored value
+// itself, the sine or cosine there being 1 to far below the last stored bit.
+struct SemiAxes {
+  double a = 0.0, b = 0.0;
+};
+SemiAxes SemiAxesOf(const std::vector<charts::Point>& upper) {
+  SemiAxes axes;
+  if (upper.empty()) return axes;
+  axes.a = std::max(std::abs(upper.front().x), std::abs(upper.back().x));
+  for (const charts::Point& p : upper) axes.b = std::max(axes.b, p.y);
+  return axes;
+}
+
+// The curve drawn near the place.
+std::optional<ChartHit> HitAt(const LineChart& chart, const QPointF& position) {
+  return chart.curveAt(position, kReadoutRadius);
+}
+
+// Runs `compute` (Real6 statements of the calculation) in the unit's calculation state,
+// leaving the unit as it was; nothing when a statement raised its error.
+template <typename Compute>
+auto InCalculationUnit(Compute compute) -> std::optional<decltype(compute())> {
+  const x87::EnvironmentGuard guard;
+  x87::ResetUnit();
+  try {
+    return compute();
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+}
+
+// "-2.397 дБ" of the window's fixed text; a difference gets its sign: "+0.021".
+QString SignedFixed(double value) {
+  const QString text = WindowFixedText(value);
+  return text.startsWith(QLatin1Char('-')) ? text : QStringLiteral("+") + text;
+}
+
+// The three factors at `v` with their decibels and each one's difference to the exact.
+QStringList ComparisonLines(Real6 v) {
+  QStringList lines;
+  const auto approximate = InCalculationUnit([&] {
+    const Real6 factor = attenuation::AttenuationFactor(v);
+    return std::pair{factor, attenuation::Decibels(factor)};
+  });
+  const double x = static_cast<double>(L(v));
+  const double exactFactor = exact::AttenuationFactor(x);
+  const double exactDecibels = exact::Decibels(exactFactor);
+  const double ituFactor = itu::AttenuationFactor(x);
+  const double ituDecibels = exact::Decibels(ituFactor);  // -J, and 0 (not -0) where J is 0
+  if (approximate) {
+    const double decibels = static_cast<double>(L(approximate->second));
+    lines << QCoreApplication::translate("ChartReadout", "приближение: %1 = %2 дБ, Δ %3 дБ")
+                 .arg(WindowFixedText(L(approximate->first)), WindowFixedText(decibels),
+                      SignedFixed(decibels - exactDecibels));
+  }
+  lines << QCoreApplication::translate("ChartReadout", "точный расчёт: %1 = %2 дБ")
+               .arg(WindowFixedText(exactFactor), WindowFixedText(exactDecibels));
+  lines << QCoreApplication::translate("ChartReadout", "ITU-R P.526: %1 = %2 дБ, Δ %3 дБ")
+               .arg(WindowFixedText(ituFactor), WindowFixedText(ituDecibels), SignedFixed(ituDecibels - exactDecibels));
+  return lines;
+}
+
+}  // namespace
+
+QString FixedText(double value, int decimals, char decimalSeparator) {
+  QString text;
+  if (!(std::abs(value) < kCompactFrom)) {
+    text = QString::number(value, 'g', kCompactDigits);
+  } else {
+    // A value that rounds to zero is zero: no "-0".
+    const double shown = std::abs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+    text = QString::number(shown, 'f', decimals);
+  }
+  return text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+}
+
+QString WindowFixedText(long double value) {
+  return FromStd(FormatFixed(value, kFixedWidth, kFixedDecimals)).trimmed();
+}
+
+int PixelDecimals(double unitsPerPixel) {
+  if (!(unitsPerPixel > 0.0) || !std::isfinite(unitsPerPixel)) return 0;
+  return std::clamp(static_cast<int>(std::ceil(-std::log10(unitsPerPixel))), 0, kMaxPixelDecimals);
+}
+
+QString LongitudinalReadout(const LineChart& chart, const QPointF& position, const ZoneReadoutContext& context) {
+  const std::optional<QPointF> place = DataPlace(chart, position);
+  if (!place) return {};
+  QStringList lines{CoordinatesLine(chart, *place, QStringLiteral("z"), context.decimalSeparator)};
+  if (const std::optional<ChartHit> hit = HitAt(chart, position)) {
+    if (hit->series == charts::kObstacleSeries && context.clearance) {
+      lines << QCoreApplication::translate("ChartReadout", "препятствие: просвет h = %1 м")
+                   .arg(FromStd(FormatGeneral(*context.clearance, context.decimalSeparator)));
+    } else if (const int n = ZoneOfSeries(hit->series, context.zoneCount)) {
+      const SemiAxes axes = SemiAxesOf(chart.shownPoints(charts::UpperHalfSeries(n)));
+      const double ratio = axes.a > 0.0 ? place->x() / axes.a : 1.0;
+      const double halfHeight = axes.b * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
+      lines << QCoreApplication::translate("ChartReadout", "зона %1: полувысота %2 м")
+                   .arg(n)
+                   .arg(FixedText(halfHeight, kLengthDecimals, context.decimalSeparator));
+    }
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString CrossSectionReadout(const LineChart& chart, const QPointF& position, const ZoneReadoutContext& context) {
+  const std::optional<QPointF> place = DataPlace(chart, position);
+  if (!place) return {};
+  QStringList lines{CoordinatesLine(chart, *place, QStringLiteral("x"), context.decimalSeparator)};
+  if (const std::optional<ChartHit> hit = HitAt(chart, position)) {
+    if (hit->series == charts::kObstacleSeries && context.clearance) {
+      lines << QCoreApplication::translate("ChartReadout", "край препятствия: y = −h, h = %1 м")
+                   .arg(FromStd(FormatGeneral(*context.clearance, context.decimalSeparator)));
+    } else if (const int n = ZoneOfSeries(hit->series, context.zoneCount)) {
+      const SemiAxes axes = SemiAxesOf(chart.shownPoints(charts::UpperHalfSeries(n)));
+      lines << QCoreApplication::translate("ChartReadout", "зона %1: радиус Rz[%1] = %2 м")
+                   .arg(n)
+                   .arg(FixedText(axes.a, kLengthDecimals, context.decimalSeparator));
+    }
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString AttenuationReadout(const LineChart& chart, const QPointF& position, const AttenuationReadoutContext& context) {
+  const std::optional<QPointF> place = DataPlace(chart, position);
+  if (!place) return {};
+  // The cursor's X as the calculation holds a reduced clearance.
+  const auto v = InCalculationUnit([&] { return StoreReal6(place->x()); });
+  if (!v) return {};
+  QStringList lines{QCoreApplication::translate("ChartReadout", "приведенный просвет: %1").arg(WindowFixedText(L(*v)))};
+  const std::vector<charts::Point>& curve = chart.shownPoints(charts::kCurveSeries);
+  if (!curve.empty() && place->x() >= curve.front().x && place->x() <= curve.back().x) {
+    if (context.comparison) {
+      lines << ComparisonLines(*v);
+      lines << QCoreApplication::translate("ChartReadout", "Δ — разность с точным");
+    } else if (const auto factor = InCalculationUnit([&] { return attenuation::AttenuationFactor(*v); })) {
+      lines << QCoreApplication::translate("ChartReadout", "множитель ослабления: %1").arg(WindowFixedText(L(*factor)));
+    }
+  }
+  // A marker is a point: found as one, whatever curve passes it.
+  std::optional<ChartHit> hit = chart.pointAt(position, kReadoutRadius, charts::kMarkerSeries);
+  if (!hit) hit = HitAt(chart, position);
+  if (hit) {
+    if (hit->series == charts::kMarkerSeries) {
+      lines << QCoreApplication::translate("ChartReadout", "маркер %1 из %2 (текущий случай): %3; %4")
+                   .arg(hit->index + 1)
+                   .arg(chart.shownPoints(charts::kMarkerSeries).size())
+                   .arg(WindowFixedText(hit->point.x), WindowFixedText(hit->point.y));
+      if (context.comparison && context.currentCase) {
+        const CurrentCase& current = *context.currentCase;
+        const double exactFactor = exact::AttenuationFactor(static_cast<double>(L(current.hpr)));
+        lines << QCoreApplication::translate("ChartReadout",
+                                             "текущий случай: окно %2 = %3 дБ, точно %4 = %5 дБ (hpr = %1)")
+                     .arg(WindowFixedText(L(current.hpr)), current.factorText, current.decibelText,
+                          WindowFixedText(exactFactor), WindowFixedText(exact::Decibels(exactFactor)));
+      }
+    } else if (hit->series == charts::kPositiveReferenceSeries || hit->series == charts::kNegativeReferenceSeries) {
+      lines << (hit->series == charts::kPositiveReferenceSeries
+                    ? QCoreApplication::translate("ChartReadout", "опорная линия: просвет −R1")
+                    : QCoreApplication::translate("ChartReadout", "опорная линия: просвет R1"));
+    }
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace ke::ui

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "ui/chart_view/chart_interaction.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "ui/chart_view/chart_zoom.h"
+#include "ui/chart_view/line_chart.h"
+
+namespace ke::ui {
+
+ChartInteraction::ChartInteraction(LineChart& chart, Readout readout)
+    : QObject(&chart), chart_(chart), readout_(std::move(readout)) {
+  chart_.setMouseTracking(true);
+  chart_.installEventFilter(this);
+}
+
+void ChartInteraction::refresh() {
+  if (inside_ && drag_ == Drag::None) hover(lastPosition_);
+}
+
+void ChartInteraction::hover(const QPointF& position) {
+  lastPosition_ = position;
+  const bool onPlot = chart_.mapping().plot().adjusted(0.0, 0.0, 1.0, 1.0).contains(position);
+  chart_.setCursor(onPlot ? Qt::CrossCursor : Qt::ArrowCursor);
+  if (!onPlot || !chart_.hasPoints()) {
+    chart_.hideCursorBox();
+    return;
+  }
+  chart_.showCursorBox(position, readout_ ? readout_(position) : QString());
+}
+
+void ChartInteraction::endDrag() {
+  drag_ = Drag::None;
+  chart_.showSelection({});
+  chart_.unsetCursor();
+}
+
+bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &chart_) return false;
+  switch (event->type()) {
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      inside_ = true;
+      if (drag_ == Drag::Zoom) {
+        chart_.showSelection(QRectF(dragStart_, mouse->position()) & chart_.mapping().plot());
+      } else if (drag_ == Drag::Pan) {
+        chart_.zoomTo(PannedRange(dragMapping_, mouse->position() - dragStart_));
+      } else {
+        hover(mouse->position());
+      }
+      return false;
+    }
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (drag_ != Drag::None || !chart_.mapping().plot().contains(mouse->position())) return false;
+      const bool pan = mouse->button() == Qt::MiddleButton ||
+                       (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ShiftModifier));
+      if (!pan && mouse->button() != Qt::LeftButton) return false;
+      drag_ = pan ? Drag::Pan : Drag::Zoom;
+      dragStart_ = mouse->position();
+      dragMapping_ = chart_.mapping();
+      chart_.hideCursorBox();
+      if (pan) chart_.setCursor(Qt::ClosedHandCursor);
+      return false;
+    }
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (drag_ == Drag::Zoom && mouse->button() == Qt::LeftButton) {
+        if (const auto range = RangeOfPixels(chart_.mapping(), QRectF(dragStart_, mouse->position())))
+          chart_.zoomTo(*range);
+        endDrag();
+        hover(mouse->position());
+      } else if (drag_ == Drag::Pan && (mouse->button() == Qt::MiddleButton || mouse->button() == Qt::LeftButton)) {
+        endDrag();
+        hover(mouse->position());
+      }
+      return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) return false;
+      endDrag();
+      chart_.restoreView();
+      hover(mouse->position());
+      return true;
+    }
+    case QEvent::Wheel: {
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      const QPointF position = wheel->position();
+      const ChartMapping& mapping = chart_.mapping();
+      if (drag_ != Drag::None || !mapping.plot().contains(position) || wheel->angleDelta().y() == 0) return false;
+      const QPointF centre(mapping.toDataX(position.x()), mapping.toDataY(position.y()));
+      if (const auto range = ZoomedAbout(mapping.range(), centre, WheelFactor(wheel->angleDelta().y())))
+        chart_.zoomTo(*range);
+      hover(position);
+      return true;
+    }
+    case QEvent::Leave:
+      inside_ = false;
+      if (drag_ == Drag::None) chart_.hideCursorBox();
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace ke::ui

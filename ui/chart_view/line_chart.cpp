@@ -1,0 +1,548 @@
+// SPDX-License-Identifier: MIT
+#include "ui/chart_view/line_chart.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "ui/chart_view/qt_colour.h"
+
+namespace ke::ui {
+namespace {
+
+// The chart's own look: the design fixes only the white backgrounds.
+struct ChartLook {
+  QRgb background;
+  QRgb grid;  // one line per tick across the plot
+  QRgb axis;  // the plot's left and bottom edges and the tick marks
+  QRgb text;  // title, labels, overlay
+  int titlePixels;
+  // A little smaller than the window font, so that the ten labels of Chart3's X axis
+  // (-4.0 to 0.5, step 0.5) fit side by side into its 300 pixels.
+  int labelPixels;
+  double overlayPadding;  // around the overlay's text, inside its frame
+  double overlayInset;    // between the plot's top-left corner and the overlay
+  QRgb boxFrame;          // the readout box's frame
+  QRgb selection;         // the zoom rectangle's edge; its inside is the same, faint
+  int selectionAlpha;
+};
+inline constexpr ChartLook kLook = {0xFFFFFF, 0xE2E2E2, 0xD6D6D6, 0x404044, 13, 9, 3.0, 4.0, 0x808088, 0x3070C0, 40};
+
+// The readout box's offset from the cursor: right of and below it, or left of and above it.
+inline constexpr QPointF kBoxOffsetAfter = {14.0, 16.0};
+inline constexpr QPointF kBoxOffsetBefore = {8.0, 8.0};
+
+QFont SizedFont(QFont font, int pixels) {
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// A plain pen of one logical pixel in `rgb`; non-cosmetic, so it scales with the device.
+QPen LinePen(QRgb rgb) { return QPen(QColor(rgb), 1.0); }
+
+// Points this close (pixels) to one line are on it.
+constexpr double kCollinearPixels = 0.01;
+
+// A polyline whose points all lie on one line, going back and forth along it (the obstacle
+// marker: every point at one X), becomes the one segment it covers. Its pixels stay the
+// same; an antialiased wide pen passing over its edge pixels once per pass would make
+// them fully dark and the line look a pixel wider.
+//
+//   (5, 9) (5, 1) (5, 7) (5, 2)  ->  (5, 9) (5, 1)
+void JoinCollinear(QPolygonF& polyline) {
+  if (polyline.size() <= 2) return;
+  // The line's direction from the first point to the first one a pixel away: a curve
+  // leaves the line within a few points, so this costs little where nothing is joined.
+  const QPointF from = polyline.front();
+  auto away = std::find_if(polyline.cbegin(), polyline.cend(),
+                           [&](const QPointF& p) { return QPointF::dotProduct(p - from, p - from) > 1.0; });
+  if (away == polyline.cend()) return;
+  const QPointF offset = *away - from;
+  const QPointF direction = offset / std::sqrt(QPointF::dotProduct(offset, offset));
+  double lo = 0.0, hi = 0.0;
+  for (const QPointF& p : polyline) {
+    const QPointF v = p - from;
+    if (std::abs(v.x() * direction.y() - v.y() * direction.x()) > kCollinearPixels) return;
+    const double t = QPointF::dotProduct(v, direction);
+    lo = std::min(lo, t);
+    hi = std::max(hi, t);
+  }
+  polyline = QPolygonF{from + lo * direction, from + hi * direction};
+}
+
+}  // namespace
+
+QPen RunPen(const SeriesPen& pen, Colour colour) {
+  QPen qpen(ToQColor(colour), pen.width, pen.dashed ? Qt::DashLine : Qt::SolidLine);
+  qpen.setCapStyle(Qt::FlatCap);
+  // Widths in logical pixels: the painter's device scale applies to a non-cosmetic pen.
+  qpen.setCosmetic(false);
+  return qpen;
+}
+
+std::vector<ColourRun> ColourRuns(const std::vector<charts::Point>& points) {
+  std::vector<ColourRun> runs;
+  std::size_t i = 1;
+  while (i < points.size()) {
+    const Colour colour = points[i].colour;
+    const std::size_t first = i - 1;
+    while (i < points.size() && points[i].colour == colour) ++i;
+    runs.push_back({first, i - 1, colour});
+  }
+  return runs;
+}
+
+LineChart::LineChart(const QString& title, QWidget* parent) : QWidget(parent) {
+  texts_.title = title;
+  texts_.titleFont = SizedFont(font(), kLook.titlePixels);
+  texts_.labelFont = SizedFont(font(), kLook.labelPixels);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // paintChart covers every pixel
+  updateDesignedLimits();
+  setView(designedX_, designedY_);
+}
+
+void LineChart::addSeries(const QString& name, const SeriesPen& pen) {
+  Slot slot;
+  slot.name = name;
+  slot.pen = pen;
+  slots_.push_back(std::move(slot));
+}
+
+bool LineChart::stagePoints(int index, const std::vector<charts::Point>& points) {
+  Slot& slot = slots_.at(static_cast<std::size_t>(index));
+  if (points == slot.shown) return false;
+  slot.shown = points;
+  slot.staged = true;
+  return true;
+}
+
+bool LineChart::showPoints(int index, const std::vector<charts::Point>& points) {
+  const bool changed = stagePoints(index, points);
+  commit();
+  return changed;
+}
+
+void LineChart::commit() {
+  bool any = false;
+  for (Slot& slot : slots_) {
+    if (!slot.staged) continue;
+    slot.staged = false;
+    any = true;
+    slot.runs = ColourRuns(slot.shown);
+    slot.runPens.clear();
+    for (const ColourRun& run : slot.runs) slot.runPens.push_back(RunPen(slot.pen, run.colour));
+    slot.mapped = false;
+  }
+  if (!any) return;
+  updateDesignedLimits();
+  contentChanged();  // painted when the event loop next runs
+}
+
+bool LineChart::hasPoints() const {
+  return std::any_of(slots_.begin(), slots_.end(), [](const Slot& slot) { return !slot.shown.empty(); });
+}
+
+void LineChart::updateDesignedLimits() {
+  if (fixedAxes_) return;
+  double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
+  double minY = minX, maxY = -minX;
+  for (const Slot& slot : slots_) {
+    if (slot.shown.empty()) continue;
+    // Ascending X: the ends of the series are its X extremes.
+    minX = std::min(minX, slot.shown.front().x);
+    maxX = std::max(maxX, slot.shown.back().x);
+    for (const charts::Point& p : slot.shown) {
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+  }
+  AxisScale x = AutomaticScale(minX, maxX);
+  AxisScale y = AutomaticScale(minY, maxY);
+  if (x == designedX_ && y == designedY_) return;
+  designedX_ = std::move(x);
+  designedY_ = std::move(y);
+  // New limits end a zoom: what was zoomed into may be gone.
+  zoomed_ = false;
+  setView(designedX_, designedY_);
+}
+
+void LineChart::setFixedAxes(const FixedAxis& x, const FixedAxis& y) {
+  fixedAxes_ = true;
+  designedX_ = FixedScale(x);
+  designedY_ = FixedScale(y);
+  zoomed_ = false;
+  setView(designedX_, designedY_);
+}
+
+void LineChart::zoomTo(const DataRange& range) {
+  if (!(range.xMin < range.xMax && range.yMin < range.yMax)) return;  // nothing to show, and no NaN
+  zoomed_ = true;
+  setView(ScaleWithin(range.xMin, range.xMax), ScaleWithin(range.yMin, range.yMax));
+}
+
+void LineChart::restoreView() {
+  zoomed_ = false;
+  setView(designedX_, designedY_);
+}
+
+void LineChart::setView(const AxisScale& x, const AxisScale& y) {
+  viewX_ = x;
+  viewY_ = y;
+  invalidateLayout();
+}
+
+void LineChart::setAxisTitles(const QString& x, const QString& y) {
+  if (texts_.xTitle == x && texts_.yTitle == y) return;
+  texts_.xTitle = x;
+  texts_.yTitle = y;
+  invalidateLayout();
+}
+
+void LineChart::setOverlayText(const QString& text) {
+  if (overlayText_ == text) return;
+  overlayText_ = text;
+  overlay_.setTextFormat(Qt::PlainText);
+  overlay_.setText(text);
+  overlay_.prepare(QTransform(), texts_.labelFont);
+  contentChanged();
+}
+
+void LineChart::setKey(const ChartKey& key) {
+  if (key == key_) return;
+  key_ = key;
+  contentChanged();
+}
+
+void LineChart::setKeyVisible(bool visible) {
+  if (visible == keyVisible_) return;
+  keyVisible_ = visible;
+  contentChanged();
+}
+
+QRectF LineChart::keyRect() const { return keyShown() ? keyPlace().rect : QRectF(); }
+
+const LineChart::KeyPlace& LineChart::keyPlace() const {
+  if (!keyPlace_) {
+    // The layout first: a new one leaves every series to be mapped again.
+    const ChartMapping& mapping = this->mapping();
+    KeyPlace place;
+    place.layout = LayOutKey(key_, texts_.labelFont);
+    std::vector<const QPolygonF*> lines;
+    for (const Slot& slot : slots_) {
+      if (!slot.mapped) mapRuns(slot);
+      for (const QPolygonF& polyline : slot.polylines) lines.push_back(&polyline);
+    }
+    place.rect = QuietCorner(place.layout.size, mapping.plot(), lines);
+    keyPlace_ = std::move(place);
+  }
+  return *keyPlace_;
+}
+
+void LineChart::setAntialiasing(bool on) {
+  if (antialiasing_ == on) return;
+  antialiasing_ = on;
+  contentChanged();
+}
+
+void LineChart::invalidateLayout() {
+  layout_.reset();
+  contentChanged();
+}
+
+void LineChart::contentChanged() {
+  pictureValid_ = false;
+  keyPlace_.reset();
+  // What the box said may no longer be what lies under it; the next move shows it again.
+  cursorBox_ = {};
+  update();
+}
+
+void LineChart::markMoved(const QRectF& before, const QRectF& after) {
+  // The antialiased frame may touch the pixel beside its edge.
+  if (!before.isEmpty()) update(before.toAlignedRect().adjusted(-1, -1, 1, 1));
+  if (!after.isEmpty()) update(after.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void LineChart::showCursorBox(const QPointF& cursor, const QString& text) {
+  if (text.isEmpty()) {
+    hideCursorBox();
+    return;
+  }
+  const QRectF before = cursorBox_.rect;
+  const bool newText = text != cursorBox_.text;
+  if (newText) {
+    cursorBox_.text = text;
+    const QSizeF textSize =
+        QFontMetricsF(texts_.labelFont).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size();
+    cursorBox_.rect.setSize(textSize + QSizeF(2 * kLook.overlayPadding, 2 * kLook.overlayPadding));
+  }
+  cursorBox_.rect = CursorBoxPlace(cursorBox_.rect.size(), cursor, QRectF(rect()), keyRect());
+  if (newText || cursorBox_.rect != before) markMoved(before, cursorBox_.rect);
+}
+
+void LineChart::hideCursorBox() {
+  if (cursorBox_.text.isEmpty()) return;
+  markMoved(cursorBox_.rect, {});
+  cursorBox_ = {};
+}
+
+void LineChart::showSelection(const QRectF& rect) {
+  const QRectF normal = rect.normalized();
+  if (normal == selection_) return;
+  markMoved(selection_, normal);
+  selection_ = normal;
+}
+
+QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& bounds, const QRectF& avoid) {
+  const double right = cursor.x() + kBoxOffsetAfter.x(), left = cursor.x() - kBoxOffsetBefore.x() - size.width();
+  const double below = cursor.y() + kBoxOffsetAfter.y(), above = cursor.y() - kBoxOffsetBefore.y() - size.height();
+  const std::array<QPointF, 4> corners = {QPointF(right, below), QPointF(left, below), QPointF(right, above),
+                                          QPointF(left, above)};
+  // Inside the bounds; a box wider or taller than they are keeps its top-left corner in.
+  const auto moved = [&](const QPointF& corner) {
+    const double x = std::max(bounds.left(), std::min(corner.x(), bounds.right() - size.width()));
+    const double y = std::max(bounds.top(), std::min(corner.y(), bounds.bottom() - size.height()));
+    return QRectF(QPointF(std::round(x), std::round(y)), size);
+  };
+  // Step 1: a side where the box fits as it is; step 2: one where it fits once moved
+  // inside the bounds; both clear of `avoid`.
+  for (const QPointF& corner : corners) {
+    const QRectF box(QPointF(std::round(corner.x()), std::round(corner.y())), size);
+    if (bounds.contains(box) && !box.intersects(avoid)) return box;
+  }
+  for (const QPointF& corner : corners) {
+    const QRectF box = moved(corner);
+    if (!box.intersects(avoid)) return box;
+  }
+  // Step 3: below or above as it fits, whatever it covers.
+  return moved(QPointF(right + size.width() > bounds.right() ? left : right,
+                       below + size.height() > bounds.bottom() ? above : below));
+}
+
+const ChartLayout& LineChart::layout() const {
+  if (!layout_ || layout_->size != size()) {
+    layout_ = LayOutChart(size(), texts_, viewX_, viewY_);
+    for (const Slot& slot : slots_) slot.mapped = false;
+  }
+  return *layout_;
+}
+
+void LineChart::mapRuns(const Slot& slot) const {
+  const ChartMapping& mapping = this->mapping();
+  slot.polylines.resize(slot.runs.size());
+  for (std::size_t r = 0; r < slot.runs.size(); ++r) {
+    const ColourRun& run = slot.runs[r];
+    QPolygonF& polyline = slot.polylines[r];
+    polyline.resize(static_cast<qsizetype>(run.last - run.first + 1));
+    QPointF* pixel = polyline.data();
+    for (std::size_t i = run.first; i <= run.last; ++i) *pixel++ = mapping.toPixel(slot.shown[i].x, slot.shown[i].y);
+    JoinCollinear(polyline);
+  }
+  slot.mapped = true;
+}
+
+std::optional<ChartHit> LineChart::pointAt(const QPointF& position, double radius, int onlySeries) const {
+  const ChartMapping& mapping = this->mapping();
+  // The pixels drawn: the plot area with its right and bottom edge lines.
+  const QRectF shown = mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0);
+  if (!shown.adjusted(-radius, -radius, radius, radius).contains(position)) return std::nullopt;
+  // Only points in the X window of the radius can be near: a binary search finds the
+  // first, and the scan ends at the last.
+  const double fromX = mapping.toDataX(position.x() - radius);
+  const double toX = mapping.toDataX(position.x() + radius);
+  std::optional<ChartHit> best;
+  for (std::size_t s = 0; s < slots_.size(); ++s) {
+    if (onlySeries >= 0 && static_cast<int>(s) != onlySeries) continue;
+    const std::vector<charts::Point>& points = slots_[s].shown;
+    auto it = std::lower_bound(points.begin(), points.end(), fromX,
+                               [](const charts::Point& p, double x) { return p.x < x; });
+    for (; it != points.end() && it->x <= toX; ++it) {
+      const QPointF pixel = mapping.toPixel(it->x, it->y);
+      if (!shown.contains(pixel)) continue;
+      const double distance = std::hypot(pixel.x() - position.x(), pixel.y() - position.y());
+      if (distance > radius || (best && distance > best->distance)) continue;
+      best = ChartHit{static_cast<int>(s), static_cast<std::size_t>(it - points.begin()), *it, distance};
+    }
+  }
+  return best;
+}
+
+std::optional<ChartHit> LineChart::curveAt(const QPointF& position, double radius) const {
+  const ChartMapping& mapping = this->mapping();
+  if (!mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0).contains(position)) return std::nullopt;
+  // A segment within the radius has an end in the X window of the radius, or spans it:
+  // the scan starts at the last point before the window and ends at the first after it.
+  const double fromX = mapping.toDataX(position.x() - radius);
+  const double toX = mapping.toDataX(position.x() + radius);
+  std::optional<ChartHit> best;
+  for (std::size_t s = 0; s < slots_.size(); ++s) {
+    const std::vector<charts::Point>& points = slots_[s].shown;
+    if (points.empty()) continue;
+    auto first = std::lower_bound(points.begin(), points.end(), fromX,
+                                  [](const charts::Point& p, double x) { return p.x < x; });
+    if (first != points.begin()) --first;
+    QPointF from = mapping.toPixel(first->x, first->y);
+    const auto consider = [&](std::size_t index, const QPointF& a, const QPointF& b) {
+      // The distance to the segment a..b, and its end nearer to the position.
+      const QPointF ab = b - a, ap = position - a;
+      const double length2 = QPointF::dotProduct(ab, ab);
+      const double t = length2 > 0.0 ? std::clamp(QPointF::dotProduct(ap, ab) / length2, 0.0, 1.0) : 0.0;
+      const QPointF nearest = a + t * ab;
+      const double distance = std::hypot(nearest.x() - position.x(), nearest.y() - position.y());
+      if (distance > radius || (best && distance > best->distance)) return;
+      const std::size_t end = t > 0.5 ? index + 1 : index;
+      best = ChartHit{static_cast<int>(s), end, points[end], distance};
+    };
+    if (points.size() == 1) consider(0, from, from);
+    for (auto it = first; it + 1 != points.end(); ++it) {
+      const QPointF to = mapping.toPixel((it + 1)->x, (it + 1)->y);
+      consider(static_cast<std::size_t>(it - points.begin()), from, to);
+      from = to;
+      if (it->x > toX) break;
+    }
+  }
+  return best;
+}
+
+void LineChart::paintChart(QPainter& painter) const {
+  const ChartLayout& layout = this->layout();
+  const QRectF plot = layout.mapping.plot();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(QRect(QPoint(0, 0), layout.size), QColor(kLook.background));
+
+  // Step 1: the grid, then the axes with their tick marks over it.
+  std::vector<QLineF> lines;
+  lines.reserve(layout.xGrid.size() + layout.yGrid.size() + layout.tickMarks.size() + 2);
+  for (double px : layout.xGrid) lines.emplace_back(px, plot.top(), px, plot.bottom());
+  for (double py : layout.yGrid) lines.emplace_back(plot.left(), py, plot.right(), py);
+  painter.setPen(LinePen(kLook.grid));
+  painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+  lines.assign(layout.tickMarks.begin(), layout.tickMarks.end());
+  lines.emplace_back(plot.bottomLeft(), plot.topLeft());
+  lines.emplace_back(plot.bottomLeft(), plot.bottomRight());
+  painter.setPen(LinePen(kLook.axis));
+  painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+
+  // Step 2: the texts.
+  painter.setPen(QColor(kLook.text));
+  painter.setFont(texts_.labelFont);
+  for (const PlacedText& label : layout.xLabels) painter.drawStaticText(label.at, label.text);
+  for (const PlacedText& label : layout.yLabels) painter.drawStaticText(label.at, label.text);
+  painter.setFont(texts_.titleFont);
+  painter.drawStaticText(layout.title.at, layout.title.text);
+  painter.setFont(texts_.labelFont);
+  if (!texts_.xTitle.isEmpty()) painter.drawStaticText(layout.xTitle.at, layout.xTitle.text);
+  if (!texts_.yTitle.isEmpty()) {
+    painter.save();
+    painter.translate(layout.yTitle.at);
+    painter.rotate(-90.0);
+    painter.drawStaticText(QPointF(0.0, 0.0), layout.yTitle.text);
+    painter.restore();
+  }
+
+  // Step 3: the series in index order (later ones on top), clipped to the plot area and
+  // its right and bottom edge lines.
+  painter.setClipRect(plot.adjusted(0.0, 0.0, 1.0, 1.0));
+  painter.setRenderHint(QPainter::Antialiasing, antialiasing_);
+  for (const Slot& slot : slots_) {
+    if (!slot.mapped) mapRuns(slot);
+    for (std::size_t r = 0; r < slot.polylines.size(); ++r) {
+      painter.setPen(slot.runPens[r]);
+      painter.drawPolyline(slot.polylines[r]);
+    }
+  }
+  painter.setClipping(false);
+
+  // Step 4: the key in its corner, over the series.
+  if (keyShown()) {
+    const KeyPlace& place = keyPlace();
+    DrawKey(painter, key_, place.layout, place.rect.topLeft(), texts_.labelFont);
+  }
+
+  // Step 5: the overlay box in the plot's top-left corner.
+  if (!overlayText_.isEmpty()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QPointF textAt = plot.topLeft() + QPointF(kLook.overlayInset + kLook.overlayPadding,
+                                                    kLook.overlayInset + kLook.overlayPadding);
+    const QRectF box = QRectF(textAt, overlay_.size())
+                           .adjusted(-kLook.overlayPadding, -kLook.overlayPadding, kLook.overlayPadding,
+                                     kLook.overlayPadding);
+    painter.setPen(LinePen(kLook.axis));
+    painter.setBrush(QColor(kLook.background));
+    painter.drawRect(box);
+    painter.setPen(QColor(kLook.text));
+    painter.setFont(texts_.labelFont);
+    painter.drawStaticText(textAt, overlay_);
+  }
+  painter.restore();
+}
+
+void LineChart::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const qreal scale = devicePixelRatioF();
+  if (event->rect() == rect()) {
+    paintChart(painter);
+  } else {
+    // A part only: the marks moved, or something uncovered it. Copied from the picture,
+    // which is drawn again only after a change of the content.
+    if (!pictureValid_ || picture_.devicePixelRatio() != scale || picture_.size() != size() * scale) {
+      picture_ = QPixmap(size() * scale);
+      picture_.setDevicePixelRatio(scale);
+      QPainter picturePainter(&picture_);
+      paintChart(picturePainter);
+      pictureValid_ = true;
+    }
+    for (const QRect& part : event->region()) {
+      painter.drawPixmap(QRectF(part), picture_,
+                         QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
+    }
+  }
+  paintMarks(painter);
+}
+
+void LineChart::paintMarks(QPainter& painter) const {
+  if (!selection_.isEmpty()) {
+    QColor fill(kLook.selection);
+    fill.setAlpha(kLook.selectionAlpha);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(kLook.selection), 1.0, Qt::DashLine));
+    painter.setBrush(fill);
+    painter.drawRect(selection_);
+  }
+  if (!cursorBox_.text.isEmpty()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(LinePen(kLook.boxFrame));
+    painter.setBrush(QColor(kLook.background));
+    painter.drawRect(cursorBox_.rect.adjusted(0.0, 0.0, -1.0, -1.0));
+    painter.setPen(QColor(kLook.text));
+    painter.setFont(texts_.labelFont);
+    painter.drawText(cursorBox_.rect.adjusted(kLook.overlayPadding, kLook.overlayPadding, -kLook.overlayPadding,
+                                              -kLook.overlayPadding),
+                     Qt::AlignLeft | Qt::AlignTop, cursorBox_.text);
+  }
+}
+
+void LineChart::resizeEvent(QResizeEvent* event) {
+  pictureValid_ = false;
+  keyPlace_.reset();
+  QWidget::resizeEvent(event);
+}
+
+void LineChart::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    texts_.titleFont = SizedFont(font(), kLook.titlePixels);
+    texts_.labelFont = SizedFont(font(), kLook.labelPixels);
+    if (!overlayText_.isEmpty()) overlay_.prepare(QTransform(), texts_.labelFont);
+    invalidateLayout();
+  }
+  QWidget::changeEvent(event);
+}
+
+}  // namespace ke::ui

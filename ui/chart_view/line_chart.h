@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A 2-D line chart drawn with QPainter: white panel and plot area, a title at the top, no
+// legend, line series addressed by index in design order. The widget owns its axes and
+// its series and draws everything in one paint: grid, axes and labels as laid out for the
+// current limits, then the series clipped to the plot area.
+//
+// Each series is drawn from the points of its model (charts::Series, ascending X) as
+// straight segments, every segment in the colour of the point at which it ends, with the
+// width and dash style of the series' pen. A series is drawn as runs, each one polyline:
+// the longest stretches of consecutive segments of one colour, each sharing the end point
+// of the run before it. In practice every point of a series has one colour and a series
+// is one run.
+//
+//   points   (0,0,red) (1,1,red) (2,0,blue) (3,1,blue)
+//   runs     red: (0,0) (1,1)      blue: (1,1) (2,0) (3,1)
+//
+// The axes are automatic (spanning all points, widened to round tick steps) unless fixed
+// ones are set; those are the designed limits. The view shows them unless it is zoomed to
+// other limits. One mapping from data to pixels (ChartMapping) serves painting,
+// hit-testing and zoom; it, the ticks, labels and paddings are worked out again only when
+// the limits, the size or the fonts change, and the mapped polylines only when the
+// mapping or the points change.
+//
+// Pens are in logical pixels: a 3-pixel pen is 6 device pixels at a scale factor of 2.
+// The series are antialiased; grid lines and axes are not, so they stay crisp.
+//
+// Two marks are drawn over the chart and belong to no picture of it (paintChart leaves
+// them out): the readout box beside the cursor and the zoom rectangle being dragged.
+// Moving either repaints only the pixels it leaves and enters, and those are copied from
+// a picture of the chart kept for the purpose, so hovering never draws a series again.
+
+#include <QPen>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QStaticText>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "calc/colour.h"
+#include "charts/series.h"
+#include "ui/chart_view/chart_axis.h"
+#include "ui/chart_view/chart_key.h"
+#include "ui/chart_view/chart_layout.h"
+#include "ui/chart_view/chart_mapping.h"
+
+namespace ke::ui {
+
+struct SeriesPen {
+  Colour colour;  // for points without a colour of their own
+  int width;      // logical pixels
+  bool dashed;
+};
+
+// The pen a run of `colour` is drawn with.
+QPen RunPen(const SeriesPen& pen, Colour colour);
+
+// A run of one colour: points [first, last] of the ordered series.
+struct ColourRun {
+  std::size_t first, last;
+  Colour colour;
+};
+// The runs of `points` (ascending X); empty for fewer than two points.
+std::vector<ColourRun> ColourRuns(const std::vector<charts::Point>& points);
+
+// A series point found under a place of the widget.
+struct ChartHit {
+  int series;
+  std::size_t index;  // into the series' shown points
+  charts::Point point;
+  double distance;    // from the place, logical pixels
+};
+
+class LineChart final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LineChart(const QString& title, QWidget* parent = nullptr);
+
+  const QString& title() const { return texts_.title; }
+
+  // Adds series `name` at the next index.
+  void addSeries(const QString& name, const SeriesPen& pen);
+  int seriesCount() const { return static_cast<int>(slots_.size()); }
+  const QString& seriesName(int index) const { return slot(index).name; }
+  const SeriesPen& seriesPen(int index) const { return slot(index).pen; }
+  // The points series `index` shows, and the runs it draws them as.
+  const std::vector<charts::Point>& shownPoints(int index) const { return slot(index).shown; }
+  const std::vector<ColourRun>& seriesRuns(int index) const { return slot(index).runs; }
+
+  // Takes `points` (ascending X) for series `index`, to be drawn at the next commit();
+  // returns whether they differ from what the series shows.
+  bool stagePoints(int index, const std::vector<charts::Point>& points);
+  // Takes the staged series, brings automatic axes to span all points and schedules a
+  // repaint for the event loop.
+  void commit();
+  // stagePoints and commit.
+  bool showPoints(int index, const std::vector<charts::Point>& points);
+
+  // The designed limits: fixed axes, or the automatic ones.
+  void setFixedAxes(const FixedAxis& x, const FixedAxis& y);
+  bool hasFixedAxes() const { return fixedAxes_; }
+  const AxisScale& axisX() const { return designedX_; }
+  const AxisScale& axisY() const { return designedY_; }
+
+  // Zoom: the view shows `range` until restoreView() or until new points move the
+  // automatic limits. A range without min < max on both axes is ignored.
+  void zoomTo(const DataRange& range);
+  void restoreView();
+  bool isZoomed() const { return zoomed_; }
+  // The limits shown.
+  const AxisScale& viewX() const { return viewX_; }
+  const AxisScale& viewY() const { return viewY_; }
+
+  // Text in the plot area and beside the axes; empty texts take no room.
+  void setAxisTitles(const QString& x, const QString& y);
+  const QString& axisTitleX() const { return texts_.xTitle; }
+  const QString& axisTitleY() const { return texts_.yTitle; }
+
+  // The key, drawn over the series in the plot's corner that their lines leave free
+  // (QuietCorner), while it has entries and is not hidden.
+  void setKey(const ChartKey& key);
+  const ChartKey& key() const { return key_; }
+  void setKeyVisible(bool visible);
+  bool keyShown() const { return keyVisible_ && !key_.empty(); }
+  // Where the key is drawn; empty while it is not shown.
+  QRectF keyRect() const;
+  void setOverlayText(const QString& text);
+
+  // The readout box: `text` (lines apart by '\n') in a framed box beside `cursor` (widget
+  // coordinates), placed by CursorBoxPlace within the widget. An empty text hides it.
+  void showCursorBox(const QPointF& cursor, const QString& text);
+  void hideCursorBox();
+  bool cursorBoxVisible() const { return !cursorBox_.text.isEmpty(); }
+  const QString& cursorBoxText() const { return cursorBox_.text; }
+  const QRectF& cursorBoxRect() const { return cursorBox_.rect; }
+
+  // The zoom rectangle being dragged (widget coordinates); an empty one hides it.
+  void showSelection(const QRectF& rect);
+  const QRectF& selection() const { return selection_; }
+
+  // Whether any series has a point.
+  bool hasPoints() const;
+
+  void setAntialiasing(bool on);
+  bool antialiasing() const { return antialiasing_; }
+
+  // The mapping of the view's limits onto the plot area, and the laid-out texts.
+  const ChartMapping& mapping() const { return layout().mapping; }
+  const ChartLayout& layout() const;
+
+  // The series point nearest to `position` (widget coordinates) within `radius` pixels;
+  // of equally near points the one drawn last (on top). Only points in the plot area count,
+  // and only those of series `onlySeries` when it is not negative.
+  std::optional<ChartHit> pointAt(const QPointF& position, double radius = 4.0, int onlySeries = -1) const;
+  // The drawn segment nearest to `position` within `radius` pixels, as the hit of its end
+  // nearer to the position with `distance` to the segment; of equally near segments the
+  // one drawn last. A series of one point is a segment of no length. Only a position in
+  // the plot area finds anything.
+  std::optional<ChartHit> curveAt(const QPointF& position, double radius = 4.0) const;
+
+  // Paints the whole chart at the widget's size in logical coordinates, onto any paint
+  // device: the widget, a QImage (PNG) or a QSvgGenerator (SVG).
+  void paintChart(QPainter& painter) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Slot {
+    QString name;
+    SeriesPen pen{};
+    std::vector<charts::Point> shown;
+    std::vector<ColourRun> runs;
+    std::vector<QPen> runPens;
+    bool staged = false;
+    // The runs mapped to pixels, made again after a change of the points or the mapping.
+    mutable std::vector<QPolygonF> polylines;
+    mutable bool mapped = false;
+  };
+
+  const Slot& slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
+  void updateDesignedLimits();
+  void setView(const AxisScale& x, const AxisScale& y);
+  void invalidateLayout();
+  void mapRuns(const Slot& slot) const;
+  // Asks for a repaint of everything: the kept picture is stale.
+  void contentChanged();
+  // Repaints the places of a mark before and after a move.
+  void markMoved(const QRectF& before, const QRectF& after);
+  void paintMarks(QPainter& painter) const;
+
+  struct CursorBox {
+    QString text;
+    QRectF rect;  // the frame; the text lies inside it by kLook.overlayPadding
+  };
+
+  ChartTexts texts_;
+  std::vector<Slot> slots_;
+  bool fixedAxes_ = false;
+  bool zoomed_ = false;
+  bool antialiasing_ = true;
+  AxisScale designedX_, designedY_;
+  AxisScale viewX_, viewY_;
+  QString overlayText_;
+  QStaticText overlay_;
+
+  CursorBox cursorBox_;
+  QRectF selection_;
+  ChartKey key_;
+  bool keyVisible_ = true;
+  struct KeyPlace {
+    KeyLayout layout;
+    QRectF rect;
+  };
+  // Worked out at the first paint after a change of the key, the points or the view.
+  mutable std::optional<KeyPlace> keyPlace_;
+  const KeyPlace& keyPlace() const;
+
+  mutable std::optional<ChartLayout> layout_;
+  // The chart as paintChart last drew it for a repaint of the marks alone; valid until
+  // the content changes.
+  QPixmap picture_;
+  bool pictureValid_ = false;
+};
+
+// Where a box of `size` goes beside `cursor`: the first of below and right of it, below
+// and left, above and right, above and left that lies inside `bounds` and clear of
+// `avoid` (the chart's key); failing all, below and right, moved inside `bounds` as far
+// as it fits.
+//
+//   bounds 300 x 300, box 100 x 40:   cursor (50, 50) -> (64, 66)   (280, 280) -> (172, 232)
+QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& bounds, const QRectF& avoid = {});
+
+}  // namespace ke::ui

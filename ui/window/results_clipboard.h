@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The case to the clipboard, for a report: the five inputs and the six results as the
+// fields show them, one a line, each with its caption and unit as the window writes them,
+// under the two headings of the panel:
+//
+//   Исходные данные:
+//   Частота передатчика, f: 100 МГц
+//   ...
+//   Число зон Френеля: 8
+//   Результаты:
+//   Длина волны: 3 м
+//   Волновое число: 2.094
+//   Величина просвета (множ.ослаб. = 1): 94.868 м
+//   ...
+//   Множитель ослабления: -2.397 дБ
+//
+// A value is the field's text without the blanks that pad it to its width ("   2.094"
+// -> "2.094"); a line break inside it becomes a blank, so every field keeps one line. A
+// two-line caption is joined with one blank. Every line ends in '\n'.
+//
+// The window offers it as one action, in the context menu of every edit field (after
+// the field's own items) and of the panel's captions, units and headings, and on
+// Ctrl+Shift+C anywhere in the window.
+
+#include <QKeySequence>
+#include <QString>
+#include <string_view>
+
+#include "command/compute_view.h"
+
+class QAction;
+
+namespace ke::ui {
+
+class MainWindow;
+
+inline constexpr std::string_view kCopyResultsText =
+    QT_TRANSLATE_NOOP("MainWindow", "Копировать исходные данные и результаты");
+inline constexpr QKeyCombination kCopyResultsKey = QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C);
+inline constexpr std::string_view kCopyResultsActionName = "copyResultsAction";
+
+// The text described above, from the field texts of `view`.
+QString ResultsText(const ComputeView& view);
+
+// Puts ResultsText(view) on the clipboard as plain text.
+void CopyResultsToClipboard(const ComputeView& view);
+
+// Gives `window` the copy action (objectName kCopyResultsActionName, shortcut
+// kCopyResultsKey, Qt::WindowShortcut) and the context menus that offer it; returns the
+// action, which the window owns.
+QAction* InstallResultsClipboard(MainWindow& window);
+
+}  // namespace ke::ui

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The design of Form1: every control's place, size, text and settings, and every chart
+// series' name and pen, in one set of tables. The texts are Russian, marked for Qt
+// Linguist; the window shows each through WindowText (window_text.h). Positions and sizes are device-independent
+// pixels of the client area, x to the right and y downward from its top-left corner.
+// Labels size themselves to their texts; the sizes given are those of the designed texts.
+
+#include <QtGlobal>
+#include <array>
+#include <string_view>
+
+#include "calc/colour.h"
+#include "command/compute_view.h"
+#include "command/field_captions.h"
+#include "ui/window/main_window.h"
+#include "ui/chart_view/line_chart.h"
+
+namespace ke::ui::design {
+
+struct Rect {
+  int x, y, w, h;
+};
+
+// The window.
+inline constexpr std::string_view kFormName = "Form1";
+inline constexpr std::string_view kFormCaption =
+    QT_TRANSLATE_NOOP("MainWindow", "Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009");
+inline constexpr int kFormOuterWidth = 900;  // frame and caption bar included
+inline constexpr int kFormOuterHeight = 700;
+
+// The window font stands in for "MS Sans Serif" 8 pt: Liberation Sans has the widths the
+// layout was designed for, DejaVu Sans is on every machine. The heading's italic casual
+// face stands in for "Comic Sans MS" 14 pt (19 px): Fantasque Sans Mono has a hand-drawn
+// look and Cyrillic letters (Comic Neue has no Cyrillic).
+inline constexpr std::array<std::string_view, 2> kWindowFontFamilies = {"Liberation Sans", "DejaVu Sans"};
+inline constexpr int kWindowFontPixels = 11;
+inline constexpr std::array<std::string_view, 2> kHeadingFontFamilies = {"Fantasque Sans Mono", "DejaVu Sans"};
+inline constexpr int kHeadingFontPixels = 19;
+
+enum class LabelStyle {
+  Plain,
+  Bold,
+  Heading,     // italic casual face, 19 px
+  ButtonFace,  // drawn on the button-face colour
+  Message,     // red text, hidden at start
+  Footer,      // centred on its designed box, blue, underlined
+};
+
+struct LabelDesign {
+  QLabel* MainWindow::*member;
+  std::string_view name;
+  Rect rect;
+  std::string_view text;
+  LabelStyle style = LabelStyle::Plain;
+};
+
+// The caption and unit labels of the fields read the captions table that the command line
+// prints with, so the two say the same.
+constexpr std::string_view CaptionText(Field field) { return CaptionOf(Language::Russian, field).firstLine; }
+constexpr std::string_view SecondLineText(Field field) { return CaptionOf(Language::Russian, field).secondLine; }
+constexpr std::string_view UnitText(Field field) { return CaptionOf(Language::Russian, field).unit; }
+
+inline constexpr std::string_view kFooterText =
+    QT_TRANSLATE_NOOP("MainWindow", "Учебная программа по распространению радиоволн");
+
+// From top to bottom.
+inline constexpr std::array<LabelDesign, 28> kLabels = {{
+    {&MainWindow::headingLabel, "Label26", {134, 0, 633, 26},
+     QT_TRANSLATE_NOOP("MainWindow", "Исследование влияния препятствий на распространение радиоволн."),
+     LabelStyle::Heading},
+    {&MainWindow::versionLabel, "Label27", {776, 16, 25, 13}, "V.1.1"},
+    {&MainWindow::variantPromptLabel, "Label28", {16, 43, 94, 13}, QT_TRANSLATE_NOOP("MainWindow", "Выберите вариант")},
+    {&MainWindow::manualEntryLabel, "Label29", {16, 64, 150, 13},
+     QT_TRANSLATE_NOOP("MainWindow", "или введите данные вручную:")},
+    {&MainWindow::inputsHeadingLabel, "Label1", {8, 88, 112, 13},
+     QT_TRANSLATE_NOOP("MainWindow", "Исходные данные:"), LabelStyle::Bold},
+    {&MainWindow::fCaption, "Label2", {16, 106, 118, 13}, CaptionText(Field::f)},
+    {&MainWindow::fUnitLabel, "Label16", {220, 105, 21, 13}, UnitText(Field::f)},
+    {&MainWindow::rCaption, "Label3", {16, 128, 118, 13}, CaptionText(Field::r), LabelStyle::ButtonFace},
+    {&MainWindow::rUnitLabel, "Label18", {220, 128, 14, 13}, UnitText(Field::r)},
+    {&MainWindow::z0Caption, "Label4", {8, 154, 134, 13}, CaptionText(Field::z0)},
+    {&MainWindow::z0UnitLabel, "Label19", {220, 154, 14, 13}, UnitText(Field::z0)},
+    {&MainWindow::hCaption, "Label5", {24, 178, 110, 13}, CaptionText(Field::h)},
+    {&MainWindow::hUnitLabel, "Label20", {220, 178, 8, 13}, UnitText(Field::h)},
+    {&MainWindow::nfCaption, "Label6", {32, 206, 103, 13}, CaptionText(Field::NF)},
+    {&MainWindow::messageLabel, "Label17", {16, 256, 233, 13},
+     QT_TRANSLATE_NOOP("MainWindow", "Число зон Френеля не может быть более 10."), LabelStyle::Message},
+    {&MainWindow::resultsHeadingLabel, "Label7", {8, 272, 75, 13},
+     QT_TRANSLATE_NOOP("MainWindow", "Результаты:"), LabelStyle::Bold},
+    {&MainWindow::lamCaption, "Label8", {64, 284, 68, 13}, CaptionText(Field::lam)},
+    {&MainWindow::lamUnitLabel, "Label21", {220, 284, 8, 13}, UnitText(Field::lam)},
+    {&MainWindow::kCaption, "Label9", {56, 308, 81, 13}, CaptionText(Field::k)},
+    {&MainWindow::h0Caption, "Label10", {32, 326, 98, 13}, CaptionText(Field::h0)},
+    {&MainWindow::h0UnitLabel, "Label22", {220, 330, 8, 13}, UnitText(Field::h0)},
+    {&MainWindow::h0CaptionSecondLine, "Label14", {40, 338, 88, 13}, SecondLineText(Field::h0)},
+    {&MainWindow::hprCaption, "Label11", {48, 352, 71, 13}, CaptionText(Field::hpr)},
+    {&MainWindow::hprCaptionSecondLine, "Label13", {32, 364, 97, 13}, SecondLineText(Field::hpr)},
+    {&MainWindow::vfUnitLabel, "Label23", {220, 382, 18, 13}, UnitText(Field::Vf)},
+    {&MainWindow::factorCaption, "Label12", {16, 392, 121, 13}, CaptionText(Field::Vf)},
+    {&MainWindow::dbUnitLabel, "Label24", {220, 404, 13, 13}, UnitText(Field::db)},
+    {&MainWindow::footerLabel, "Label15", {372, 644, 154, 13}, kFooterText, LabelStyle::Footer},
+}};
+
+// The eleven fields, in the order of Field and of the focus (places 0 to 10). Each starts
+// with the text "0". The accessible name is the caption with its unit.
+struct FieldDesign {
+  QLineEdit* MainWindow::*member;
+  std::string_view name;
+  Field field;
+  Rect rect;
+  std::string_view accessibleName;
+};
+
+inline constexpr std::string_view kInitialFieldText = "0";
+
+inline constexpr std::array<FieldDesign, kFieldCount> kFields = {{
+    {&MainWindow::fEdit, "textf", Field::f, {153, 104, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Частота передатчика, f (МГц)")},
+    {&MainWindow::rEdit, "textr", Field::r, {153, 128, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Удаление приемника, r (км)")},
+    {&MainWindow::z0Edit, "textz0", Field::z0, {153, 152, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Удаление препятствия, z0 (км)")},
+    {&MainWindow::hEdit, "texth", Field::h, {153, 176, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Величина просвета, h (м)")},
+    {&MainWindow::nfEdit, "textNF", Field::NF, {153, 200, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Число зон Френеля")},
+    {&MainWindow::lamEdit, "textlam", Field::lam, {153, 280, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Длина волны (м)")},
+    {&MainWindow::kEdit, "textk", Field::k, {153, 304, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Волновое число")},
+    {&MainWindow::h0Edit, "texth0", Field::h0, {153, 328, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Величина просвета (множ.ослаб. = 1) (м)")},
+    {&MainWindow::hprEdit, "texthpr", Field::hpr, {153, 352, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Приведенная величина просвета")},
+    {&MainWindow::vfEdit, "textVf", Field::Vf, {153, 376, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления (раз)")},
+    {&MainWindow::dbEdit, "textdb", Field::db, {153, 400, 60, 21},
+     QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления (дБ)")},
+}};
+
+// Buttons, in the order of the focus (places 11 and 12). Neither is a default button.
+struct ButtonDesign {
+  QPushButton* MainWindow::*member;
+  std::string_view name;
+  Rect rect;
+  std::string_view caption;
+};
+
+inline constexpr std::array<ButtonDesign, 2> kButtons = {{
+    {&MainWindow::computeButton, "Button1", {144, 226, 75, 25}, QT_TRANSLATE_NOOP("MainWindow", "Вычислить")},
+    {&MainWindow::clearButton, "Button2", {40, 226, 75, 25}, QT_TRANSLATE_NOOP("MainWindow", "Очистить")},
+}};
+
+// The variant selector (focus place 16, the last), range 0..10, step 1.
+inline constexpr std::string_view kVariantSelectorName = "SpinEdit1";
+inline constexpr Rect kVariantSelectorRect = {120, 40, 41, 22};
+inline constexpr std::string_view kVariantSelectorText = "0";
+inline constexpr std::string_view kVariantSelectorAccessibleName = QT_TRANSLATE_NOOP("MainWindow", "Выберите вариант");
+
+// The raised frame around the left-hand panel, and the geometry picture (stretched).
+inline constexpr std::string_view kBevelName = "Bevel1";
+inline constexpr Rect kBevelRect = {0, 32, 265, 604};
+inline constexpr std::string_view kImageName = "Image1";
+inline constexpr Rect kImageRect = {8, 424, 250, 209};
+inline constexpr std::string_view kImageAccessibleName =
+    QT_TRANSLATE_NOOP("MainWindow", "Геометрия трассы: точки Q и P, экран, просвет h");
+
+// The charts; their places 13 to 15 in the focus order are never taken.
+// Index i of a chart's table is series i of the chart and of its member array.
+struct SeriesDesign {
+  std::string_view name;
+  SeriesPen pen;
+};
+
+inline constexpr SeriesPen Solid(Colour colour, int width = 1) { return {colour, width, false}; }
+inline constexpr SeriesPen Dashed(Colour colour) { return {colour, 1, true}; }
+
+inline constexpr std::array<SeriesDesign, kChart1SeriesCount> kChart1Series = {{
+    {"Series1", Solid(clNone, 3)},  // the obstacle marker
+    {"Series2", Solid(clGreen)},
+    {"Series3", Solid(clYellow)},
+    {"Series4", Solid(clBlue)},
+    {"Series5", Solid(clGray)},
+    {"Series6", Solid(clFuchsia)},
+    {"Series30", Solid(clTeal)},
+    {"Series31", Solid(clNavy)},
+    {"Series32", Solid(clMaroon)},
+    {"Series33", Solid(clLime)},
+    {"Series34", Solid(clOlive)},
+    {"Series35", Solid(clPurple)},
+    {"Series36", Solid(clSilver)},
+    {"Series37", Solid(clAqua)},
+    {"Series38", Solid(clBlack)},
+    {"Series39", Solid(clRed)},
+    {"Series40", Solid(clRed)},
+    {"Series41", Solid(clRed)},
+    {"Series42", Solid(clRed)},
+    {"Series43", Solid(clRed)},
+    {"Series44", Solid(clRed)},
+}};
+
+inline constexpr std::array<SeriesDesign, kChart2SeriesCount> kChart2Series = {{
+    {"Series7", Solid(clRed, 2)},  // the obstacle's top edge
+    {"Series8", Solid(clGreen)},
+    {"Series9", Solid(clYellow)},
+    {"Series10", Solid(clBlue)},
+    {"Series11", Solid(clWhite)},
+    {"Series12", Solid(clGray)},
+    {"Series13", Solid(clRed)},
+    {"Series14", Solid(clTeal)},
+    {"Series15", Solid(clNavy)},
+    {"Series16", Solid(clMaroon)},
+    {"Series17", Solid(clLime)},
+    {"Series18", Solid(clOlive)},
+    {"Series19", Solid(clFuchsia)},
+    {"Series22", Solid(clPurple)},
+    {"Series23", Solid(clSilver)},
+    {"Series24", Solid(clAqua)},
+    {"Series25", Solid(clBlack)},
+    {"Series26", Solid(clRed)},
+    {"Series27", Solid(clRed)},
+    {"Series28", Solid(clRed)},
+    {"Series29", Solid(clRed)},
+}};
+
+inline constexpr std::array<SeriesDesign, kChart3SeriesCount> kChart3Series = {{
+    {"Series20", Solid(clRed, 3)},  // the markers of the current case
+    {"Series46", Solid(clGreen)},   // the attenuation curve
+    {"Series21", Dashed(clYellow)}, // the reference lines
+    {"Series45", Dashed(clBlue)},
+}};
+
+// Chart3's fixed axes.
+inline constexpr FixedAxis kChart3AxisX = {-4.0, 0.7, 0.5};
+inline constexpr FixedAxis kChart3AxisY = {0.2, 1.2, 0.1};
+
+struct ChartDesign {
+  LineChart* MainWindow::*member;
+  std::string_view name;
+  Rect rect;
+  std::string_view title;
+};
+
+inline constexpr std::array<ChartDesign, 3> kCharts = {{
+    {&MainWindow::longitudinalChart, "Chart1", {272, 32, 608, 300}, QT_TRANSLATE_NOOP("MainWindow", "Продольное сечение")},
+    {&MainWindow::crossSectionChart, "Chart2", {272, 336, 300, 300}, QT_TRANSLATE_NOOP("MainWindow", "Поперечное сечение")},
+    {&MainWindow::attenuationChart, "Chart3", {580, 336, 300, 300}, QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления")},
+}};
+
+}  // namespace ke::ui::design
