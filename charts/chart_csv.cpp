@@ -8,6 +8,7 @@
 
 #include "charts/attenuation_series.h"
 #include "charts/zone_scheme.h"
+#include "charts/chart_catalogue.h"
 
 namespace ke::charts {
 namespace {
@@ -35,14 +36,7 @@ void AppendNumber(std::string& out, double value) {
 
 }  // namespace
 
-std::string_view CsvHeader(ChartId chart) {
-  switch (chart) {
-    case ChartId::LongitudinalSection: return "series,role,z_m,y_m";
-    case ChartId::CrossSection: return "series,role,x_m,y_m";
-    case ChartId::Attenuation: return "series,role,reduced_clearance,attenuation_factor";
-  }
-  return {};
-}
+std::string_view CsvHeader(ChartId chart) { return ChartEntryOf(chart).csvHeader; }
 
 std::string SeriesRole(ChartId chart, int index, int zoneCount) {
   if (chart == ChartId::Attenuation) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "charts/chart_catalogue.h"
+
 namespace ke::cli {
 namespace {
 
@@ -29,15 +31,6 @@ void AppendDouble(std::string& out, double value) {
 
 }  // namespace
 
-std::string_view ChartKey(ChartId chart) {
-  switch (chart) {
-    case ChartId::LongitudinalSection: return "longitudinal";
-    case ChartId::CrossSection: return "cross-section";
-    case ChartId::Attenuation: break;
-  }
-  return "attenuation";
-}
-
 std::string ColourName(Colour colour) {
   for (const NamedColour& named : kColourNames) {
     if (named.colour == colour) return std::string(named.name);
@@ -49,10 +42,10 @@ std::string ColourName(Colour colour) {
 
 void AppendSeriesCsv(std::string& out, const RecordedView& view) {
   out += "chart,series,x,y,colour\n";
-  for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
-    const std::string_view key = ChartKey(chart);
-    for (int index = 0; index < SeriesCountOf(chart); ++index) {
-      for (const charts::Point& point : view.Series(chart, index).Points()) {
+  for (const charts::ChartEntry& entry : charts::kChartCatalogue) {
+    const std::string_view key = entry.key;
+    for (int index = 0; index < entry.seriesCount; ++index) {
+      for (const charts::Point& point : view.Series(entry.id, index).Points()) {
         out += key;
         out += ',';
         out += std::to_string(index);

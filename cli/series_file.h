@@ -20,7 +20,6 @@
 
 namespace ke::cli {
 
-std::string_view ChartKey(ChartId chart);
 std::string ColourName(Colour colour);
 
 void AppendSeriesCsv(std::string& out, const RecordedView& view);

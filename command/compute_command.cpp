@@ -39,9 +39,25 @@ bool PassesZeroCheck(ComputeView& view, Field field, bool isZero) {
   return true;
 }
 
+// Hands the zone values of the state to their keeper when the command ends, by a return
+// or by an error.
+class ZoneValuesKeeper {
+ public:
+  ZoneValuesKeeper(const CalcState& st, charts::ZoneValues* keeper) : st_(st), keeper_(keeper) {}
+  ~ZoneValuesKeeper() {
+    if (keeper_ != nullptr) *keeper_ = charts::ZoneValuesOf(st_);
+  }
+  ZoneValuesKeeper(const ZoneValuesKeeper&) = delete;
+  ZoneValuesKeeper& operator=(const ZoneValuesKeeper&) = delete;
+
+ private:
+  const CalcState& st_;
+  charts::ZoneValues* keeper_;
+};
+
 }  // namespace
 
-std::optional<ComputeOutcome> RunComputeCommand(ComputeView& view, char decimalSeparator) {
+std::optional<ComputeOutcome> RunComputeCommand(ComputeView& view, char decimalSeparator, charts::ZoneValues* zones) {
   // The unit starts every command in the calculation's control state with no flag set.
   x87::ResetUnit();
 
@@ -64,6 +80,7 @@ std::optional<ComputeOutcome> RunComputeCommand(ComputeView& view, char decimalS
   for (int i = 0; i < kChart3SeriesCount; ++i) view.ChartSeries(ChartId::Attenuation, i).Clear();
   const auto state = std::make_unique<CalcState>();
   CalcState& st = *state;
+  const ZoneValuesKeeper keeper(st, zones);
 
   // Stage 3: all five inputs are read before any is tested.
   st.f = StoreReal6(ParseIntegerText(view.FieldText(Field::f)));

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/real6.h"
+#include "charts/zone_values.h"
 #include "command/compute_view.h"
 #include "command/language.h"
 
@@ -29,7 +30,10 @@ struct ComputeOutcome {
 
 // Runs the Compute command against `view`, reading decimals with `decimalSeparator`.
 // Gives the outcome when all ten stages have run, nothing when a validation message ended
-// the command.
-std::optional<ComputeOutcome> RunComputeCommand(ComputeView& view, char decimalSeparator);
+// the command. `zones`, when given, receives the zone values of the command's state however
+// the command ends (after stage 2), so a chart that an error left half drawn still has the
+// values behind its zones; a command that ended in stage 1 leaves it as it was.
+std::optional<ComputeOutcome> RunComputeCommand(ComputeView& view, char decimalSeparator,
+                                                charts::ZoneValues* zones = nullptr);
 
 }  // namespace ke

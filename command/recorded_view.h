@@ -56,14 +56,4 @@ class RecordedView : public ComputeView {
   std::array<charts::Series, kChart3SeriesCount> chart3_;
 };
 
-// The number of series of a chart: 21, 21 or 4.
-constexpr int SeriesCountOf(ChartId chart) {
-  switch (chart) {
-    case ChartId::LongitudinalSection: return kChart1SeriesCount;
-    case ChartId::CrossSection: return kChart2SeriesCount;
-    case ChartId::Attenuation: return kChart3SeriesCount;
-  }
-  return 0;
-}
-
 }  // namespace ke

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "charts/chart_catalogue.h"
 #include "cli/csv.h"
 #include "command/compute_case.h"
 
@@ -48,7 +49,7 @@ TEST(SeriesFile, EveryPointInTheChartsOrder) {
     const ChartId chart = record.fields[0] == "longitudinal"    ? ChartId::LongitudinalSection
                           : record.fields[0] == "cross-section" ? ChartId::CrossSection
                                                                 : ChartId::Attenuation;
-    ASSERT_EQ(ChartKey(chart), record.fields[0]);
+    ASSERT_EQ(charts::ChartEntryOf(chart).key, record.fields[0]);
     const int index = std::stoi(record.fields[1]);
     const auto& points = view.Series(chart, index).Points();
     std::size_t& at = seen[{record.fields[0], index}];
@@ -61,8 +62,8 @@ TEST(SeriesFile, EveryPointInTheChartsOrder) {
   }
   std::size_t total = 0;
   for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
-    for (int i = 0; i < SeriesCountOf(chart); ++i) {
-      EXPECT_EQ((seen[{std::string(ChartKey(chart)), i}]), view.Series(chart, i).Count());
+    for (int i = 0; i < charts::ChartEntryOf(chart).seriesCount; ++i) {
+      EXPECT_EQ((seen[{std::string(charts::ChartEntryOf(chart).key), i}]), view.Series(chart, i).Count());
       total += view.Series(chart, i).Count();
     }
   }

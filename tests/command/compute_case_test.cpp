@@ -10,6 +10,7 @@
 #include "command/field_captions.h"
 #include "command/language.h"
 #include "command/message_text.h"
+#include "charts/chart_catalogue.h"
 #include "command/recorded_view.h"
 
 namespace ke::test {
@@ -99,7 +100,7 @@ TEST(ComputeCase, EachCaseStartsFromANewWindow) {
   const CaseOutcome outcome = RunCase(view, Inputs(1, {.NF = "11"}), '.');
   EXPECT_EQ(outcome.ending, Ending::Message);
   for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
-    for (int i = 0; i < SeriesCountOf(chart); ++i) EXPECT_TRUE(view.Series(chart, i).Empty());
+    for (int i = 0; i < charts::ChartEntryOf(chart).seriesCount; ++i) EXPECT_TRUE(view.Series(chart, i).Empty());
   }
   EXPECT_EQ(view.FieldColour(Field::NF), clRed);
   EXPECT_EQ(view.FieldColour(Field::f), clWindow);

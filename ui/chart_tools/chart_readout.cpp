@@ -7,14 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "calc/attenuation.h"
-#include "calc/calc_error.h"
-#include "calc/exact_attenuation.h"
-#include "calc/itu_knife_edge.h"
 #include "calc/number_text.h"
-#include "calc/statement.h"
-#include "calc/x87.h"
 #include "charts/attenuation_series.h"
+#include "charts/chart_readings.h"
 #include "charts/zone_scheme.h"
 #include "ui/chart_view/line_chart.h"
 
@@ -58,36 +53,9 @@ int ZoneOfSeries(int series, int zoneCount) {
   return 0;
 }
 
-// The semi-axes of a zone's ellipse or circle, read from its upper half: X runs from
-// -a to a (its points at 270° and 90°), the top is b (at 180°); each is the stored value
-// itself, the sine or cosine there being 1 to far below the last stored bit.
-struct SemiAxes {
-  double a = 0.0, b = 0.0;
-};
-SemiAxes SemiAxesOf(const std::vector<charts::Point>& upper) {
-  SemiAxes axes;
-  if (upper.empty()) return axes;
-  axes.a = std::max(std::abs(upper.front().x), std::abs(upper.back().x));
-  for (const charts::Point& p : upper) axes.b = std::max(axes.b, p.y);
-  return axes;
-}
-
 // The curve drawn near the place.
 std::optional<ChartHit> HitAt(const LineChart& chart, const QPointF& position) {
   return chart.curveAt(position, kReadoutRadius);
-}
-
-// Runs `compute` (Real6 statements of the calculation) in the unit's calculation state,
-// leaving the unit as it was; nothing when a statement raised its error.
-template <typename Compute>
-auto InCalculationUnit(Compute compute) -> std::optional<decltype(compute())> {
-  const x87::EnvironmentGuard guard;
-  x87::ResetUnit();
-  try {
-    return compute();
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
 }
 
 // "-2.397 дБ" of the window's fixed text; a difference gets its sign: "+0.021".
@@ -99,25 +67,18 @@ QString SignedFixed(double value) {
 // The three factors at `v` with their decibels and each one's difference to the exact.
 QStringList ComparisonLines(Real6 v) {
   QStringList lines;
-  const auto approximate = InCalculationUnit([&] {
-    const Real6 factor = attenuation::AttenuationFactor(v);
-    return std::pair{factor, attenuation::Decibels(factor)};
-  });
-  const double x = static_cast<double>(L(v));
-  const double exactFactor = exact::AttenuationFactor(x);
-  const double exactDecibels = exact::Decibels(exactFactor);
-  const double ituFactor = itu::AttenuationFactor(x);
-  const double ituDecibels = exact::Decibels(ituFactor);  // -J, and 0 (not -0) where J is 0
-  if (approximate) {
-    const double decibels = static_cast<double>(L(approximate->second));
+  const charts::FactorComparison factors = charts::CompareFactors(v);
+  if (const auto& approximate = factors.approximate) {
+    const double decibels = static_cast<double>(LoadReal6(approximate->decibels));
     lines << QCoreApplication::translate("ChartReadout", "приближение: %1 = %2 дБ, Δ %3 дБ")
-                 .arg(WindowFixedText(L(approximate->first)), WindowFixedText(decibels),
-                      SignedFixed(decibels - exactDecibels));
+                 .arg(WindowFixedText(LoadReal6(approximate->factor)), WindowFixedText(decibels),
+                      SignedFixed(decibels - factors.exactDecibels));
   }
   lines << QCoreApplication::translate("ChartReadout", "точный расчёт: %1 = %2 дБ")
-               .arg(WindowFixedText(exactFactor), WindowFixedText(exactDecibels));
+               .arg(WindowFixedText(factors.exact), WindowFixedText(factors.exactDecibels));
   lines << QCoreApplication::translate("ChartReadout", "ITU-R P.526: %1 = %2 дБ, Δ %3 дБ")
-               .arg(WindowFixedText(ituFactor), WindowFixedText(ituDecibels), SignedFixed(ituDecibels - exactDecibels));
+               .arg(WindowFixedText(factors.itu), WindowFixedText(factors.ituDecibels),
+                    SignedFixed(factors.ituDecibels - factors.exactDecibels));
   return lines;
 }
 
@@ -152,10 +113,8 @@ QString LongitudinalReadout(const LineChart& chart, const QPointF& position, con
     if (hit->series == charts::kObstacleSeries && context.clearance) {
       lines << QCoreApplication::translate("ChartReadout", "препятствие: просвет h = %1 м")
                    .arg(FromStd(FormatGeneral(*context.clearance, context.decimalSeparator)));
-    } else if (const int n = ZoneOfSeries(hit->series, context.zoneCount)) {
-      const SemiAxes axes = SemiAxesOf(chart.shownPoints(charts::UpperHalfSeries(n)));
-      const double ratio = axes.a > 0.0 ? place->x() / axes.a : 1.0;
-      const double halfHeight = axes.b * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
+    } else if (const int n = ZoneOfSeries(hit->series, context.zoneCount); n != 0 && context.zones != nullptr) {
+      const double halfHeight = charts::ZoneHalfHeightAt(*context.zones, n, place->x());
       lines << QCoreApplication::translate("ChartReadout", "зона %1: полувысота %2 м")
                    .arg(n)
                    .arg(FixedText(halfHeight, kLengthDecimals, context.decimalSeparator));
@@ -172,11 +131,10 @@ QString CrossSectionReadout(const LineChart& chart, const QPointF& position, con
     if (hit->series == charts::kObstacleSeries && context.clearance) {
       lines << QCoreApplication::translate("ChartReadout", "край препятствия: y = −h, h = %1 м")
                    .arg(FromStd(FormatGeneral(*context.clearance, context.decimalSeparator)));
-    } else if (const int n = ZoneOfSeries(hit->series, context.zoneCount)) {
-      const SemiAxes axes = SemiAxesOf(chart.shownPoints(charts::UpperHalfSeries(n)));
+    } else if (const int n = ZoneOfSeries(hit->series, context.zoneCount); n != 0 && context.zones != nullptr) {
       lines << QCoreApplication::translate("ChartReadout", "зона %1: радиус Rz[%1] = %2 м")
                    .arg(n)
-                   .arg(FixedText(axes.a, kLengthDecimals, context.decimalSeparator));
+                   .arg(FixedText(charts::ZoneRadius(*context.zones, n), kLengthDecimals, context.decimalSeparator));
     }
   }
   return lines.join(QLatin1Char('\n'));
@@ -186,16 +144,16 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
   const std::optional<QPointF> place = DataPlace(chart, position);
   if (!place) return {};
   // The cursor's X as the calculation holds a reduced clearance.
-  const auto v = InCalculationUnit([&] { return StoreReal6(place->x()); });
+  const std::optional<Real6> v = charts::StoredReducedClearance(place->x());
   if (!v) return {};
-  QStringList lines{QCoreApplication::translate("ChartReadout", "приведенный просвет: %1").arg(WindowFixedText(L(*v)))};
+  QStringList lines{QCoreApplication::translate("ChartReadout", "приведенный просвет: %1").arg(WindowFixedText(LoadReal6(*v)))};
   const std::vector<charts::Point>& curve = chart.shownPoints(charts::kCurveSeries);
   if (!curve.empty() && place->x() >= curve.front().x && place->x() <= curve.back().x) {
     if (context.comparison) {
       lines << ComparisonLines(*v);
       lines << QCoreApplication::translate("ChartReadout", "Δ — разность с точным");
-    } else if (const auto factor = InCalculationUnit([&] { return attenuation::AttenuationFactor(*v); })) {
-      lines << QCoreApplication::translate("ChartReadout", "множитель ослабления: %1").arg(WindowFixedText(L(*factor)));
+    } else if (const std::optional<Real6> factor = charts::ApproximateFactor(*v)) {
+      lines << QCoreApplication::translate("ChartReadout", "множитель ослабления: %1").arg(WindowFixedText(LoadReal6(*factor)));
     }
   }
   // A marker is a point: found as one, whatever curve passes it.
@@ -209,11 +167,11 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
                    .arg(WindowFixedText(hit->point.x), WindowFixedText(hit->point.y));
       if (context.comparison && context.currentCase) {
         const CurrentCase& current = *context.currentCase;
-        const double exactFactor = exact::AttenuationFactor(static_cast<double>(L(current.hpr)));
+        const charts::FactorComparison factors = charts::CompareFactors(current.hpr);
         lines << QCoreApplication::translate("ChartReadout",
                                              "текущий случай: окно %2 = %3 дБ, точно %4 = %5 дБ (hpr = %1)")
-                     .arg(WindowFixedText(L(current.hpr)), current.factorText, current.decibelText,
-                          WindowFixedText(exactFactor), WindowFixedText(exact::Decibels(exactFactor)));
+                     .arg(WindowFixedText(LoadReal6(current.hpr)), current.factorText, current.decibelText,
+                          WindowFixedText(factors.exact), WindowFixedText(factors.exactDecibels));
       }
     } else if (hit->series == charts::kPositiveReferenceSeries || hit->series == charts::kNegativeReferenceSeries) {
       lines << (hit->series == charts::kPositiveReferenceSeries

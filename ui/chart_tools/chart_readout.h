@@ -42,6 +42,7 @@
 #include <optional>
 
 #include "calc/real6.h"
+#include "charts/zone_values.h"
 
 namespace ke::ui {
 
@@ -50,10 +51,12 @@ class LineChart;
 // How near (pixels) the cursor must be to a curve's point to name the curve.
 inline constexpr double kReadoutRadius = 6.0;
 
-// Chart1 and Chart2: `zoneCount` zones drawn, the clearance h of the case (nothing
-// before a completed Compute).
+// Chart1 and Chart2: `zoneCount` zones drawn, the values behind them (the semi-axes and
+// radii the command stored), the clearance h of the case (nothing before a completed
+// Compute).
 struct ZoneReadoutContext {
   int zoneCount = 0;
+  const charts::ZoneValues* zones = nullptr;
   std::optional<double> clearance;
   char decimalSeparator = '.';
 };

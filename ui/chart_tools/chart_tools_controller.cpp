@@ -4,21 +4,19 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QWidget>
 #include <array>
-#include <span>
 
 #include "charts/attenuation_series.h"
 #include "charts/chart_csv.h"
 #include "charts/zone_scheme.h"
-#include "ui/chart_tools/attenuation_comparison.h"
+#include "command/compute_view.h"
 #include "ui/chart_view/chart_export.h"
 #include "ui/chart_view/chart_interaction.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_view/line_chart.h"
-#include "ui/window/main_window.h"
 #include "ui/files/save_dialog.h"
 #include "ui/chart_tools/suggested_file_name.h"
 
@@ -31,16 +29,33 @@ constexpr std::array<FileFormat, 1> kDataFormats = {kCsvFormat};
 // One zone a row: a narrow key fits the strip between the ellipses' ends and the axis'.
 constexpr int kZoneKeyColumns = 1;
 
+// Chart3's check items of the extra curves, after the menu's own items.
+struct CurveItem {
+  AttenuationComparison::Curve curve;
+  const char* objectName;
+  const char* text;  // translated in the context "ChartMenu"
+  bool separatorBefore;
+};
+constexpr std::array<CurveItem, 2> kCurveItems = {{
+    {AttenuationComparison::Curve::Exact, "showExactCurveAction", QT_TRANSLATE_NOOP("ChartMenu", "Кривая точного расчёта"),
+     true},
+    {AttenuationComparison::Curve::Itu, "showItuCurveAction", QT_TRANSLATE_NOOP("ChartMenu", "Кривая ITU-R P.526"),
+     false},
+}};
+
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
-ChartToolsController::ChartToolsController(MainWindow& window)
+ChartToolsController::ChartToolsController(QWidget& window, const ComputeView& view, const ToolCharts& charts)
     : QObject(&window),
       window_(window),
-      comparison_(std::make_unique<AttenuationComparison>(*window.attenuationChart,
-                                                          window.attenuationSeries[charts::kCurveSeries])) {
-  for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
+      view_(view),
+      charts_(charts),
+      comparison_(std::make_unique<AttenuationComparison>(chart(ChartId::Attenuation),
+                                                          series(ChartId::Attenuation)[charts::kCurveSeries])) {
+  setObjectName(QStringLiteral("chartTools"));
+  for (const ChartId id : charts::kChartIds) {
     interactions_[static_cast<std::size_t>(id)] =
         new ChartInteraction(chart(id), [this, id](const QPointF& position) { return readout(id, position); });
     chart(id).setFocusPolicy(Qt::ClickFocus);
@@ -48,20 +63,6 @@ ChartToolsController::ChartToolsController(MainWindow& window)
   }
   retranslate();
   window_.installEventFilter(this);
-  connect(window_.computeButton, &QPushButton::clicked, this, &ChartToolsController::commandRan);
-  connect(window_.clearButton, &QPushButton::clicked, this, &ChartToolsController::commandRan);
-}
-
-LineChart& ChartToolsController::chart(ChartId chart) const {
-  switch (chart) {
-    case ChartId::LongitudinalSection:
-      return *window_.longitudinalChart;
-    case ChartId::CrossSection:
-      return *window_.crossSectionChart;
-    case ChartId::Attenuation:
-      break;
-  }
-  return *window_.attenuationChart;
 }
 
 ChartToolsController::~ChartToolsController() = default;
@@ -90,7 +91,7 @@ void ChartToolsController::updateZoneKey() {
   ChartKey key;
   key.title = QCoreApplication::translate("ChartTools", "Зоны");
   key.columns = kZoneKeyColumns;
-  const int zones = charts::ZoneCountOf(std::span<const charts::Series>(window_.longitudinalSeries));
+  const int zones = charts::ZoneCountOf(series(ChartId::LongitudinalSection));
   LineChart& c = chart(ChartId::LongitudinalSection);
   for (int n = 1; n <= zones; ++n) {
     // The colour the zone's points are drawn in.
@@ -103,29 +104,22 @@ void ChartToolsController::updateZoneKey() {
 }
 
 void ChartToolsController::createMenu(ChartId id) {
-  ChartMenu* menu = nullptr;
-  switch (id) {
-    case ChartId::LongitudinalSection:  // the zone key
-      menu = new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
-                                       ChartAction::SaveData, ChartAction::RestoreAxes, ChartAction::ShowKey});
-      break;
-    case ChartId::CrossSection:
-      menu = new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
-                                       ChartAction::SaveData, ChartAction::RestoreAxes});
-      break;
-    case ChartId::Attenuation:  // the key of the curves, and the extra curves
-      menu = new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
-                                       ChartAction::SaveData, ChartAction::RestoreAxes, ChartAction::ShowKey,
-                                       ChartAction::ShowExactCurve, ChartAction::ShowItuCurve});
-      menu->setHandler(ChartAction::ShowExactCurve, [this](bool checked) {
-        comparison_->setShown(AttenuationComparison::Curve::Exact, checked);
-        interaction(ChartId::Attenuation).refresh();
-      });
-      menu->setHandler(ChartAction::ShowItuCurve, [this](bool checked) {
-        comparison_->setShown(AttenuationComparison::Curve::Itu, checked);
-        interaction(ChartId::Attenuation).refresh();
-      });
-      break;
+  // Chart1 carries the zone key, Chart3 the key of the curves; Chart2 has none.
+  ChartMenu* menu = id == ChartId::CrossSection
+                        ? new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
+                                                    ChartAction::SaveData, ChartAction::RestoreAxes})
+                        : new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
+                                                    ChartAction::SaveData, ChartAction::RestoreAxes,
+                                                    ChartAction::ShowKey});
+  if (id == ChartId::Attenuation) {
+    for (std::size_t i = 0; i < kCurveItems.size(); ++i) {
+      const CurveItem& item = kCurveItems[i];
+      curveItems_[i] = menu->addCheckItem(item.objectName, "ChartMenu", item.text, item.separatorBefore,
+                                          [this, curve = item.curve](bool checked) {
+                                            comparison_->setShown(curve, checked);
+                                            interaction(ChartId::Attenuation).refresh();
+                                          });
+    }
   }
   if (QAction* showKey = menu->action(ChartAction::ShowKey)) {
     showKey->setChecked(true);
@@ -148,7 +142,7 @@ FileSaver ChartToolsController::saver() const {
 void ChartToolsController::saveImage(ChartId id) {
   const auto choice = SaveDialog::forThisRun().ask(
       &window_, QCoreApplication::translate("ChartTools", "Сохранить изображение диаграммы"),
-      SuggestedFileName(window_, id, Latin1(kPngFormat.suffix)), kImageFormats);
+      SuggestedFileName(view_, id, Latin1(kPngFormat.suffix)), kImageFormats);
   if (!choice) return;
   saver().save(choice->path, choice->format == 0 ? ChartPng(chart(id)) : ChartSvg(chart(id)));
 }
@@ -156,32 +150,17 @@ void ChartToolsController::saveImage(ChartId id) {
 void ChartToolsController::saveData(ChartId id) {
   const auto choice =
       SaveDialog::forThisRun().ask(&window_, QCoreApplication::translate("ChartTools", "Сохранить данные диаграммы"),
-                                   SuggestedFileName(window_, id, Latin1(kCsvFormat.suffix)), kDataFormats);
+                                   SuggestedFileName(view_, id, Latin1(kCsvFormat.suffix)), kDataFormats);
   if (!choice) return;
   saver().save(choice->path, csvText(id).toUtf8());
 }
 
 QString ChartToolsController::csvText(ChartId id) const {
-  std::span<const charts::Series> series;
-  switch (id) {
-    case ChartId::LongitudinalSection:
-      series = window_.longitudinalSeries;
-      break;
-    case ChartId::CrossSection:
-      series = window_.crossSectionSeries;
-      break;
-    case ChartId::Attenuation:
-      series = window_.attenuationSeries;
-      break;
-  }
-  return QString::fromStdString(charts::ChartCsv(id, series));
+  return QString::fromStdString(charts::ChartCsv(id, series(id)));
 }
 
 ZoneReadoutContext ChartToolsController::zoneContext(ChartId chart) const {
-  const std::span<const charts::Series> series = chart == ChartId::LongitudinalSection
-                                                     ? std::span<const charts::Series>(window_.longitudinalSeries)
-                                                     : std::span<const charts::Series>(window_.crossSectionSeries);
-  return {charts::ZoneCountOf(series), clearance_, window_.decimalSeparator()};
+  return {charts::ZoneCountOf(series(chart)), &zones_, clearance_, decimalSeparator_};
 }
 
 QString ChartToolsController::readout(ChartId id, const QPointF& position) const {
@@ -196,16 +175,18 @@ QString ChartToolsController::readout(ChartId id, const QPointF& position) const
   return AttenuationReadout(chart(id), position, {currentCase_, comparison_->anyShown()});
 }
 
-void ChartToolsController::commandRan() {
+void ChartToolsController::commandFinished(const CommandResult& result) {
   clearance_.reset();
   currentCase_.reset();
-  if (const std::optional<ComputeOutcome>& outcome = window_.lastOutcome()) {
+  zones_ = result.zones;
+  if (const std::optional<ComputeOutcome>& outcome = result.outcome) {
     clearance_ = static_cast<double>(LoadReal6(outcome->h));
-    currentCase_ = CurrentCase{outcome->hpr, window_.vfEdit->text().trimmed(), window_.dbEdit->text().trimmed()};
+    currentCase_ = CurrentCase{outcome->hpr, QString::fromStdString(result.Result(Field::Vf)).trimmed(),
+                               QString::fromStdString(result.Result(Field::db)).trimmed()};
   }
   updateZoneKey();
   comparison_->rebuild();
-  for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
+  for (const ChartId id : charts::kChartIds) {
     chart(id).restoreView();
     interaction(id).refresh();
   }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The tools on the window's three charts, beside the design: the readout box, zoom and
-// pan (ChartInteraction), the context menu (ChartMenu) with copy and save of the chart's
-// picture and data, and what follows each command. After every Compute and Clear the
-// three charts show their designed axes again, and the readout speaks of the case just
-// computed (its clearance h, its reduced clearance and results for Chart3's markers),
-// read when the command ended.
+// Puts the tools on the window's three charts and brings them up to date after every
+// command: the readout box, zoom and pan (ChartInteraction), the context menu (ChartMenu)
+// with copy and save of the chart's picture and data. After every Compute and Clear the
+// three charts show their designed axes again, and the readout speaks of the case the
+// command left (its clearance h, its zones, its reduced clearance and results for
+// Chart3's markers), as the window hands it over in a CommandResult.
 //
 // On Chart3 two check items of the menu show the exact and the ITU-R curves
 // (AttenuationComparison), off at first and kept as set while the window is open; with
@@ -27,33 +27,50 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
-#include "charts/series_target.h"
+#include "charts/chart_catalogue.h"
+#include "charts/series.h"
+#include "command/command_result.h"
+#include "ui/chart_tools/attenuation_comparison.h"
 #include "ui/chart_tools/chart_readout.h"
 #include "ui/files/file_saver.h"
 
+class QAction;
+class QWidget;
+
+namespace ke {
+class ComputeView;
+}
 
 namespace ke::ui {
 
-class MainWindow;
-
-class AttenuationComparison;
 class ChartInteraction;
 class ChartMenu;
 class LineChart;
 
+// The window's charts and the series models behind them, by ChartId.
+struct ToolCharts {
+  std::array<LineChart*, charts::kChartCount> charts{};
+  std::array<std::span<const charts::Series>, charts::kChartCount> series{};
+};
+
 class ChartToolsController final : public QObject {
   Q_OBJECT
  public:
-  // Owned by `window`; hooks itself to the window's buttons after the window's own
-  // handlers, so it sees what each command left.
-  explicit ChartToolsController(MainWindow& window);
+  // Owned by `window`, which the dialogs and boxes open over; `view` gives the field texts
+  // the file names are made of.
+  ChartToolsController(QWidget& window, const ComputeView& view, const ToolCharts& charts);
   ~ChartToolsController() override;
 
-  LineChart& chart(ChartId chart) const;
+  LineChart& chart(ChartId chart) const { return *charts_.charts.at(static_cast<std::size_t>(chart)); }
   ChartInteraction& interaction(ChartId chart) const { return *interactions_.at(static_cast<std::size_t>(chart)); }
   ChartMenu& menu(ChartId chart) const { return *menus_.at(static_cast<std::size_t>(chart)); }
   AttenuationComparison& comparison() const { return *comparison_; }
+  // Chart3's check item that shows `curve`.
+  QAction& curveItem(AttenuationComparison::Curve curve) const {
+    return *curveItems_.at(curve == AttenuationComparison::Curve::Exact ? 0 : 1);
+  }
 
   // What each chart's readout says at a place of it (widget coordinates).
   QString readout(ChartId chart, const QPointF& position) const;
@@ -61,8 +78,14 @@ class ChartToolsController final : public QObject {
   // The chart's series as CSV text, as "copy data" puts it on the clipboard.
   QString csvText(ChartId chart) const;
 
+  // The decimal separator of the readouts' lengths, when the system's changes.
+  void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+
   // For tests: who is told of a failed save (else a box over the window).
   void setSaveFailureReporter(SaveFailureReporter reporter) { reporter_ = std::move(reporter); }
+
+  // After each Compute and Clear: the case the charts now show.
+  void commandFinished(const CommandResult& result);
 
  private:
   void createMenu(ChartId chart);
@@ -72,15 +95,20 @@ class ChartToolsController final : public QObject {
   void saveImage(ChartId chart);
   void saveData(ChartId chart);
   FileSaver saver() const;
-  void commandRan();
   ZoneReadoutContext zoneContext(ChartId chart) const;
+  std::span<const charts::Series> series(ChartId chart) const { return charts_.series.at(static_cast<std::size_t>(chart)); }
 
-  MainWindow& window_;
-  std::array<ChartInteraction*, 3> interactions_{};
-  std::array<ChartMenu*, 3> menus_{};
+  QWidget& window_;
+  const ComputeView& view_;
+  ToolCharts charts_;
+  std::array<ChartInteraction*, charts::kChartCount> interactions_{};
+  std::array<ChartMenu*, charts::kChartCount> menus_{};
+  std::array<QAction*, 2> curveItems_{};
   std::unique_ptr<AttenuationComparison> comparison_;
   SaveFailureReporter reporter_;
+  char decimalSeparator_ = '.';
   std::optional<double> clearance_;         // h of the last completed Compute, m
+  charts::ZoneValues zones_;                // the values behind the zones drawn
   std::optional<CurrentCase> currentCase_;  // and its Chart3 case
 };
 

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "charts/chart_catalogue.h"
+
 namespace ke::ui {
 namespace {
 
@@ -43,15 +45,6 @@ static_assert(kFileNamePrefix.size() + 4 * (2 + kNamePartMaxBytes) + 1 + 13 + 1 
 
 }  // namespace
 
-std::string_view ChartNamePart(ChartId chart) {
-  switch (chart) {
-    case ChartId::LongitudinalSection: return "longitudinal";
-    case ChartId::CrossSection: return "cross-section";
-    case ChartId::Attenuation: return "attenuation";
-  }
-  return {};
-}
-
 QString SafeNamePart(const QString& text) {
   const QString trimmed = text.trimmed();
   QString part;
@@ -85,7 +78,7 @@ QString SuggestedFileName(const ComputeView& view, ChartId chart, QStringView su
     name += SafeNamePart(QString::fromStdString(view.FieldText(f.field)));
   }
   name += u'-';
-  name += Text(ChartNamePart(chart));
+  name += Text(charts::ChartEntryOf(chart).key);
   name += u'.';
   name += suffix;
   return name;

@@ -26,9 +26,6 @@ inline constexpr std::string_view kFileNamePrefix = "knife-edge";
 inline constexpr qsizetype kNamePartMaxBytes = 32;  // UTF-8 bytes of one field's text
 inline constexpr QChar kNameReplacement = u'_';
 
-// "longitudinal", "cross-section", "attenuation".
-std::string_view ChartNamePart(ChartId chart);
-
 // `text` made safe inside a file name:
 //   blanks at either end   dropped                  "  2,5 " -> "2,5"
 //   / \ : * ? " < > |      each replaced by '_'     "../etc" -> ".._etc"

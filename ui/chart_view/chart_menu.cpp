@@ -23,10 +23,6 @@ const std::array<ChartMenuItem, kChartActionCount> kChartMenuItems = {{
     {ChartAction::RestoreAxes, "restoreChartAxesAction", QT_TRANSLATE_NOOP("ChartMenu", "Восстановить масштаб"), false,
      true},
     {ChartAction::ShowKey, "showChartKeyAction", QT_TRANSLATE_NOOP("ChartMenu", "Обозначения"), true, false},
-    {ChartAction::ShowExactCurve, "showExactCurveAction", QT_TRANSLATE_NOOP("ChartMenu", "Кривая точного расчёта"),
-     true, true},
-    {ChartAction::ShowItuCurve, "showItuCurveAction", QT_TRANSLATE_NOOP("ChartMenu", "Кривая ITU-R P.526"), true,
-     false},
 }};
 
 ChartMenu::ChartMenu(LineChart& chart, std::initializer_list<ChartAction> offered)
@@ -53,6 +49,20 @@ void ChartMenu::retranslate() {
   for (const ChartMenuItem& item : kChartMenuItems) {
     if (QAction* offered = action(item.action)) offered->setText(QCoreApplication::translate("ChartMenu", item.text));
   }
+  for (const AddedItem& item : added_) item.action->setText(QCoreApplication::translate(item.context, item.text));
+}
+
+QAction* ChartMenu::addCheckItem(const char* objectName, const char* context, const char* text, bool separatorBefore,
+                                 Handler handler) {
+  if (separatorBefore && !menu_->isEmpty()) menu_->addSeparator();
+  QAction* action = menu_->addAction(QCoreApplication::translate(context, text));
+  action->setObjectName(QString::fromLatin1(objectName));
+  action->setCheckable(true);
+  connect(action, &QAction::triggered, this, [handler = std::move(handler)](bool checked) {
+    if (handler) handler(checked);
+  });
+  added_.push_back({action, context, text});
+  return action;
 }
 
 void ChartMenu::setHandler(ChartAction action, Handler handler) {

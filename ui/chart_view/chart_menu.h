@@ -10,18 +10,17 @@
 //   Сохранить данные (CSV)…
 //   Восстановить масштаб                      the designed axes (enabled while zoomed)
 //   Обозначения                               show or hide the key (a check item)
-//   ---
-//   Кривая точного расчёта                    Chart3: the extra curves (check items)
-//   Кривая ITU-R P.526
 //
+// and after them the check items its owner adds (addCheckItem), each with its own text.
 // What an item does is the handler its owner gives it; a check item's state is the
-// action's own, kept as long as the window is open.
+// action's own, kept as long as the chart lives.
 
 #include <QObject>
 #include <QPoint>
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -30,8 +29,8 @@ namespace ke::ui {
 
 class LineChart;
 
-enum class ChartAction { CopyImage, SaveImage, CopyData, SaveData, RestoreAxes, ShowKey, ShowExactCurve, ShowItuCurve };
-inline constexpr int kChartActionCount = 8;
+enum class ChartAction { CopyImage, SaveImage, CopyData, SaveData, RestoreAxes, ShowKey };
+inline constexpr int kChartActionCount = 6;
 
 struct ChartMenuItem {
   ChartAction action;
@@ -53,6 +52,12 @@ class ChartMenu final : public QObject {
   ChartMenu(LineChart& chart, std::initializer_list<ChartAction> offered);
 
   void setHandler(ChartAction action, Handler handler);
+
+  // Adds a check item after the others (unchecked), with a separator before it when
+  // `separatorBefore`: `text` is translated in `context` now and on every retranslate(),
+  // so both must outlive the menu (string literals). Gives the item's action.
+  QAction* addCheckItem(const char* objectName, const char* context, const char* text, bool separatorBefore,
+                        Handler handler);
   // The item's action, or nullptr when the menu does not offer it.
   QAction* action(ChartAction action) const { return actions_.at(static_cast<std::size_t>(action)); }
   QMenu& menu() const { return *menu_; }
@@ -71,6 +76,12 @@ class ChartMenu final : public QObject {
   QMenu* menu_;
   std::array<QAction*, kChartActionCount> actions_{};
   std::array<Handler, kChartActionCount> handlers_{};
+  struct AddedItem {
+    QAction* action;
+    const char* context;
+    const char* text;
+  };
+  std::vector<AddedItem> added_;
 };
 
 }  // namespace ke::ui

@@ -19,6 +19,7 @@
 #include "calc/decimal_separator.h"
 #include "command/variants.h"
 #include "ui/chart_tools/chart_tools_controller.h"
+#include "charts/chart_catalogue.h"
 #include "ui/window/clearance_tooltip.h"
 #include "ui/window/command_shortcuts.h"
 #include "ui/widgets/error_report.h"
@@ -125,10 +126,10 @@ void MainWindow::createUi() {
 
 void MainWindow::createWidgets() {
   // The bevel first, so that it lies below the controls it frames.
-  inputPanelFrame = new QFrame(this);
-  inputPanelFrame->setObjectName(Text(design::kBevelName));
-  inputPanelFrame->setFrameStyle(QFrame::Box | QFrame::Raised);
-  inputPanelFrame->setGeometry(ToQRect(design::kBevelRect));
+  inputPanelFrame_ = new QFrame(this);
+  inputPanelFrame_->setObjectName(Text(design::kBevelName));
+  inputPanelFrame_->setFrameStyle(QFrame::Box | QFrame::Raised);
+  inputPanelFrame_->setGeometry(ToQRect(design::kBevelRect));
 
   for (const design::LabelDesign& row : design::kLabels) {
     auto* label = new QLabel(ke::ui::WindowText(row.text), this);
@@ -137,15 +138,15 @@ void MainWindow::createWidgets() {
     label->setTextFormat(Qt::PlainText);
     StyleLabel(label, row.style);
     FitLabel(label, row);
-    this->*row.member = label;
+    labels_[static_cast<std::size_t>(row.id)] = label;
   }
 
-  variantSelector = new ke::ui::VariantSelector(this);
-  variantSelector->setObjectName(Text(design::kVariantSelectorName));
-  variantSelector->setGeometry(ToQRect(design::kVariantSelectorRect));
-  variantSelector->setMaxLength(std::numeric_limits<int>::max());
-  variantSelector->setText(Text(design::kVariantSelectorText));
-  variantSelector->setAccessibleName(ke::ui::WindowText(design::kVariantSelectorAccessibleName));
+  variantSelector_ = new VariantSelector(this);
+  variantSelector_->setObjectName(Text(design::kVariantSelectorName));
+  variantSelector_->setGeometry(ToQRect(design::kVariantSelectorRect));
+  variantSelector_->setMaxLength(std::numeric_limits<int>::max());
+  variantSelector_->setText(Text(design::kVariantSelectorText));
+  variantSelector_->setAccessibleName(WindowText(design::kVariantSelectorAccessibleName));
 
   for (const design::FieldDesign& row : design::kFields) {
     auto* edit = new QLineEdit(Text(design::kInitialFieldText), this);
@@ -153,7 +154,6 @@ void MainWindow::createWidgets() {
     edit->setGeometry(ToQRect(row.rect));
     edit->setAccessibleName(ke::ui::WindowText(row.accessibleName));
     edit->setMaxLength(std::numeric_limits<int>::max());
-    this->*row.member = edit;
     fields_[static_cast<std::size_t>(row.field)] = edit;
   }
 
@@ -165,30 +165,29 @@ void MainWindow::createWidgets() {
     button->setAccessibleName(caption);
     button->setAutoDefault(false);
     button->setDefault(false);
-    this->*row.member = button;
+    buttons_[static_cast<std::size_t>(row.id)] = button;
   }
 
-  geometryPicture = new QLabel(this);
-  geometryPicture->setObjectName(Text(design::kImageName));
-  geometryPicture->setGeometry(ToQRect(design::kImageRect));
-  geometryPicture->setScaledContents(true);
-  geometryPicture->setPixmap(QPixmap::fromImage(ke::ui::DrawGeometryPicture()));
-  geometryPicture->setAccessibleName(ke::ui::WindowText(design::kImageAccessibleName));
+  geometryPicture_ = new QLabel(this);
+  geometryPicture_->setObjectName(Text(design::kImageName));
+  geometryPicture_->setGeometry(ToQRect(design::kImageRect));
+  geometryPicture_->setScaledContents(true);
+  geometryPicture_->setPixmap(QPixmap::fromImage(DrawGeometryPicture()));
+  geometryPicture_->setAccessibleName(WindowText(design::kImageAccessibleName));
 
   const std::array<const design::SeriesDesign*, 3> seriesTables = {
       design::kChart1Series.data(), design::kChart2Series.data(), design::kChart3Series.data()};
   const std::array<std::size_t, 3> seriesCounts = {design::kChart1Series.size(), design::kChart2Series.size(),
                                                    design::kChart3Series.size()};
-  const std::array<ke::charts::Series*, 3> seriesModels = {longitudinalSeries.data(), crossSectionSeries.data(),
-                                                           attenuationSeries.data()};
+  const std::array<ke::charts::Series*, 3> seriesModels = {longitudinalSeries_.data(), crossSectionSeries_.data(),
+                                                           attenuationSeries_.data()};
   for (std::size_t c = 0; c < design::kCharts.size(); ++c) {
     const design::ChartDesign& row = design::kCharts[c];
-    const QString title = ke::ui::WindowText(row.title);
-    auto* chart = new ke::ui::LineChart(title, this);
+    const QString title = WindowText(charts::ChartEntryOf(row.id).title);
+    auto* chart = new LineChart(title, this);
     chart->setObjectName(Text(row.name));
     chart->setGeometry(ToQRect(row.rect));
     chart->setAccessibleName(title);
-    this->*row.member = chart;
     ChartBinding& binding = charts_[c];
     binding.chart = chart;
     for (std::size_t i = 0; i < seriesCounts[c]; ++i) {
@@ -198,52 +197,71 @@ void MainWindow::createWidgets() {
     }
     binding.touched.assign(seriesCounts[c], false);
   }
-  attenuationChart->setFixedAxes(design::kChart3AxisX, design::kChart3AxisY);
+  charts_[static_cast<std::size_t>(ChartId::Attenuation)].chart->setFixedAxes(design::kChart3AxisX,
+                                                                             design::kChart3AxisY);
 
   // The focus order: the eleven fields, Compute, Clear, the selector, and round again.
-  QWidget* previous = fEdit;
-  for (QWidget* next : std::initializer_list<QWidget*>{rEdit, z0Edit, hEdit, nfEdit, lamEdit, kEdit, h0Edit, hprEdit,
-                                                       vfEdit, dbEdit, computeButton, clearButton, variantSelector}) {
-    setTabOrder(previous, next);
-    previous = next;
-  }
-  fEdit->setFocus(Qt::OtherFocusReason);
+  std::vector<QWidget*> order(fields_.begin(), fields_.end());
+  order.insert(order.end(), {button(design::ButtonId::Compute), button(design::ButtonId::Clear), variantSelector_});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  fieldEdit(Field::f)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::createConnections() {
-  connect(computeButton, &QPushButton::clicked, this, [this] { dispatch(&MainWindow::computeClicked, computeButton); });
-  connect(clearButton, &QPushButton::clicked, this, [this] { dispatch(&MainWindow::clearClicked, clearButton); });
-  connect(variantSelector, &ke::ui::VariantSelector::changed, this, [this] { dispatch(&MainWindow::variantChanged, variantSelector); });
+  QPushButton* compute = button(design::ButtonId::Compute);
+  QPushButton* clear = button(design::ButtonId::Clear);
+  connect(compute, &QPushButton::clicked, this, [this] { dispatch(&MainWindow::computeClicked, true); });
+  connect(clear, &QPushButton::clicked, this, [this] { dispatch(&MainWindow::clearClicked, true); });
+  connect(variantSelector_, &VariantSelector::changed, this, [this] { dispatch(&MainWindow::variantChanged, false); });
   // The keys click the buttons, so they run through the connections above.
-  ke::ui::InstallCommandShortcuts(*this, *computeButton, *clearButton);
-  ke::ui::InstallResultsClipboard(*this);
-  // After the buttons' own connections, so the tools see what each command left.
-  chartTools = new ke::ui::ChartToolsController(*this);
-}
+  InstallCommandShortcuts(*this, *compute, *clear);
+  std::array<QLabel*, design::kLabelCount> labels = labels_;
+  InstallResultsClipboard(*this, *this, fields_, labels);
 
-void MainWindow::computeClicked(QObject*) {
+  ToolCharts tools;
+  for (std::size_t c = 0; c < charts_.size(); ++c) tools.charts[c] = charts_[c].chart;
+  tools.series = {longitudinalSeries_, crossSectionSeries_, attenuationSeries_};
+  chartTools_ = new ChartToolsController(*this, *this, tools);
+  chartTools_->setDecimalSeparator(decimalSeparator_);
+  connect(this, &MainWindow::commandFinished, chartTools_, &ChartToolsController::commandFinished);
   // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
-  h0Edit->setToolTip({});
-  lastOutcome_.reset();
-  lastOutcome_ = ke::RunComputeCommand(*this, decimalSeparator_);
-  if (lastOutcome_)
-    h0Edit->setToolTip(ke::ui::ClearanceTooltip(static_cast<double>(ke::LoadReal6(lastOutcome_->Rz1)), decimalSeparator_));
+  connect(this, &MainWindow::commandFinished, this, [this](const CommandResult& result) {
+    QLineEdit* h0 = fieldEdit(Field::h0);
+    h0->setToolTip(result.outcome ? ClearanceTooltip(static_cast<double>(LoadReal6(result.outcome->Rz1)),
+                                                     result.decimalSeparator)
+                                  : QString());
+  });
 }
 
-void MainWindow::clearClicked(QObject*) {
+void MainWindow::computeClicked() {
   lastOutcome_.reset();
-  ke::RunClearCommand(*this);
-  h0Edit->setToolTip({});
+  lastOutcome_ = RunComputeCommand(*this, decimalSeparator_, &zones_);
 }
 
-void MainWindow::variantChanged(QObject*) { ke::LoadVariant(*this, variantSelector->value()); }
+void MainWindow::clearClicked() {
+  lastOutcome_.reset();
+  zones_ = {};
+  RunClearCommand(*this);
+}
 
-void MainWindow::dispatch(Handler handler, QObject* sender) {
+void MainWindow::variantChanged() { LoadVariant(*this, variantSelector_->value()); }
+
+CommandResult MainWindow::commandResult() const {
+  CommandResult result;
+  result.outcome = lastOutcome_;
+  result.zones = zones_;
+  for (int i = 0; i < kResultFieldCount; ++i)
+    result.results[static_cast<std::size_t>(i)] = FieldText(static_cast<Field>(static_cast<int>(kFirstResultField) + i));
+  result.decimalSeparator = decimalSeparator_;
+  return result;
+}
+
+void MainWindow::dispatch(Handler handler, bool command) {
   // Nothing thrown by a handler may cross the event loop.
   bool failed = false;
   std::string message;
   try {
-    (this->*handler)(sender);
+    (this->*handler)();
   } catch (const ke::CalcError& error) {
     failed = true;
     message = error.message();
@@ -256,6 +274,7 @@ void MainWindow::dispatch(Handler handler, QObject* sender) {
   }
   handOverCharts();
   if (failed) reportError(message);
+  if (command) emit commandFinished(commandResult());
 }
 
 void MainWindow::handOverCharts() {
@@ -277,10 +296,9 @@ void MainWindow::reportError(std::string_view message) {
 
 void MainWindow::readDecimalSeparator() {
   decimalSeparator_ = ke::ReadDecimalSeparator();
-  variantSelector->setDecimalSeparator(QLatin1Char(decimalSeparator_));
+  variantSelector_->setDecimalSeparator(QLatin1Char(decimalSeparator_));
+  if (chartTools_ != nullptr) chartTools_->setDecimalSeparator(decimalSeparator_);
 }
-
-QLineEdit* MainWindow::fieldEdit(ke::Field field) const { return fields_.at(static_cast<std::size_t>(field)); }
 
 std::string MainWindow::FieldText(ke::Field field) const { return fieldEdit(field)->text().toStdString(); }
 
@@ -305,12 +323,13 @@ void MainWindow::SetFieldColour(ke::Field field, ke::Colour colour) {
 
 void MainWindow::SetMessageCaption(std::string_view caption) {
   const QString text = ke::ui::WindowText(caption);
-  if (messageLabel->text() == text) return;
-  messageLabel->setText(text);
-  messageLabel->adjustSize();
+  QLabel* message = label(design::LabelId::Message);
+  if (message->text() == text) return;
+  message->setText(text);
+  message->adjustSize();
 }
 
-void MainWindow::SetMessageVisible(bool visible) { messageLabel->setVisible(visible); }
+void MainWindow::SetMessageVisible(bool visible) { label(design::LabelId::Message)->setVisible(visible); }
 
 ke::charts::Series& MainWindow::ChartSeries(ke::ChartId chart, int index) {
   ChartBinding& binding = charts_.at(static_cast<std::size_t>(chart));

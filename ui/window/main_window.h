@@ -15,13 +15,17 @@
 #include <QWidget>
 #include <array>
 #include <optional>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "charts/chart_catalogue.h"
+#include "charts/series.h"
+#include "charts/zone_values.h"
+#include "command/command_result.h"
 #include "command/compute_command.h"
 #include "command/compute_view.h"
-#include "charts/series.h"
+#include "ui/window/window_design.h"
 
 QT_BEGIN_NAMESPACE
 class QFrame;
@@ -36,6 +40,8 @@ class ChartToolsController;
 class LineChart;
 class VariantSelector;
 
+// The controls are the window's own: other code finds one by its objectName, the design
+// name window_design.h gives it ("textf", "Button1", "Chart3", ...).
 class MainWindow final : public QWidget, public ke::ComputeView {
   Q_OBJECT
  public:
@@ -43,12 +49,6 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   // named by the first command-line argument.
   explicit MainWindow(const QString& applicationTitle = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
-
-  // The handlers. Errors are not caught here: they end the handler and reach the
-  // wrapper the events go through.
-  void computeClicked(QObject* Sender);
-  void clearClicked(QObject* Sender);
-  void variantChanged(QObject* Sender);
 
   // ke::ComputeView
   std::string FieldText(ke::Field field) const override;
@@ -64,27 +64,10 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   const std::optional<ke::ComputeOutcome>& lastOutcome() const { return lastOutcome_; }
   const QString& applicationTitle() const { return applicationTitle_; }
 
-  // The controls; window_design.h gives each one's design name, which is its objectName.
-  // The window owns every one of them.
-  QLabel *headingLabel, *versionLabel, *variantPromptLabel, *manualEntryLabel;
-  QLabel *inputsHeadingLabel, *fCaption, *fUnitLabel, *rCaption, *rUnitLabel, *z0Caption, *z0UnitLabel;
-  QLabel *hCaption, *hUnitLabel, *nfCaption, *messageLabel;
-  QLabel *resultsHeadingLabel, *lamCaption, *lamUnitLabel, *kCaption, *h0Caption, *h0CaptionSecondLine, *h0UnitLabel;
-  QLabel *hprCaption, *hprCaptionSecondLine, *factorCaption, *vfUnitLabel, *dbUnitLabel, *footerLabel;
-  QLineEdit *fEdit, *rEdit, *z0Edit, *hEdit, *nfEdit;
-  QLineEdit *lamEdit, *kEdit, *h0Edit, *hprEdit, *vfEdit, *dbEdit;
-  QPushButton *computeButton, *clearButton;
-  ke::ui::VariantSelector* variantSelector;
-  QFrame* inputPanelFrame;
-  QLabel* geometryPicture;
-  ke::ui::LineChart *longitudinalChart, *crossSectionChart, *attenuationChart;
-  // The readout, zoom and pan, menus and extra curves of the three charts.
-  ke::ui::ChartToolsController* chartTools;
-
-  // The series models, by index in design order (window_design.h names each one).
-  std::array<ke::charts::Series, ke::kChart1SeriesCount> longitudinalSeries;  // Chart1, longitudinal section
-  std::array<ke::charts::Series, ke::kChart2SeriesCount> crossSectionSeries;  // Chart2, cross-section
-  std::array<ke::charts::Series, ke::kChart3SeriesCount> attenuationSeries;   // Chart3, attenuation factor
+ signals:
+  // After every Compute and Clear, however it ended (an error report closed first): the
+  // case the fields and charts now show.
+  void commandFinished(const ke::CommandResult& result);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -92,18 +75,25 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  using Handler = void (MainWindow::*)(QObject*);
+  // The handlers. Errors are not caught here: they end the handler and reach the
+  // wrapper the events go through.
+  void computeClicked();
+  void clearClicked();
+  void variantChanged();
+  using Handler = void (MainWindow::*)();
 
   void createUi();
   void createWidgets();
   void createConnections();
 
   // Runs a handler: an error that ends it is reported after the charts have been given
-  // what the handler left in the series.
-  void dispatch(Handler handler, QObject* sender);
+  // what the handler left in the series. A command (Compute, Clear) then tells what it
+  // left through commandFinished.
+  void dispatch(Handler handler, bool command);
   void handOverCharts();
   void reportError(std::string_view message);
   void readDecimalSeparator();
+  ke::CommandResult commandResult() const;
   // Places the window when it is shown (client 900 × 700, centred, no frame known yet),
   // and once more when the window manager's frame has become known: the outer size, frame
   // included, is then 900 × 700, centred (window_placement.h: on a smaller screen, within
@@ -111,18 +101,35 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   // user's: hiding and showing it again changes neither.
   void fitOuterFrame();
 
-  QLineEdit* fieldEdit(ke::Field field) const;
+  QLineEdit* fieldEdit(ke::Field field) const { return fields_.at(static_cast<std::size_t>(field)); }
+  QLabel* label(design::LabelId id) const { return labels_.at(static_cast<std::size_t>(id)); }
+  QPushButton* button(design::ButtonId id) const { return buttons_.at(static_cast<std::size_t>(id)); }
 
   QString applicationTitle_;
   char decimalSeparator_ = '.';
   std::optional<ke::ComputeOutcome> lastOutcome_;
+  ke::charts::ZoneValues zones_;  // behind the zones the charts show
+
+  // The controls, by their design ids; the window owns every one of them.
+  std::array<QLabel*, design::kLabelCount> labels_{};
   std::array<QLineEdit*, ke::kFieldCount> fields_{};
+  std::array<QPushButton*, design::kButtonCount> buttons_{};
+  VariantSelector* variantSelector_ = nullptr;
+  QFrame* inputPanelFrame_ = nullptr;
+  QLabel* geometryPicture_ = nullptr;
+  // The readout, zoom and pan, menus and extra curves of the three charts.
+  ChartToolsController* chartTools_ = nullptr;
+
+  // The series models, by index in design order (window_design.h names each one).
+  std::array<ke::charts::Series, ke::kChart1SeriesCount> longitudinalSeries_;  // Chart1, longitudinal section
+  std::array<ke::charts::Series, ke::kChart2SeriesCount> crossSectionSeries_;  // Chart2, cross-section
+  std::array<ke::charts::Series, ke::kChart3SeriesCount> attenuationSeries_;   // Chart3, attenuation factor
   struct ChartBinding {
-    ke::ui::LineChart* chart;
+    LineChart* chart = nullptr;
     std::vector<ke::charts::Series*> series;
     std::vector<bool> touched;  // handed out to a command since the last hand-over
   };
-  std::array<ChartBinding, 3> charts_{};
+  std::array<ChartBinding, ke::charts::kChartCount> charts_{};
   bool placed_ = false;       // placed once, with or without a frame
   bool frameFitted_ = false;  // fitted with the frame: from now on the window is the user's
 };

@@ -10,58 +10,52 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "ui/window/main_window.h"
 #include "ui/window/window_design.h"
 #include "ui/texts/window_text.h"
 
 namespace ke::ui {
 namespace {
 
-using LabelMember = QLabel* MainWindow::*;
+using design::LabelId;
 
 // One line of the text: the field, the one or two labels of its caption and its unit.
 struct ResultLine {
   Field field;
-  LabelMember caption;
-  LabelMember captionSecondLine;  // nullptr: a one-line caption
-  LabelMember unit;               // nullptr: no unit
+  LabelId caption;
+  std::optional<LabelId> captionSecondLine;  // nothing: a one-line caption
+  std::optional<LabelId> unit;               // nothing: no unit
 };
 
 // The inputs, then the results, in the order of the fields.
 inline constexpr std::array<ResultLine, kFieldCount> kLines = {{
-    {Field::f, &MainWindow::fCaption, nullptr, &MainWindow::fUnitLabel},
-    {Field::r, &MainWindow::rCaption, nullptr, &MainWindow::rUnitLabel},
-    {Field::z0, &MainWindow::z0Caption, nullptr, &MainWindow::z0UnitLabel},
-    {Field::h, &MainWindow::hCaption, nullptr, &MainWindow::hUnitLabel},
-    {Field::NF, &MainWindow::nfCaption, nullptr, nullptr},
-    {Field::lam, &MainWindow::lamCaption, nullptr, &MainWindow::lamUnitLabel},
-    {Field::k, &MainWindow::kCaption, nullptr, nullptr},
-    {Field::h0, &MainWindow::h0Caption, &MainWindow::h0CaptionSecondLine, &MainWindow::h0UnitLabel},
-    {Field::hpr, &MainWindow::hprCaption, &MainWindow::hprCaptionSecondLine, nullptr},
-    {Field::Vf, &MainWindow::factorCaption, nullptr, &MainWindow::vfUnitLabel},
-    {Field::db, &MainWindow::factorCaption, nullptr, &MainWindow::dbUnitLabel},
+    {Field::f, LabelId::fCaption, std::nullopt, LabelId::fUnit},
+    {Field::r, LabelId::rCaption, std::nullopt, LabelId::rUnit},
+    {Field::z0, LabelId::z0Caption, std::nullopt, LabelId::z0Unit},
+    {Field::h, LabelId::hCaption, std::nullopt, LabelId::hUnit},
+    {Field::NF, LabelId::nfCaption, std::nullopt, std::nullopt},
+    {Field::lam, LabelId::lamCaption, std::nullopt, LabelId::lamUnit},
+    {Field::k, LabelId::kCaption, std::nullopt, std::nullopt},
+    {Field::h0, LabelId::h0Caption, LabelId::h0CaptionSecondLine, LabelId::h0Unit},
+    {Field::hpr, LabelId::hprCaption, LabelId::hprCaptionSecondLine, std::nullopt},
+    {Field::Vf, LabelId::factorCaption, std::nullopt, LabelId::VfUnit},
+    {Field::db, LabelId::factorCaption, std::nullopt, LabelId::dbUnit},
 }};
-inline constexpr Field kFirstResult = Field::lam;  // the results' heading goes before it
-inline constexpr LabelMember kInputsHeading = &MainWindow::inputsHeadingLabel;
-inline constexpr LabelMember kResultsHeading = &MainWindow::resultsHeadingLabel;
+inline constexpr LabelId kInputsHeading = LabelId::InputsHeading;
+inline constexpr LabelId kResultsHeading = LabelId::ResultsHeading;
 
 // The designed text of a label.
-constexpr std::string_view LabelText(LabelMember member) {
-  for (const design::LabelDesign& row : design::kLabels) {
-    if (row.member == member) return row.text;
-  }
-  return {};
-}
-static_assert(LabelText(&MainWindow::fCaption) == "Частота передатчика, f");
-static_assert(LabelText(&MainWindow::hprCaption) == "Приведенная ");
+constexpr std::string_view LabelText(LabelId id) { return design::LabelDesignOf(id).text; }
+static_assert(LabelText(LabelId::fCaption) == "Частота передатчика, f");
+static_assert(LabelText(LabelId::hprCaption) == "Приведенная ");
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Caption(const ResultLine& line) {
   QString caption = WindowText(LabelText(line.caption)).trimmed();
-  if (line.captionSecondLine != nullptr) caption += u' ' + WindowText(LabelText(line.captionSecondLine)).trimmed();
+  if (line.captionSecondLine) caption += u' ' + WindowText(LabelText(*line.captionSecondLine)).trimmed();
   return caption;
 }
 
@@ -78,12 +72,13 @@ QString Value(const std::string& fieldText) {
 }
 
 // The labels whose context menu offers the action: every caption, unit and heading.
-std::vector<QLabel*> PanelLabels(MainWindow& window) {
-  std::vector<QLabel*> labels{window.*kInputsHeading, window.*kResultsHeading};
+std::vector<QLabel*> PanelLabels(std::span<QLabel* const, design::kLabelCount> all) {
+  const auto of = [&](LabelId id) { return all[static_cast<std::size_t>(id)]; };
+  std::vector<QLabel*> labels{of(kInputsHeading), of(kResultsHeading)};
   for (const ResultLine& line : kLines) {
-    for (LabelMember member : {line.caption, line.captionSecondLine, line.unit}) {
-      if (member == nullptr) continue;
-      QLabel* label = window.*member;
+    for (const std::optional<LabelId> id : {std::optional<LabelId>(line.caption), line.captionSecondLine, line.unit}) {
+      if (!id) continue;
+      QLabel* label = of(*id);
       if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
     }
   }
@@ -96,13 +91,14 @@ QString ResultsText(const ComputeView& view) {
   QString text;
   for (const ResultLine& line : kLines) {
     if (line.field == Field::f) text += WindowText(LabelText(kInputsHeading)) + u'\n';
-    if (line.field == kFirstResult) text += WindowText(LabelText(kResultsHeading)) + u'\n';
+    if (line.field == kFirstResultField)  // the results' heading goes before it
+      text += WindowText(LabelText(kResultsHeading)) + u'\n';
     text += Caption(line) + u':';
     const QString value = Value(view.FieldText(line.field));
     // An empty field shows no value, and then no unit either.
     if (!value.isEmpty()) {
       text += u' ' + value;
-      if (line.unit != nullptr) text += u' ' + WindowText(LabelText(line.unit));
+      if (line.unit) text += u' ' + WindowText(LabelText(*line.unit));
     }
     text += u'\n';
   }
@@ -111,17 +107,18 @@ QString ResultsText(const ComputeView& view) {
 
 void CopyResultsToClipboard(const ComputeView& view) { QGuiApplication::clipboard()->setText(ResultsText(view)); }
 
-QAction* InstallResultsClipboard(MainWindow& window) {
+QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view,
+                                 std::span<QLineEdit* const, kFieldCount> fields,
+                                 std::span<QLabel* const, design::kLabelCount> labels) {
   auto* action = new QAction(WindowText(kCopyResultsText), &window);
   action->setObjectName(Text(kCopyResultsActionName));
   action->setShortcut(QKeySequence(kCopyResultsKey));
   action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, &window, [&window] { CopyResultsToClipboard(window); });
+  QObject::connect(action, &QAction::triggered, &window, [&view] { CopyResultsToClipboard(view); });
   window.addAction(action);
 
   // An edit field keeps its own menu (undo, cut, copy, paste, ...) with the action after it.
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
-    QLineEdit* edit = window.*design::kFields[i].member;
+  for (QLineEdit* edit : fields) {
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [edit, action](const QPoint& pos) {
       const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
@@ -130,7 +127,7 @@ QAction* InstallResultsClipboard(MainWindow& window) {
       menu->exec(edit->mapToGlobal(pos));
     });
   }
-  for (QLabel* label : PanelLabels(window)) {
+  for (QLabel* label : PanelLabels(labels)) {
     label->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(label, &QWidget::customContextMenuRequested, label, [label, action](const QPoint& pos) {
       QMenu menu(label);

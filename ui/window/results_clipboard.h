@@ -26,15 +26,19 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <span>
 #include <string_view>
 
+#include "command/command_result.h"
 #include "command/compute_view.h"
+#include "ui/window/window_design.h"
 
 class QAction;
+class QLabel;
+class QLineEdit;
+class QWidget;
 
 namespace ke::ui {
-
-class MainWindow;
 
 inline constexpr std::string_view kCopyResultsText =
     QT_TRANSLATE_NOOP("MainWindow", "Копировать исходные данные и результаты");
@@ -48,8 +52,12 @@ QString ResultsText(const ComputeView& view);
 void CopyResultsToClipboard(const ComputeView& view);
 
 // Gives `window` the copy action (objectName kCopyResultsActionName, shortcut
-// kCopyResultsKey, Qt::WindowShortcut) and the context menus that offer it; returns the
-// action, which the window owns.
-QAction* InstallResultsClipboard(MainWindow& window);
+// kCopyResultsKey, Qt::WindowShortcut) and the context menus that offer it, on the eleven
+// `fields` (by Field) and on the panel's captions, units and headings among `labels` (by
+// design::LabelId); the action copies ResultsText(view). Returns the action, which the
+// window owns.
+QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view,
+                                 std::span<QLineEdit* const, kFieldCount> fields,
+                                 std::span<QLabel* const, design::kLabelCount> labels);
 
 }  // namespace ke::ui

@@ -14,7 +14,7 @@
 #include "calc/colour.h"
 #include "command/compute_view.h"
 #include "command/field_captions.h"
-#include "ui/window/main_window.h"
+#include "charts/chart_catalogue.h"
 #include "ui/chart_view/line_chart.h"
 
 namespace ke::ui::design {
@@ -48,8 +48,41 @@ enum class LabelStyle {
   Footer,      // centred on its designed box, blue, underlined
 };
 
+// The labels, in the order of kLabels (from top to bottom).
+enum class LabelId : int {
+  Heading,
+  Version,
+  VariantPrompt,
+  ManualEntry,
+  InputsHeading,
+  fCaption,
+  fUnit,
+  rCaption,
+  rUnit,
+  z0Caption,
+  z0Unit,
+  hCaption,
+  hUnit,
+  nfCaption,
+  Message,
+  ResultsHeading,
+  lamCaption,
+  lamUnit,
+  kCaption,
+  h0Caption,
+  h0Unit,
+  h0CaptionSecondLine,
+  hprCaption,
+  hprCaptionSecondLine,
+  VfUnit,
+  factorCaption,
+  dbUnit,
+  Footer,
+};
+inline constexpr int kLabelCount = 28;
+
 struct LabelDesign {
-  QLabel* MainWindow::*member;
+  LabelId id;
   std::string_view name;
   Rect rect;
   std::string_view text;
@@ -66,47 +99,46 @@ inline constexpr std::string_view kFooterText =
     QT_TRANSLATE_NOOP("MainWindow", "Учебная программа по распространению радиоволн");
 
 // From top to bottom.
-inline constexpr std::array<LabelDesign, 28> kLabels = {{
-    {&MainWindow::headingLabel, "Label26", {134, 0, 633, 26},
+inline constexpr std::array<LabelDesign, kLabelCount> kLabels = {{
+    {LabelId::Heading, "Label26", {134, 0, 633, 26},
      QT_TRANSLATE_NOOP("MainWindow", "Исследование влияния препятствий на распространение радиоволн."),
      LabelStyle::Heading},
-    {&MainWindow::versionLabel, "Label27", {776, 16, 25, 13}, "V.1.1"},
-    {&MainWindow::variantPromptLabel, "Label28", {16, 43, 94, 13}, QT_TRANSLATE_NOOP("MainWindow", "Выберите вариант")},
-    {&MainWindow::manualEntryLabel, "Label29", {16, 64, 150, 13},
+    {LabelId::Version, "Label27", {776, 16, 25, 13}, "V.1.1"},
+    {LabelId::VariantPrompt, "Label28", {16, 43, 94, 13}, QT_TRANSLATE_NOOP("MainWindow", "Выберите вариант")},
+    {LabelId::ManualEntry, "Label29", {16, 64, 150, 13},
      QT_TRANSLATE_NOOP("MainWindow", "или введите данные вручную:")},
-    {&MainWindow::inputsHeadingLabel, "Label1", {8, 88, 112, 13},
+    {LabelId::InputsHeading, "Label1", {8, 88, 112, 13},
      QT_TRANSLATE_NOOP("MainWindow", "Исходные данные:"), LabelStyle::Bold},
-    {&MainWindow::fCaption, "Label2", {16, 106, 118, 13}, CaptionText(Field::f)},
-    {&MainWindow::fUnitLabel, "Label16", {220, 105, 21, 13}, UnitText(Field::f)},
-    {&MainWindow::rCaption, "Label3", {16, 128, 118, 13}, CaptionText(Field::r), LabelStyle::ButtonFace},
-    {&MainWindow::rUnitLabel, "Label18", {220, 128, 14, 13}, UnitText(Field::r)},
-    {&MainWindow::z0Caption, "Label4", {8, 154, 134, 13}, CaptionText(Field::z0)},
-    {&MainWindow::z0UnitLabel, "Label19", {220, 154, 14, 13}, UnitText(Field::z0)},
-    {&MainWindow::hCaption, "Label5", {24, 178, 110, 13}, CaptionText(Field::h)},
-    {&MainWindow::hUnitLabel, "Label20", {220, 178, 8, 13}, UnitText(Field::h)},
-    {&MainWindow::nfCaption, "Label6", {32, 206, 103, 13}, CaptionText(Field::NF)},
-    {&MainWindow::messageLabel, "Label17", {16, 256, 233, 13},
+    {LabelId::fCaption, "Label2", {16, 106, 118, 13}, CaptionText(Field::f)},
+    {LabelId::fUnit, "Label16", {220, 105, 21, 13}, UnitText(Field::f)},
+    {LabelId::rCaption, "Label3", {16, 128, 118, 13}, CaptionText(Field::r), LabelStyle::ButtonFace},
+    {LabelId::rUnit, "Label18", {220, 128, 14, 13}, UnitText(Field::r)},
+    {LabelId::z0Caption, "Label4", {8, 154, 134, 13}, CaptionText(Field::z0)},
+    {LabelId::z0Unit, "Label19", {220, 154, 14, 13}, UnitText(Field::z0)},
+    {LabelId::hCaption, "Label5", {24, 178, 110, 13}, CaptionText(Field::h)},
+    {LabelId::hUnit, "Label20", {220, 178, 8, 13}, UnitText(Field::h)},
+    {LabelId::nfCaption, "Label6", {32, 206, 103, 13}, CaptionText(Field::NF)},
+    {LabelId::Message, "Label17", {16, 256, 233, 13},
      QT_TRANSLATE_NOOP("MainWindow", "Число зон Френеля не может быть более 10."), LabelStyle::Message},
-    {&MainWindow::resultsHeadingLabel, "Label7", {8, 272, 75, 13},
+    {LabelId::ResultsHeading, "Label7", {8, 272, 75, 13},
      QT_TRANSLATE_NOOP("MainWindow", "Результаты:"), LabelStyle::Bold},
-    {&MainWindow::lamCaption, "Label8", {64, 284, 68, 13}, CaptionText(Field::lam)},
-    {&MainWindow::lamUnitLabel, "Label21", {220, 284, 8, 13}, UnitText(Field::lam)},
-    {&MainWindow::kCaption, "Label9", {56, 308, 81, 13}, CaptionText(Field::k)},
-    {&MainWindow::h0Caption, "Label10", {32, 326, 98, 13}, CaptionText(Field::h0)},
-    {&MainWindow::h0UnitLabel, "Label22", {220, 330, 8, 13}, UnitText(Field::h0)},
-    {&MainWindow::h0CaptionSecondLine, "Label14", {40, 338, 88, 13}, SecondLineText(Field::h0)},
-    {&MainWindow::hprCaption, "Label11", {48, 352, 71, 13}, CaptionText(Field::hpr)},
-    {&MainWindow::hprCaptionSecondLine, "Label13", {32, 364, 97, 13}, SecondLineText(Field::hpr)},
-    {&MainWindow::vfUnitLabel, "Label23", {220, 382, 18, 13}, UnitText(Field::Vf)},
-    {&MainWindow::factorCaption, "Label12", {16, 392, 121, 13}, CaptionText(Field::Vf)},
-    {&MainWindow::dbUnitLabel, "Label24", {220, 404, 13, 13}, UnitText(Field::db)},
-    {&MainWindow::footerLabel, "Label15", {372, 644, 154, 13}, kFooterText, LabelStyle::Footer},
+    {LabelId::lamCaption, "Label8", {64, 284, 68, 13}, CaptionText(Field::lam)},
+    {LabelId::lamUnit, "Label21", {220, 284, 8, 13}, UnitText(Field::lam)},
+    {LabelId::kCaption, "Label9", {56, 308, 81, 13}, CaptionText(Field::k)},
+    {LabelId::h0Caption, "Label10", {32, 326, 98, 13}, CaptionText(Field::h0)},
+    {LabelId::h0Unit, "Label22", {220, 330, 8, 13}, UnitText(Field::h0)},
+    {LabelId::h0CaptionSecondLine, "Label14", {40, 338, 88, 13}, SecondLineText(Field::h0)},
+    {LabelId::hprCaption, "Label11", {48, 352, 71, 13}, CaptionText(Field::hpr)},
+    {LabelId::hprCaptionSecondLine, "Label13", {32, 364, 97, 13}, SecondLineText(Field::hpr)},
+    {LabelId::VfUnit, "Label23", {220, 382, 18, 13}, UnitText(Field::Vf)},
+    {LabelId::factorCaption, "Label12", {16, 392, 121, 13}, CaptionText(Field::Vf)},
+    {LabelId::dbUnit, "Label24", {220, 404, 13, 13}, UnitText(Field::db)},
+    {LabelId::Footer, "Label15", {372, 644, 154, 13}, kFooterText, LabelStyle::Footer},
 }};
 
 // The eleven fields, in the order of Field and of the focus (places 0 to 10). Each starts
 // with the text "0". The accessible name is the caption with its unit.
 struct FieldDesign {
-  QLineEdit* MainWindow::*member;
   std::string_view name;
   Field field;
   Rect rect;
@@ -116,38 +148,41 @@ struct FieldDesign {
 inline constexpr std::string_view kInitialFieldText = "0";
 
 inline constexpr std::array<FieldDesign, kFieldCount> kFields = {{
-    {&MainWindow::fEdit, "textf", Field::f, {153, 104, 60, 21},
+    {"textf", Field::f, {153, 104, 60, 21},
      QT_TRANSLATE_NOOP("MainWindow", "Частота передатчика, f (МГц)")},
-    {&MainWindow::rEdit, "textr", Field::r, {153, 128, 60, 21},
+    {"textr", Field::r, {153, 128, 60, 21},
      QT_TRANSLATE_NOOP("MainWindow", "Удаление приемника, r (км)")},
-    {&MainWindow::z0Edit, "textz0", Field::z0, {153, 152, 60, 21},
+    {"textz0", Field::z0, {153, 152, 60, 21},
      QT_TRANSLATE_NOOP("MainWindow", "Удаление препятствия, z0 (км)")},
-    {&MainWindow::hEdit, "texth", Field::h, {153, 176, 60, 21},
+    {"texth", Field::h, {153, 176, 60, 21},
      QT_TRANSLATE_NOOP("MainWindow", "Величина просвета, h (м)")},
-    {&MainWindow::nfEdit, "textNF", Field::NF, {153, 200, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Число зон Френеля")},
-    {&MainWindow::lamEdit, "textlam", Field::lam, {153, 280, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Длина волны (м)")},
-    {&MainWindow::kEdit, "textk", Field::k, {153, 304, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Волновое число")},
-    {&MainWindow::h0Edit, "texth0", Field::h0, {153, 328, 60, 21},
+    {"textNF", Field::NF, {153, 200, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Число зон Френеля")},
+    {"textlam", Field::lam, {153, 280, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Длина волны (м)")},
+    {"textk", Field::k, {153, 304, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Волновое число")},
+    {"texth0", Field::h0, {153, 328, 60, 21},
      QT_TRANSLATE_NOOP("MainWindow", "Величина просвета (множ.ослаб. = 1) (м)")},
-    {&MainWindow::hprEdit, "texthpr", Field::hpr, {153, 352, 60, 21},
+    {"texthpr", Field::hpr, {153, 352, 60, 21},
      QT_TRANSLATE_NOOP("MainWindow", "Приведенная величина просвета")},
-    {&MainWindow::vfEdit, "textVf", Field::Vf, {153, 376, 60, 21},
+    {"textVf", Field::Vf, {153, 376, 60, 21},
      QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления (раз)")},
-    {&MainWindow::dbEdit, "textdb", Field::db, {153, 400, 60, 21},
+    {"textdb", Field::db, {153, 400, 60, 21},
      QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления (дБ)")},
 }};
 
 // Buttons, in the order of the focus (places 11 and 12). Neither is a default button.
+enum class ButtonId : int { Compute, Clear };
+inline constexpr int kButtonCount = 2;
+
 struct ButtonDesign {
-  QPushButton* MainWindow::*member;
+  ButtonId id;
   std::string_view name;
   Rect rect;
   std::string_view caption;
 };
 
 inline constexpr std::array<ButtonDesign, 2> kButtons = {{
-    {&MainWindow::computeButton, "Button1", {144, 226, 75, 25}, QT_TRANSLATE_NOOP("MainWindow", "Вычислить")},
-    {&MainWindow::clearButton, "Button2", {40, 226, 75, 25}, QT_TRANSLATE_NOOP("MainWindow", "Очистить")},
+    {ButtonId::Compute, "Button1", {144, 226, 75, 25}, QT_TRANSLATE_NOOP("MainWindow", "Вычислить")},
+    {ButtonId::Clear, "Button2", {40, 226, 75, 25}, QT_TRANSLATE_NOOP("MainWindow", "Очистить")},
 }};
 
 // The variant selector (focus place 16, the last), range 0..10, step 1.
@@ -233,17 +268,37 @@ inline constexpr std::array<SeriesDesign, kChart3SeriesCount> kChart3Series = {{
 inline constexpr FixedAxis kChart3AxisX = {-4.0, 0.7, 0.5};
 inline constexpr FixedAxis kChart3AxisY = {0.2, 1.2, 0.1};
 
+// Row i is the chart whose id is i; its title is the catalogue's.
 struct ChartDesign {
-  LineChart* MainWindow::*member;
+  ChartId id;
   std::string_view name;
   Rect rect;
-  std::string_view title;
 };
 
-inline constexpr std::array<ChartDesign, 3> kCharts = {{
-    {&MainWindow::longitudinalChart, "Chart1", {272, 32, 608, 300}, QT_TRANSLATE_NOOP("MainWindow", "Продольное сечение")},
-    {&MainWindow::crossSectionChart, "Chart2", {272, 336, 300, 300}, QT_TRANSLATE_NOOP("MainWindow", "Поперечное сечение")},
-    {&MainWindow::attenuationChart, "Chart3", {580, 336, 300, 300}, QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления")},
+inline constexpr std::array<ChartDesign, charts::kChartCount> kCharts = {{
+    {ChartId::LongitudinalSection, "Chart1", {272, 32, 608, 300}},
+    {ChartId::CrossSection, "Chart2", {272, 336, 300, 300}},
+    {ChartId::Attenuation, "Chart3", {580, 336, 300, 300}},
 }};
+
+// The design row of a label, whose id is its index in kLabels.
+constexpr const LabelDesign& LabelDesignOf(LabelId id) { return kLabels[static_cast<std::size_t>(id)]; }
+
+constexpr bool DesignRowsInIdOrder() {
+  for (std::size_t i = 0; i < kLabels.size(); ++i) {
+    if (static_cast<std::size_t>(kLabels[i].id) != i) return false;
+  }
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    if (static_cast<std::size_t>(kFields[i].field) != i) return false;
+  }
+  for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    if (static_cast<std::size_t>(kButtons[i].id) != i) return false;
+  }
+  for (std::size_t i = 0; i < kCharts.size(); ++i) {
+    if (static_cast<std::size_t>(kCharts[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(DesignRowsInIdOrder());
 
 }  // namespace ke::ui::design

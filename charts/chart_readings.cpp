@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "charts/chart_readings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "calc/attenuation.h"
+#include "calc/calc_error.h"
+#include "calc/exact_attenuation.h"
+#include "calc/itu_knife_edge.h"
+#include "calc/statement.h"
+#include "calc/x87.h"
+
+namespace ke::charts {
+namespace {
+
+double Stored(const Real6& value) { return static_cast<double>(L(value)); }
+
+// Runs `compute` (Real6 statements of the calculation) in the unit's calculation state,
+// leaving the unit as it was; nothing when a statement raised its error.
+template <typename Compute>
+auto InCalculationUnit(Compute compute) -> std::optional<decltype(compute())> {
+  const x87::EnvironmentGuard guard;
+  x87::ResetUnit();
+  try {
+    return compute();
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+}
+
+const Real6& Entry(const std::array<Real6, kMaxDrawnZones + 1>& table, int n) {
+  return table.at(static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+double ZoneHalfHeightAt(const ZoneValues& zones, int n, double z) {
+  const double a = std::abs(Stored(zones.a1));
+  const double ratio = a > 0.0 ? z / a : 1.0;
+  return Stored(Entry(zones.bz, n)) * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
+}
+
+double ZoneRadius(const ZoneValues& zones, int n) { return Stored(Entry(zones.Rz, n)); }
+
+std::optional<Real6> StoredReducedClearance(double x) {
+  return InCalculationUnit([&] { return StoreReal6(x); });
+}
+
+std::optional<Real6> ApproximateFactor(Real6 v) {
+  return InCalculationUnit([&] { return attenuation::AttenuationFactor(v); });
+}
+
+FactorComparison CompareFactors(Real6 v) {
+  FactorComparison comparison;
+  comparison.approximate = InCalculationUnit([&] {
+    const Real6 factor = attenuation::AttenuationFactor(v);
+    return FactorWithDecibels{factor, attenuation::Decibels(factor)};
+  });
+  const double x = Stored(v);
+  comparison.exact = exact::AttenuationFactor(x);
+  comparison.exactDecibels = exact::Decibels(comparison.exact);
+  comparison.itu = itu::AttenuationFactor(x);
+  comparison.ituDecibels = exact::Decibels(comparison.itu);  // -J, and 0 (not -0) where J is 0
+  return comparison;
+}
+
+}  // namespace ke::charts
