@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "ui/chart_view/qt_colour.h"
+#include "ui/chart_view/strip_painter.h"
 
 namespace ke::ui {
 namespace {
@@ -74,6 +76,9 @@ void JoinCollinear(QPolygonF& polyline) {
   }
   polyline = QPolygonF{from + lo * direction, from + hi * direction};
 }
+
+// Where the series are drawn: the plot area with its right and bottom edge lines.
+QRectF SeriesClip(const ChartMapping& mapping) { return mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0); }
 
 }  // namespace
 
@@ -252,6 +257,7 @@ void LineChart::setAntialiasing(bool on) {
 
 void LineChart::invalidateLayout() {
   layout_.reset();
+  frameValid_ = false;
   contentChanged();
 }
 
@@ -411,9 +417,16 @@ std::optional<ChartHit> LineChart::curveAt(const QPointF& position, double radiu
 }
 
 void LineChart::paintChart(QPainter& painter) const {
+  painter.save();
+  paintFrame(painter);
+  paintSeries(painter);
+  paintOverSeries(painter);
+  painter.restore();
+}
+
+void LineChart::paintFrame(QPainter& painter) const {
   const ChartLayout& layout = this->layout();
   const QRectF plot = layout.mapping.plot();
-  painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.fillRect(QRect(QPoint(0, 0), layout.size), QColor(kLook.background));
 
@@ -446,10 +459,13 @@ void LineChart::paintChart(QPainter& painter) const {
     painter.drawStaticText(QPointF(0.0, 0.0), layout.yTitle.text);
     painter.restore();
   }
+}
 
-  // Step 3: the series in index order (later ones on top), clipped to the plot area and
-  // its right and bottom edge lines.
-  painter.setClipRect(plot.adjusted(0.0, 0.0, 1.0, 1.0));
+// Step 3: the series in index order (later ones on top), clipped to the plot area and its
+// right and bottom edge lines.
+void LineChart::paintSeries(QPainter& painter) const {
+  painter.save();
+  painter.setClipRect(SeriesClip(mapping()));
   painter.setRenderHint(QPainter::Antialiasing, antialiasing_);
   for (const Slot& slot : slots_) {
     if (!slot.mapped) mapRuns(slot);
@@ -458,8 +474,11 @@ void LineChart::paintChart(QPainter& painter) const {
       painter.drawPolyline(slot.polylines[r]);
     }
   }
-  painter.setClipping(false);
+  painter.restore();
+}
 
+void LineChart::paintOverSeries(QPainter& painter) const {
+  const QRectF plot = mapping().plot();
   // Step 4: the key in its corner, over the series.
   if (keyShown()) {
     const KeyPlace& place = keyPlace();
@@ -481,28 +500,50 @@ void LineChart::paintChart(QPainter& painter) const {
     painter.setFont(texts_.labelFont);
     painter.drawStaticText(textAt, overlay_);
   }
-  painter.restore();
+}
+
+const QImage& LineChart::picture(qreal scale) const {
+  const QSize pixels = size() * scale;
+  if (pictureValid_ && picture_.size() == pixels && picture_.devicePixelRatio() == scale) return picture_;
+  if (!frameValid_ || frame_.size() != pixels || frame_.devicePixelRatio() != scale) {
+    frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    frame_.setDevicePixelRatio(scale);
+    QPainter painter(&frame_);
+    paintFrame(painter);
+    frameValid_ = true;
+  }
+  // The frame under the series, into the picture's own pixels when it has them.
+  if (picture_.size() == frame_.size() && picture_.format() == frame_.format()) {
+    std::memcpy(picture_.bits(), frame_.constBits(), static_cast<std::size_t>(frame_.sizeInBytes()));
+  } else {
+    picture_ = frame_.copy();
+  }
+  picture_.setDevicePixelRatio(scale);
+  if (scale > 1.0) {
+    // Pens wider than a device pixel: the series in strips.
+    std::vector<StrokedPolyline> lines;
+    for (const Slot& slot : slots_) {
+      if (!slot.mapped) mapRuns(slot);
+      for (std::size_t r = 0; r < slot.polylines.size(); ++r) lines.push_back({&slot.polylines[r], &slot.runPens[r]});
+    }
+    PaintPolylinesInStrips(picture_, SeriesClip(mapping()), antialiasing_, lines);
+  } else {
+    QPainter painter(&picture_);
+    paintSeries(painter);
+  }
+  QPainter painter(&picture_);
+  paintOverSeries(painter);
+  pictureValid_ = true;
+  return picture_;
 }
 
 void LineChart::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const qreal scale = devicePixelRatioF();
-  if (event->rect() == rect()) {
-    paintChart(painter);
-  } else {
-    // A part only: the marks moved, or something uncovered it. Copied from the picture,
-    // which is drawn again only after a change of the content.
-    if (!pictureValid_ || picture_.devicePixelRatio() != scale || picture_.size() != size() * scale) {
-      picture_ = QPixmap(size() * scale);
-      picture_.setDevicePixelRatio(scale);
-      QPainter picturePainter(&picture_);
-      paintChart(picturePainter);
-      pictureValid_ = true;
-    }
-    for (const QRect& part : event->region()) {
-      painter.drawPixmap(QRectF(part), picture_,
-                         QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
-    }
+  const QImage& picture = this->picture(scale);
+  for (const QRect& part : event->region()) {
+    painter.drawImage(QRectF(part), picture,
+                      QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
   }
   paintMarks(painter);
 }
@@ -531,6 +572,7 @@ void LineChart::paintMarks(QPainter& painter) const {
 
 void LineChart::resizeEvent(QResizeEvent* event) {
   pictureValid_ = false;
+  frameValid_ = false;
   keyPlace_.reset();
   QWidget::resizeEvent(event);
 }

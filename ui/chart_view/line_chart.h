@@ -30,6 +30,13 @@
 // them out): the readout box beside the cursor and the zoom rectangle being dragged.
 // Moving either repaints only the pixels it leaves and enters, and those are copied from
 // a picture of the chart kept for the purpose, so hovering never draws a series again.
+//
+// On screen the chart is that picture, drawn in layers: the frame (background, grid, axes
+// and texts) is kept until the layout, the size or the device scale changes, and a change
+// of the points draws only the series and what lies over them onto a copy of it. Where a
+// device pixel is smaller than a logical one the series are drawn in strips on several
+// threads (strip_painter.h). The picture has the pixels paintChart gives on an image of
+// the same scale, bit for bit.
 
 #include <QPen>
 #include <QPixmap>
@@ -164,6 +171,9 @@ class LineChart final : public QWidget {
   // Paints the whole chart at the widget's size in logical coordinates, onto any paint
   // device: the widget, a QImage (PNG) or a QSvgGenerator (SVG).
   void paintChart(QPainter& painter) const;
+  // The chart as the screen shows it at device-pixel ratio `scale`: the kept picture,
+  // drawn again when stale.
+  const QImage& picture(qreal scale) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -193,6 +203,10 @@ class LineChart final : public QWidget {
   // Repaints the places of a mark before and after a move.
   void markMoved(const QRectF& before, const QRectF& after);
   void paintMarks(QPainter& painter) const;
+  // paintChart's layers: the frame below the series, the series, and what lies over them.
+  void paintFrame(QPainter& painter) const;
+  void paintSeries(QPainter& painter) const;
+  void paintOverSeries(QPainter& painter) const;
 
   struct CursorBox {
     QString text;
@@ -222,10 +236,12 @@ class LineChart final : public QWidget {
   const KeyPlace& keyPlace() const;
 
   mutable std::optional<ChartLayout> layout_;
-  // The chart as paintChart last drew it for a repaint of the marks alone; valid until
-  // the content changes.
-  QPixmap picture_;
-  bool pictureValid_ = false;
+  // The frame layer, valid until the layout, the size or the scale changes; the whole
+  // chart, valid until the content changes too. Both at the scale they were drawn for.
+  mutable QImage frame_;
+  mutable bool frameValid_ = false;
+  mutable QImage picture_;
+  mutable bool pictureValid_ = false;
 };
 
 // Where a box of `size` goes beside `cursor`: the first of below and right of it, below
