@@ -39,8 +39,9 @@ inline constexpr ChartLook kLook = {0xFFFFFF, 0xE2E2E2, 0xD6D6D6, 0x404044, 13, 
 inline constexpr QPointF kBoxOffsetAfter = {14.0, 16.0};
 inline constexpr QPointF kBoxOffsetBefore = {8.0, 8.0};
 
-QFont SizedFont(QFont font, int pixels) {
-  font.setPixelSize(pixels);
+// `pixels` times `scale`, rounded, and never below one pixel.
+QFont SizedFont(QFont font, int pixels, double scale) {
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * scale))));
   return font;
 }
 
@@ -82,8 +83,8 @@ QRectF SeriesClip(const ChartMapping& mapping) { return mapping.plot().adjusted(
 
 }  // namespace
 
-QPen RunPen(const SeriesPen& pen, Colour colour) {
-  QPen qpen(ToQColor(colour), pen.width, pen.dashed ? Qt::DashLine : Qt::SolidLine);
+QPen RunPen(const SeriesPen& pen, Colour colour, double scale) {
+  QPen qpen(ToQColor(colour), pen.width * scale, pen.dashed ? Qt::DashLine : Qt::SolidLine);
   qpen.setCapStyle(Qt::FlatCap);
   // Widths in logical pixels: the painter's device scale applies to a non-cosmetic pen.
   qpen.setCosmetic(false);
@@ -104,8 +105,7 @@ std::vector<ColourRun> ColourRuns(const std::vector<charts::Point>& points) {
 
 LineChart::LineChart(const QString& title, QWidget* parent) : QWidget(parent) {
   texts_.title = title;
-  texts_.titleFont = SizedFont(font(), kLook.titlePixels);
-  texts_.labelFont = SizedFont(font(), kLook.labelPixels);
+  updateFonts();
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);  // paintChart covers every pixel
   updateDesignedLimits();
@@ -140,13 +140,31 @@ void LineChart::commit() {
     slot.staged = false;
     any = true;
     slot.runs = ColourRuns(slot.shown);
-    slot.runPens.clear();
-    for (const ColourRun& run : slot.runs) slot.runPens.push_back(RunPen(slot.pen, run.colour));
+    updatePens(slot);
     slot.mapped = false;
   }
   if (!any) return;
   updateDesignedLimits();
   contentChanged();  // painted when the event loop next runs
+}
+
+void LineChart::updatePens(Slot& slot) const {
+  slot.runPens.clear();
+  for (const ColourRun& run : slot.runs) slot.runPens.push_back(RunPen(slot.pen, run.colour, contentScale_));
+}
+
+void LineChart::updateFonts() {
+  texts_.titleFont = SizedFont(font(), kLook.titlePixels, contentScale_);
+  texts_.labelFont = SizedFont(font(), kLook.labelPixels, contentScale_);
+  if (!overlayText_.isEmpty()) overlay_.prepare(QTransform(), texts_.labelFont);
+}
+
+void LineChart::setContentScale(double scale) {
+  if (!(scale > 0.0) || scale == contentScale_) return;
+  contentScale_ = scale;
+  for (Slot& slot : slots_) updatePens(slot);
+  updateFonts();
+  invalidateLayout();
 }
 
 bool LineChart::hasPoints() const {
@@ -579,9 +597,7 @@ void LineChart::resizeEvent(QResizeEvent* event) {
 
 void LineChart::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
-    texts_.titleFont = SizedFont(font(), kLook.titlePixels);
-    texts_.labelFont = SizedFont(font(), kLook.labelPixels);
-    if (!overlayText_.isEmpty()) overlay_.prepare(QTransform(), texts_.labelFont);
+    updateFonts();
     invalidateLayout();
   }
   QWidget::changeEvent(event);

@@ -62,8 +62,8 @@ struct SeriesPen {
   bool dashed;
 };
 
-// The pen a run of `colour` is drawn with.
-QPen RunPen(const SeriesPen& pen, Colour colour);
+// The pen a run of `colour` is drawn with, its width times `scale`.
+QPen RunPen(const SeriesPen& pen, Colour colour, double scale = 1.0);
 
 // A run of one colour: points [first, last] of the ordered series.
 struct ColourRun {
@@ -154,6 +154,12 @@ class LineChart final : public QWidget {
   void setAntialiasing(bool on);
   bool antialiasing() const { return antialiasing_; }
 
+  // The chart drawn smaller or larger than designed, as a window scaled to fit its screen
+  // draws it: the fonts' pixel sizes (rounded) and the pens' widths times `scale`. 1 is
+  // the design.
+  void setContentScale(double scale);
+  double contentScale() const { return contentScale_; }
+
   // The mapping of the view's limits onto the plot area, and the laid-out texts.
   const ChartMapping& mapping() const { return layout().mapping; }
   const ChartLayout& layout() const;
@@ -195,6 +201,8 @@ class LineChart final : public QWidget {
 
   const Slot& slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
   void updateDesignedLimits();
+  void updateFonts();
+  void updatePens(Slot& slot) const;
   void setView(const AxisScale& x, const AxisScale& y);
   void invalidateLayout();
   void mapRuns(const Slot& slot) const;
@@ -218,6 +226,7 @@ class LineChart final : public QWidget {
   bool fixedAxes_ = false;
   bool zoomed_ = false;
   bool antialiasing_ = true;
+  double contentScale_ = 1.0;
   AxisScale designedX_, designedY_;
   AxisScale viewX_, viewY_;
   QString overlayText_;

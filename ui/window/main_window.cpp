@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -30,6 +32,7 @@
 #include "ui/window/results_clipboard.h"
 #include "ui/widgets/variant_selector.h"
 #include "ui/window/window_design.h"
+#include "ui/window/window_layout.h"
 #include "ui/window/window_placement.h"
 #include "ui/texts/window_text.h"
 
@@ -42,8 +45,6 @@ constexpr std::string_view kUnknownErrorMessage = "Unknown error";
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QRect ToQRect(const design::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
-
 QFont FontOf(const std::array<std::string_view, 2>& families, int pixels) {
   QFont font;
   font.setFamilies({Text(families[0]), Text(families[1])});
@@ -51,20 +52,29 @@ QFont FontOf(const std::array<std::string_view, 2>& families, int pixels) {
   return font;
 }
 
-// Labels size themselves to their text; a centred label keeps the centre of its design.
-void FitLabel(QLabel* label, const design::LabelDesign& row) {
+// Labels size themselves to their text; a centred label keeps the centre of its place.
+void FitLabel(QLabel* label, const design::LabelDesign& row, const QRect& place) {
   const QSize hint = label->sizeHint();
-  const int height = std::max(hint.height(), row.rect.h);
+  const int height = std::max(hint.height(), place.height());
   if (row.style == design::LabelStyle::Footer) {
-    const int centre = row.rect.x + row.rect.w / 2;
-    label->setGeometry(centre - hint.width() / 2, row.rect.y, hint.width(), height);
+    const int centre = place.x() + place.width() / 2;
+    label->setGeometry(centre - hint.width() / 2, place.y(), hint.width(), height);
   } else {
-    label->setGeometry(row.rect.x, row.rect.y, hint.width(), height);
+    label->setGeometry(place.x(), place.y(), hint.width(), height);
   }
 }
 
+// The heading's italic casual face at `pixels`.
+QFont HeadingFont(int pixels) {
+  QFont font = FontOf(design::kHeadingFontFamilies, pixels);
+  font.setItalic(true);
+  return font;
+}
+
+// A style sets only the font attributes it changes, so the rest (the family and the size
+// the window's scale gives) still come from the window.
 void StyleLabel(QLabel* label, design::LabelStyle style) {
-  QFont font = label->font();
+  QFont font;
   QPalette palette = label->palette();
   switch (style) {
     case design::LabelStyle::Plain:
@@ -73,8 +83,7 @@ void StyleLabel(QLabel* label, design::LabelStyle style) {
       font.setBold(true);
       break;
     case design::LabelStyle::Heading:
-      font = FontOf(design::kHeadingFontFamilies, design::kHeadingFontPixels);
-      font.setItalic(true);
+      font = HeadingFont(design::kHeadingFontPixels);
       break;
     case design::LabelStyle::ButtonFace:
       label->setAutoFillBackground(true);
@@ -90,7 +99,7 @@ void StyleLabel(QLabel* label, design::LabelStyle style) {
       label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       break;
   }
-  label->setFont(font);
+  if (font.resolveMask() != 0) label->setFont(font);
   label->setPalette(palette);
 }
 
@@ -118,6 +127,22 @@ void MainWindow::createUi() {
   setPalette(palette);
   setAutoFillBackground(true);
   resize(design::kFormOuterWidth, design::kFormOuterHeight);
+  designedClient_ = size();
+  scaledClient_ = size();
+
+  // The controls lie on a canvas of the scaled design's size or larger, in a scroll area
+  // that scrolls only where the window is smaller than that.
+  scroller_ = new QScrollArea(this);
+  scroller_->setObjectName(QStringLiteral("designScroller"));
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setWidgetResizable(false);
+  scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls only
+  canvas_ = new QWidget;
+  canvas_->setObjectName(QStringLiteral("designCanvas"));
+  canvas_->setAutoFillBackground(true);
+  canvas_->resize(size());
+  scroller_->setWidget(canvas_);
+  scroller_->setGeometry(rect());
 
   createWidgets();
   createConnections();
@@ -126,32 +151,28 @@ void MainWindow::createUi() {
 
 void MainWindow::createWidgets() {
   // The bevel first, so that it lies below the controls it frames.
-  inputPanelFrame_ = new QFrame(this);
+  inputPanelFrame_ = new QFrame(canvas_);
   inputPanelFrame_->setObjectName(Text(design::kBevelName));
   inputPanelFrame_->setFrameStyle(QFrame::Box | QFrame::Raised);
-  inputPanelFrame_->setGeometry(ToQRect(design::kBevelRect));
 
   for (const design::LabelDesign& row : design::kLabels) {
-    auto* label = new QLabel(ke::ui::WindowText(row.text), this);
+    auto* label = new QLabel(ke::ui::WindowText(row.text), canvas_);
     label->setObjectName(Text(row.name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     StyleLabel(label, row.style);
-    FitLabel(label, row);
     labels_[static_cast<std::size_t>(row.id)] = label;
   }
 
-  variantSelector_ = new VariantSelector(this);
+  variantSelector_ = new VariantSelector(canvas_);
   variantSelector_->setObjectName(Text(design::kVariantSelectorName));
-  variantSelector_->setGeometry(ToQRect(design::kVariantSelectorRect));
   variantSelector_->setMaxLength(std::numeric_limits<int>::max());
   variantSelector_->setText(Text(design::kVariantSelectorText));
   variantSelector_->setAccessibleName(WindowText(design::kVariantSelectorAccessibleName));
 
   for (const design::FieldDesign& row : design::kFields) {
-    auto* edit = new QLineEdit(Text(design::kInitialFieldText), this);
+    auto* edit = new QLineEdit(Text(design::kInitialFieldText), canvas_);
     edit->setObjectName(Text(row.name));
-    edit->setGeometry(ToQRect(row.rect));
     edit->setAccessibleName(ke::ui::WindowText(row.accessibleName));
     edit->setMaxLength(std::numeric_limits<int>::max());
     fields_[static_cast<std::size_t>(row.field)] = edit;
@@ -159,18 +180,16 @@ void MainWindow::createWidgets() {
 
   for (const design::ButtonDesign& row : design::kButtons) {
     const QString caption = ke::ui::WindowText(row.caption);
-    auto* button = new ke::ui::PushButton(caption, this);
+    auto* button = new ke::ui::PushButton(caption, canvas_);
     button->setObjectName(Text(row.name));
-    button->setGeometry(ToQRect(row.rect));
     button->setAccessibleName(caption);
     button->setAutoDefault(false);
     button->setDefault(false);
     buttons_[static_cast<std::size_t>(row.id)] = button;
   }
 
-  geometryPicture_ = new QLabel(this);
+  geometryPicture_ = new QLabel(canvas_);
   geometryPicture_->setObjectName(Text(design::kImageName));
-  geometryPicture_->setGeometry(ToQRect(design::kImageRect));
   geometryPicture_->setScaledContents(true);
   geometryPicture_->setPixmap(QPixmap::fromImage(DrawGeometryPicture()));
   geometryPicture_->setAccessibleName(WindowText(design::kImageAccessibleName));
@@ -184,9 +203,8 @@ void MainWindow::createWidgets() {
   for (std::size_t c = 0; c < design::kCharts.size(); ++c) {
     const design::ChartDesign& row = design::kCharts[c];
     const QString title = WindowText(charts::ChartEntryOf(row.id).title);
-    auto* chart = new LineChart(title, this);
+    auto* chart = new LineChart(title, canvas_);
     chart->setObjectName(Text(row.name));
-    chart->setGeometry(ToQRect(row.rect));
     chart->setAccessibleName(title);
     ChartBinding& binding = charts_[c];
     binding.chart = chart;
@@ -205,6 +223,33 @@ void MainWindow::createWidgets() {
   order.insert(order.end(), {button(design::ButtonId::Compute), button(design::ButtonId::Clear), variantSelector_});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   fieldEdit(Field::f)->setFocus(Qt::OtherFocusReason);
+  layOutControls();
+}
+
+void MainWindow::setDesignScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  setFont(FontOf(design::kWindowFontFamilies, ScaledPixels(design::kWindowFontPixels, scale)));
+  label(design::LabelId::Heading)->setFont(HeadingFont(ScaledPixels(design::kHeadingFontPixels, scale)));
+  for (const ChartBinding& binding : charts_) binding.chart->setContentScale(scale);
+}
+
+void MainWindow::layOutControls() {
+  const QSize client = scroller_->size();
+  const WindowScale layout{scale_, QSize(std::max(0, client.width() - scaledClient_.width()),
+                                         std::max(0, client.height() - scaledClient_.height()))};
+  canvas_->resize(client.expandedTo(scaledClient_));
+  inputPanelFrame_->setGeometry(PlacedRect(design::kBevelRect, DesignAnchor::Panel, layout));
+  for (const design::LabelDesign& row : design::kLabels)
+    FitLabel(label(row.id), row, PlacedRect(row.rect, AnchorOf(row.id), layout));
+  variantSelector_->setGeometry(PlacedRect(design::kVariantSelectorRect, DesignAnchor::Panel, layout));
+  for (const design::FieldDesign& row : design::kFields)
+    fieldEdit(row.field)->setGeometry(PlacedRect(row.rect, DesignAnchor::Panel, layout));
+  for (const design::ButtonDesign& row : design::kButtons)
+    button(row.id)->setGeometry(PlacedRect(row.rect, DesignAnchor::Panel, layout));
+  geometryPicture_->setGeometry(PlacedRect(design::kImageRect, DesignAnchor::Panel, layout));
+  for (const design::ChartDesign& row : design::kCharts)
+    charts_[static_cast<std::size_t>(row.id)].chart->setGeometry(ChartRect(row.id, layout));
 }
 
 void MainWindow::createConnections() {
@@ -326,7 +371,8 @@ void MainWindow::SetMessageCaption(std::string_view caption) {
   QLabel* message = label(design::LabelId::Message);
   if (message->text() == text) return;
   message->setText(text);
-  message->adjustSize();
+  const design::LabelDesign& row = design::LabelDesignOf(design::LabelId::Message);
+  FitLabel(message, row, PlacedRect(row.rect, AnchorOf(row.id), {scale_, {}}));
 }
 
 void MainWindow::SetMessageVisible(bool visible) { label(design::LabelId::Message)->setVisible(visible); }
@@ -345,7 +391,73 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (QWindow* window = windowHandle(); window != nullptr && !screenWatched_) {
+    screenWatched_ = true;
+    connect(window, &QWindow::screenChanged, this, &MainWindow::watchScreen);
+    watchScreen(window->screen());
+  }
   fitOuterFrame();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scroller_->setGeometry(rect());
+  layOutControls();
+}
+
+void MainWindow::watchScreen(QScreen* screen) {
+  if (watchedScreen_ != nullptr) disconnect(watchedScreen_, nullptr, this, nullptr);
+  watchedScreen_ = screen;
+  if (screen == nullptr) return;
+  connect(screen, &QScreen::availableGeometryChanged, this, &MainWindow::refitToScreen);
+  connect(screen, &QScreen::logicalDotsPerInchChanged, this, &MainWindow::refitToScreen);
+  connect(screen, &QObject::destroyed, this, [this] { watchedScreen_ = nullptr; });
+  if (placed_) refitToScreen();
+}
+
+QMargins MainWindow::knownFrame() const {
+  const QWindow* window = windowHandle();
+  QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+  // While a manager is still building its frame Qt may read margins from a frame of
+  // another size (seen: negative margins, which would make the client larger than the
+  // screen): such a frame is not known yet.
+  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) frame = QMargins();
+  return frame;
+}
+
+QRect MainWindow::fittedClient(const QMargins& frame) {
+  const QSize designedOuter(design::kFormOuterWidth, design::kFormOuterHeight);
+  designedClient_ = designedOuter.shrunkBy(frame);
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) {
+    scaledClient_ = designedClient_;
+    return QRect(pos(), designedClient_);
+  }
+  // The available area lies within the screen, as PlacedOuterRect takes it.
+  QRect available = screen->availableGeometry().intersected(screen->geometry());
+  if (available.isEmpty()) available = screen->geometry();
+  const ScreenFit fit = FitScale(designedClient_, available.size().shrunkBy(frame));
+  setDesignScale(fit.scale);
+  scaledClient_ = ScaledSize(designedClient_, fit.scale);
+  // The window is never smaller than the scaled design, but where even that does not fit
+  // it scrolls, and may be made as small as the screen holds.
+  setMinimumSize(fit.scrolls ? scaledClient_.boundedTo(available.size().shrunkBy(frame)) : scaledClient_);
+  const QRect outer =
+      PlacedOuterRect(scaledClient_.grownBy(frame), screen->geometry(), screen->availableGeometry());
+  return outer.marginsRemoved(frame);
+}
+
+void MainWindow::refitToScreen() {
+  if (!placed_ || !isVisible()) return;
+  const QRect client = fittedClient(knownFrame());
+  layOutControls();
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  // A window that no longer fits the screen, or that is smaller than the design at the new
+  // scale, takes the fitted place; one the user made larger and that still fits keeps its own.
+  const QScreen* screen = this->screen();
+  const QRect outer = frameGeometry();
+  const bool fits = screen != nullptr && screen->availableGeometry().contains(outer);
+  if (!fits || width() < client.width() || height() < client.height()) setGeometry(client);
 }
 
 bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
@@ -360,26 +472,18 @@ void MainWindow::fitOuterFrame() {
   if (frameFitted_ || !isVisible() ||
       (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
     return;
-  const QWindow* window = windowHandle();
-  QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
-  // While a manager is still building its frame Qt may read margins from a frame of
-  // another size (seen: negative margins, which would make the client larger than the
-  // screen): such a frame is not known yet.
-  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) frame = QMargins();
+  const QMargins frame = knownFrame();
   // Once placed, the window waits for its frame. Until the frame is there the user cannot
   // have resized the window (that takes the frame); a window manager may have, to fit a
   // window larger than the screen, and is overruled by the same rule.
   if (placed_ && frame.isNull()) return;
   frameFitted_ = !frame.isNull();
   placed_ = true;
-  const QSize designed(design::kFormOuterWidth, design::kFormOuterHeight);
-  const QScreen* screen = this->screen();
-  const QRect outer = screen != nullptr
-                          ? ke::ui::PlacedOuterRect(designed, screen->geometry(), screen->availableGeometry())
-                          : QRect(pos(), designed);
+  // At the designed size where the screen holds it, else scaled to fit.
+  const QRect client = fittedClient(frame);
+  layOutControls();
   // One request for size and place together: a manager that keeps a window of the
   // screen's size on the screen could otherwise move it between the two.
-  const QRect client = outer.marginsRemoved(frame);
   if (geometry() != client) setGeometry(client);
 }
 

@@ -29,6 +29,8 @@
 
 QT_BEGIN_NAMESPACE
 class QFrame;
+class QScreen;
+class QScrollArea;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -72,6 +74,7 @@ class MainWindow final : public QWidget, public ke::ComputeView {
  protected:
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
@@ -100,6 +103,19 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   // its available area). After that second time the window's size and place are the
   // user's: hiding and showing it again changes neither.
   void fitOuterFrame();
+  // The frame the window manager gave the window, or none while it is not known.
+  QMargins knownFrame() const;
+  // The design's scale on the current screen with `frame`, set with the window's minimum
+  // size; gives the fitted client rectangle, placed as PlacedOuterRect places it.
+  QRect fittedClient(const QMargins& frame);
+  // Fits the window again after a change of its screen, of the screen's available area
+  // or of its scale.
+  void refitToScreen();
+  void watchScreen(QScreen* screen);
+  // The design at `scale`: the fonts and the charts' pens.
+  void setDesignScale(double scale);
+  // Every control at its place for the design's scale and the client's size.
+  void layOutControls();
 
   QLineEdit* fieldEdit(ke::Field field) const { return fields_.at(static_cast<std::size_t>(field)); }
   QLabel* label(design::LabelId id) const { return labels_.at(static_cast<std::size_t>(id)); }
@@ -117,6 +133,13 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   VariantSelector* variantSelector_ = nullptr;
   QFrame* inputPanelFrame_ = nullptr;
   QLabel* geometryPicture_ = nullptr;
+  QScrollArea* scroller_ = nullptr;
+  QWidget* canvas_ = nullptr;  // the controls' parent
+  double scale_ = 1.0;          // of the design
+  QSize designedClient_;        // the outer 900 × 700 less the frame
+  QSize scaledClient_;          // that at scale_: the smallest the window is made
+  QScreen* watchedScreen_ = nullptr;
+  bool screenWatched_ = false;
   // The readout, zoom and pan, menus and extra curves of the three charts.
   ChartToolsController* chartTools_ = nullptr;
 
