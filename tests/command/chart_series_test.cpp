@@ -14,7 +14,7 @@
 #include "charts/cross_section.h"
 #include "charts/longitudinal_section.h"
 #include "support/memory_view.h"
-#include "test_numbers.h"
+#include "support/test_numbers.h"
 
 namespace ke::charts {
 void PrintTo(const Point& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ", " << p.colour << ")"; }

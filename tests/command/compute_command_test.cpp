@@ -10,7 +10,7 @@
 #include "calc/calc_error.h"
 #include "command/variants.h"
 #include "support/memory_view.h"
-#include "test_numbers.h"
+#include "support/test_numbers.h"
 
 namespace ke::test {
 namespace {

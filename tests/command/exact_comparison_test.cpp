@@ -16,7 +16,7 @@
 #include "command/compute_command.h"
 #include "command/variants.h"
 #include "support/memory_view.h"
-#include "test_numbers.h"
+#include "support/test_numbers.h"
 
 namespace ke::test {
 namespace {
