@@ -11,8 +11,8 @@
 
 #include "../robustness/box_closer.h"
 #include "command/compute_command.h"
+#include "command/recorded_view.h"
 #include "command/variants.h"
-#include "support/memory_view.h"
 #include "ui/window/clearance_tooltip.h"
 #include "ui/window/main_window.h"
 #include "ui/chart_view/qt_colour.h"
@@ -135,7 +135,7 @@ class ClearanceTooltipTest : public QObject {
   }
   void computeShowsWhatTheCommandShows() {
     QFETCH(int, variant);
-    ke::test::MemoryView view;
+    ke::RecordedView view;
     ke::LoadVariant(view, variant);
     ke::RunComputeCommand(view, form->decimalSeparator());
     loadVariant(variant);
@@ -150,7 +150,7 @@ class ClearanceTooltipTest : public QObject {
     }
     QCOMPARE(form->messageLabel->isVisible(), view.MessageVisible());
     for (ke::ChartId chart : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
-      for (int i = 0; i < view.SeriesCount(chart); ++i) {
+      for (int i = 0; i < ke::SeriesCountOf(chart); ++i) {
         QVERIFY(form->ChartSeries(chart, i).Points() == view.ChartSeries(chart, i).Points());
       }
     }

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "../robustness/box_closer.h"
-#include "support/memory_view.h"
+#include "command/recorded_view.h"
 #include "ui/files/file_saver.h"
 #include "ui/files/save_dialog.h"
 #include "ui/chart_tools/suggested_file_name.h"
@@ -363,7 +363,7 @@ class FileSavingTest : public QObject {
     QFETCH(ke::ChartId, chart);
     QFETCH(QString, suffix);
     QFETCH(QString, name);
-    ke::test::MemoryView view;
+    ke::RecordedView view;
     const ke::Field order[] = {ke::Field::f, ke::Field::r, ke::Field::z0, ke::Field::h};
     for (int i = 0; i < 4; ++i) view.SetFieldText(order[i], fields[i].toStdString());
     const QString suggested = ke::ui::SuggestedFileName(view, chart, suffix);
@@ -380,7 +380,7 @@ class FileSavingTest : public QObject {
 
   // However long and strange the texts, the name is one file name of under 255 bytes.
   void longestName() {
-    ke::test::MemoryView view;
+    ke::RecordedView view;
     const QString longest(1000, QChar(0x4E00));  // 3 bytes each in UTF-8
     for (ke::Field field : {ke::Field::f, ke::Field::r, ke::Field::z0, ke::Field::h}) {
       view.SetFieldText(field, longest.toStdString());

@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
+#include "command/recorded_view.h"
 #include "command/variants.h"
-#include "support/memory_view.h"
 #include "ui/window/main_window.h"
 #include "ui/window/results_clipboard.h"
 #include "ui/widgets/variant_selector.h"
@@ -163,7 +163,7 @@ class ResultsClipboardTest : public QObject {
   void text() {
     QFETCH(QStringList, fields);
     QFETCH(QString, text);
-    ke::test::MemoryView view;
+    ke::RecordedView view;
     for (int i = 0; i < ke::kFieldCount; ++i) view.SetFieldText(static_cast<ke::Field>(i), fields[i].toStdString());
     QCOMPARE(ke::ui::ResultsText(view), text);
   }
