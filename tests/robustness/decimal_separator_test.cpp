@@ -10,7 +10,7 @@
 #include <clocale>
 #include <memory>
 
-#include "box_closer.h"
+#include "support/box_closer.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
 

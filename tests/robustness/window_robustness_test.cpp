@@ -35,7 +35,7 @@
 #include <thread>
 #include <vector>
 
-#include "box_closer.h"
+#include "support/box_closer.h"
 #include "calc/calc_error.h"
 #include "command/compute_command.h"
 #include "calc/number_text.h"

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../robustness/box_closer.h"
+#include "support/box_closer.h"
 #include "command/compute_command.h"
 #include "command/recorded_view.h"
 #include "command/variants.h"

@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../robustness/box_closer.h"
+#include "support/box_closer.h"
 #include "ui/window/command_shortcuts.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"

@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../robustness/box_closer.h"
+#include "support/box_closer.h"
 #include "command/field_captions.h"
 #include "command/message_text.h"
 #include "ui/chart_view/line_chart.h"

@@ -21,7 +21,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "../robustness/box_closer.h"
+#include "support/box_closer.h"
 #include "command/recorded_view.h"
 #include "ui/files/file_saver.h"
 #include "ui/files/save_dialog.h"

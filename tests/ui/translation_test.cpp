@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
+#include "support/box_closer.h"
 #include "ui/widgets/error_report.h"
 #include "ui/window/main_window.h"
 #include "ui/texts/qt_translations.h"
@@ -40,22 +40,19 @@ QStringList ContextMenuTexts(QLineEdit* edit) {
 // its button, then the context menu of its text.
 QStringList ErrorBoxTexts(MainWindow& form) {
   QStringList texts;
-  QTimer closer;
-  closer.setInterval(10);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    texts << box->button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
-    if (auto* view = box->findChild<QTextEdit*>(ke::ui::kReportTextViewName)) {
+  BoxCloser closer;
+  closer.look = [&](QMessageBox& box) {
+    texts << box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
+    if (auto* view = box.findChild<QTextEdit*>(ke::ui::kReportTextViewName)) {
       std::unique_ptr<QMenu> menu(view->createStandardContextMenu());
       for (const QAction* action : menu->actions())
         if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
     }
-    box->button(QMessageBox::Ok)->click();
-  });
-  closer.start();
+  };
+  closer.arm();
   form.fEdit->setText(QStringLiteral("abc"));
   form.computeButton->click();
+  closer.disarm();
   return texts;
 }
 

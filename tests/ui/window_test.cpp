@@ -11,14 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTextBlock>
-#include <QTextEdit>
-#include <QTextLayout>
 #include <QtTest>
 #include <limits>
 #include <memory>
 
 #include "command/variants.h"
+#include "support/box_closer.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/error_report.h"
 #include "ui/window/geometry_picture.h"
@@ -37,49 +35,6 @@ const QStringList kFieldNames = {"textf",   "textr", "textz0", "texth",   "textN
                                  "textk",   "texth0", "texthpr", "textVf", "textdb"};
 const QStringList kInputNames = {"textf", "textr", "textz0", "texth", "textNF"};
 const QStringList kResultNames = {"textlam", "textk", "texth0", "texthpr", "textVf", "textdb"};
-
-// Closes the next application-modal message box with OK and records what it showed: its
-// text, the text of the view that shows it, what assistive technology reads of that view,
-// and whether the view shows all of its wrapped lines.
-class BoxCloser {
- public:
-  BoxCloser() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      ++shown;
-      title = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      buttons = box->buttons().size();
-      okText = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString();
-      if (auto* view = box->findChild<QTextEdit*>(ke::ui::kReportTextViewName); view != nullptr && view->isVisible()) {
-        shownText = view->toPlainText();
-        QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
-        readText = read ? read->text(0, read->characterCount()) : QString();
-        const QSizeF laidOut = view->document()->size();
-        wholeShown = laidOut.width() <= view->viewport()->width() && laidOut.height() <= view->viewport()->height() &&
-                     view->geometry().right() < box->width();
-        lines = 0;
-        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
-          lines += block.layout()->lineCount();
-      }
-      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-    });
-    timer_.start();
-  }
-
-  int shown = 0;
-  QString title, text, okText, shownText, readText;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  qsizetype buttons = 0;
-  bool wholeShown = false;
-  int lines = 0;
-
- private:
-  QTimer timer_;
-};
 
 QStringList TickLabels(const LineChart* chart, Qt::Orientation orientation) {
   QStringList labels;
@@ -864,39 +819,43 @@ class WindowTest : public QObject {
     QFETCH(QStringList, resultsAfter);
     setInputs(inputs);
     BoxCloser closer;
+    closer.arm();
     click("Button1");
-    QCOMPARE(closer.shown, 1);
-    QCOMPARE(closer.title, QStringLiteral("knife-edge"));
-    QCOMPARE(closer.text, text);
-    QCOMPARE(closer.shownText, text);  // shown, read aloud and copied as it is
-    QCOMPARE(closer.readText, text);
-    QVERIFY(closer.wholeShown);
-    QCOMPARE(closer.icon, QMessageBox::Critical);
-    QCOMPARE(closer.buttons, 1);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    const BoxCloser::Box& box = closer.boxes.front();
+    QCOMPARE(box.title, QStringLiteral("knife-edge"));
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.shownText, text);  // shown, read aloud and copied as it is
+    QCOMPARE(box.readText, text);
+    QVERIFY(box.wholeShown);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, 1);
     // The window stays as the handler left it, and goes on working.
     QCOMPARE(texts(kResultNames), resultsAfter);
     QVERIFY(QWidget::mouseGrabber() == nullptr);
     loadVariant(1);
     click("Button1");
     QCOMPARE(field("textdb")->text(), QStringLiteral("  -2.397"));
-    QCOMPARE(closer.shown, 1);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
   }
 
   void longRefusedTextIsElided() {
     const QString refused = "<b>" + QString(200000, 'a') + "z";
     field("textf")->setText(refused);
     BoxCloser closer;
+    closer.arm();
     click("Button1");
-    QCOMPARE(closer.shown, 1);
-    QCOMPARE(closer.text.size(), ke::ui::kReportMaxLength);
-    QVERIFY(closer.text.startsWith("'<b>aaaa"));
-    QVERIFY(closer.text.endsWith("az' is not a valid integer value."));
-    QCOMPARE(closer.text.count(QChar(0x2026)), 1);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    const BoxCloser::Box& box = closer.boxes.front();
+    QCOMPARE(box.text.size(), ke::ui::kReportMaxLength);
+    QVERIFY(box.text.startsWith("'<b>aaaa"));
+    QVERIFY(box.text.endsWith("az' is not a valid integer value."));
+    QCOMPARE(box.text.count(QChar(0x2026)), 1);
     // The run without a blank wraps inside the box, every line shown, nothing added.
-    QCOMPARE(closer.shownText, closer.text);
-    QCOMPARE(closer.readText, closer.text);
-    QVERIFY(closer.lines >= 3);
-    QVERIFY(closer.wholeShown);
+    QCOMPARE(box.shownText, box.text);
+    QCOMPARE(box.readText, box.text);
+    QVERIFY(box.lines >= 3);
+    QVERIFY(box.wholeShown);
   }
 
   void reportBoxText_data() {
