@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 
+#include "support/window_fixture.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_placement.h"
 
@@ -92,11 +93,7 @@ class WindowPlacementTest : public QObject {
     slack = ratio == 1 ? 0 : 2;
   }
 
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(ke::test::OpenWindow(form)); }
   void cleanup() { form.reset(); }
 
   // 900 × 700 outside, centred; on a screen smaller than that, within its available area

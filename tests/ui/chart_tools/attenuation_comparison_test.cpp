@@ -14,6 +14,7 @@
 #include "calc/exact_attenuation.h"
 #include "calc/itu_knife_edge.h"
 #include "command/variants.h"
+#include "support/window_fixture.h"
 #include "ui/chart_tools/attenuation_comparison.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
@@ -27,6 +28,7 @@ using ke::ChartId;
 using ke::ui::AttenuationComparison;
 using ke::ui::ChartAction;
 using ke::ui::LineChart;
+using ke::test::ChartTools;
 
 namespace {
 
@@ -56,11 +58,12 @@ Shown ShownBy(const MainWindow& form) {
     shown.texts << edit->objectName() + QLatin1Char('=') + edit->text();
     shown.colours << edit->palette().color(QPalette::Base);
   }
-  shown.messageVisible = form.messageLabel->isVisible();
-  shown.message = form.messageLabel->text();
-  for (const LineChart* c : {form.longitudinalChart, form.crossSectionChart, form.attenuationChart}) {
-    const int designed = c == form.attenuationChart ? ke::kChart3SeriesCount : ke::kChart1SeriesCount;
-    for (int i = 0; i < designed; ++i) shown.designedSeries.push_back(c->shownPoints(i));
+  shown.messageVisible = ke::test::MessageLabel(form).isVisible();
+  shown.message = ke::test::MessageLabel(form).text();
+  for (const ke::ChartId id : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
+    const LineChart& c = ke::test::Chart(form, id);
+    const int designed = id == ke::ChartId::Attenuation ? ke::kChart3SeriesCount : ke::kChart1SeriesCount;
+    for (int i = 0; i < designed; ++i) shown.designedSeries.push_back(c.shownPoints(i));
   }
   return shown;
 }
@@ -73,25 +76,25 @@ class AttenuationComparisonTest : public QObject {
  private:
   std::unique_ptr<MainWindow> form;
 
-  LineChart& chart3() const { return form->chartTools->chart(ChartId::Attenuation); }
-  QAction* item(ChartAction which) const { return form->chartTools->menu(ChartId::Attenuation).action(which); }
+  LineChart& chart3() const { return ChartTools(*form).chart(ChartId::Attenuation); }
+  QAction* item(ChartAction which) const { return ChartTools(*form).menu(ChartId::Attenuation).action(which); }
+  // Variant `variant` in the selector and in the inputs, then Compute.
+  static void Compute(MainWindow& window, int variant) {
+    ke::test::VariantSelectorOf(window).setText(QString::number(variant));
+    ke::LoadVariant(window, variant);
+    ke::test::ComputeButton(window).click();
+  }
   void compute(int variant) {
-    form->variantSelector->setText(QString::number(variant));
-    ke::LoadVariant(*form, variant);
-    form->computeButton->click();
+    Compute(*form, variant);
     QCoreApplication::processEvents();
   }
   QString readoutAt(double x, double y) const {
-    return form->chartTools->readout(ChartId::Attenuation, chart3().mapping().toPixel(x, y));
+    return ChartTools(*form).readout(ChartId::Attenuation, chart3().mapping().toPixel(x, y));
   }
 
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(ke::test::OpenWindow(form)); }
   void cleanup() { form.reset(); }
 
   // Off at first: a Compute builds neither curve.
@@ -163,7 +166,7 @@ class AttenuationComparisonTest : public QObject {
     QVERIFY(item(ChartAction::ShowExactCurve)->isChecked());
     QCOMPARE(chart3().shownPoints(kExact).size(), chart3().shownPoints(1).size());
     QCOMPARE(chart3().shownPoints(kExact).back().x, chart3().shownPoints(1).back().x);
-    form->clearButton->click();
+    ke::test::ClearButton(*form).click();
     QVERIFY(chart3().shownPoints(kExact).empty());  // Clear empties the curve it is built over
     QVERIFY(item(ChartAction::ShowExactCurve)->isChecked());
     compute(3);
@@ -232,10 +235,8 @@ class AttenuationComparisonTest : public QObject {
     QCOMPARE(chart3().shownPoints(kExact).size(), std::size_t{300});
     QVERIFY(ShownBy(*form) == without);
     // And against a window that never showed them.
-    MainWindow plain(QStringLiteral("knife-edge"));
-    plain.variantSelector->setText(QString::number(variant));
-    ke::LoadVariant(plain, variant);
-    plain.computeButton->click();
+    MainWindow plain(ke::test::kApplicationTitle);
+    Compute(plain, variant);
     QVERIFY(ShownBy(plain).texts == without.texts);
     QVERIFY(ShownBy(plain).designedSeries == without.designedSeries);
   }

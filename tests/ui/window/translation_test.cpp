@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "support/box_closer.h"
+#include "support/window_controls.h"
 #include "ui/widgets/error_report.h"
 #include "ui/window/main_window.h"
 #include "ui/texts/qt_translations.h"
@@ -50,8 +51,8 @@ QStringList ErrorBoxTexts(MainWindow& form) {
     }
   };
   closer.arm();
-  form.fEdit->setText(QStringLiteral("abc"));
-  form.computeButton->click();
+  ke::test::FieldEdit(form, ke::Field::f).setText(QStringLiteral("abc"));
+  ke::test::ComputeButton(form).click();
   closer.disarm();
   return texts;
 }
@@ -65,9 +66,9 @@ class TranslationTest : public QObject {
   void russianUser() {
     QCOMPARE(QLocale().language(), QLocale::Russian);  // from the test's environment
     QVERIFY2(ke::ui::InstallQtTranslations(*qApp), "no qtbase_ru.qm (scripts/setup.sh installs qt6-translations-l10n)");
-    MainWindow form(QStringLiteral("knife-edge"));
+    MainWindow form(ke::test::kApplicationTitle);
     form.show();
-    const QStringList menu = ContextMenuTexts(form.fEdit);
+    const QStringList menu = ContextMenuTexts(&ke::test::FieldEdit(form, ke::Field::f));
     QCOMPARE(menu.size(), 7);  // undo, redo, cut, copy, paste, delete, select all
     for (const QString& text : menu) QVERIFY2(text.contains(kCyrillic), qPrintable(menu.join(", ")));
     // The button: Qt's Russian text, which keeps the Latin "OK"; the text's menu (copy,
@@ -81,9 +82,9 @@ class TranslationTest : public QObject {
 
   void englishUser() {
     QVERIFY(!ke::ui::InstallQtTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
-    MainWindow form(QStringLiteral("knife-edge"));
+    MainWindow form(ke::test::kApplicationTitle);
     form.show();
-    QCOMPARE(ContextMenuTexts(form.fEdit),
+    QCOMPARE(ContextMenuTexts(&ke::test::FieldEdit(form, ke::Field::f)),
              (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
     QCOMPARE(ErrorBoxTexts(form), (QStringList{"OK", "Copy", "Select All"}));
   }
