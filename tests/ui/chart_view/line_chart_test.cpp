@@ -1,86 +1,35 @@
 // SPDX-License-Identifier: MIT
-// The line chart as drawn: pens at any scale, clean curves, the points where the mapping
-// puts them and nothing outside the plot, axis labels of ordinary and extreme cases, the
-// query for the point under a place, zoom, axis titles and the overlay box.
-#include <QLineEdit>
-#include <QPainter>
-#include <QPushButton>
+// The line chart alone, on points of its own: clean curves, axis ends and labels of
+// ordinary and extreme cases, colour runs and their pens, the query for the point under a
+// place, zoom ranges, the box beside the cursor, axis titles, the overlay box and what
+// the key's corner must avoid.
 #include <QSet>
 #include <QtTest>
-#include <algorithm>
-#include <cmath>
 #include <limits>
 #include <memory>
 
+#include "support/chart_pictures.h"
+#include "ui/chart_view/chart_key.h"
+#include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/line_chart.h"
-#include "ui/window/main_window.h"
-#include "ui/widgets/variant_selector.h"
 
-using ke::ui::MainWindow;
-
+using ke::test::Painted;
+using ke::test::Rendered;
 using ke::ui::LineChart;
 
 namespace {
-
-// How dark a grey pixel is, 0 (white) to 1 (black); a coloured pixel counts 0, so the
-// zone lines crossing a black line leave its measure alone.
-double GreyInk(QRgb pixel) {
-  const int hi = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
-  const int lo = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
-  return hi - lo > 40 ? 0.0 : 1.0 - qGray(pixel) / 255.0;
-}
-
-// The width in device pixels of the one long black vertical line in `image`: the columns
-// dark in at least half as many rows as the darkest column are its core; in each row
-// where the whole core is dark, the ink of the core and two pixels either side is the
-// line's width there (antialiased edges count by their coverage). The median over those
-// rows leaves out the rows where other lines cross it.
-double BlackLineWidth(const QImage& image) {
-  std::vector<int> darkRows(static_cast<std::size_t>(image.width()), 0);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (GreyInk(image.pixel(x, y)) > 0.5) ++darkRows[static_cast<std::size_t>(x)];
-  const int most = *std::max_element(darkRows.begin(), darkRows.end());
-  int left = image.width(), right = -1;
-  for (int x = 0; x < image.width(); ++x) {
-    if (darkRows[static_cast<std::size_t>(x)] * 2 < most) continue;
-    left = std::min(left, x);
-    right = std::max(right, x);
-  }
-  std::vector<double> widths;
-  for (int y = 0; y < image.height(); ++y) {
-    bool core = true;
-    for (int x = left; x <= right && core; ++x) core = GreyInk(image.pixel(x, y)) > 0.5;
-    if (!core) continue;
-    double ink = 0.0;
-    for (int x = std::max(0, left - 2); x <= std::min(image.width() - 1, right + 2); ++x) ink += GreyInk(image.pixel(x, y));
-    widths.push_back(ink);
-  }
-  if (widths.empty()) return 0.0;
-  std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2), widths.end());
-  return widths[widths.size() / 2];
-}
-
-// The widget drawn as at a scale factor of `scale`.
-QImage Rendered(QWidget* widget, qreal scale) {
-  QImage image(widget->size() * scale, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(scale);
-  image.fill(Qt::white);
-  widget->render(&image);
-  return image;
-}
-
-QImage Painted(const LineChart& chart) {
-  QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  chart.paintChart(painter);
-  return image;
-}
 
 QStringList Labels(const ke::ui::AxisScale& scale) {
   QStringList labels;
   for (const ke::ui::AxisTick& tick : scale.ticks) labels << tick.label;
   return labels;
+}
+
+// The points the runs of series `index` draw (a point shared by two runs counts twice).
+std::size_t ShownPoints(const LineChart* chart, int index) {
+  std::size_t count = 0;
+  for (const ke::ui::ColourRun& run : chart->seriesRuns(index)) count += run.last - run.first + 1;
+  return count;
 }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -91,15 +40,6 @@ class LineChartTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> form;
-
-  LineChart* chart(int n) const { return form->findChild<LineChart*>(QStringLiteral("Chart%1").arg(n)); }
-  void compute(int variant, const QString& h = {}) {
-    for (int i = 0; i < variant; ++i) form->variantSelector->stepBy(1);
-    if (!h.isEmpty()) form->hEdit->setText(h);
-    form->computeButton->click();
-    QCoreApplication::processEvents();
-  }
   // A chart of its own, 300 x 300, with fixed axes 0..10 both ways and one series per pen.
   static std::unique_ptr<LineChart> SmallChart(std::initializer_list<ke::ui::SeriesPen> pens) {
     auto c = std::make_unique<LineChart>(QStringLiteral("test"));
@@ -111,41 +51,6 @@ class LineChartTest : public QObject {
 
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
-  void cleanup() { form.reset(); }
-
-  // --- Pens at any scale ----------------------------------------------------------------
-
-  // The obstacle lines keep their designed width in logical pixels: 3 and 2 pixels at a
-  // scale of 1, 4.5 and 3 at 1.5, 6 and 4 at 2.
-  void pensKeepTheirWidthAtAnyScale_data() {
-    QTest::addColumn<int>("chartNumber");
-    QTest::addColumn<qreal>("scale");
-    QTest::addColumn<double>("width");  // logical pixels
-    for (qreal scale : {1.0, 1.5, 2.0}) {
-      QTest::addRow("Chart1 obstacle marker, scale %.1f", scale) << 1 << scale << 3.0;
-      QTest::addRow("Chart2 obstacle edge, scale %.1f", scale) << 2 << scale << 2.0;
-    }
-  }
-  void pensKeepTheirWidthAtAnyScale() {
-    QFETCH(int, chartNumber);
-    QFETCH(qreal, scale);
-    QFETCH(double, width);
-    compute(1);
-    // The plot area alone: the axis title beside it is text in a column of its own.
-    const QRectF plot = chart(chartNumber)->mapping().plot();
-    QImage image = Rendered(chart(chartNumber), scale)
-                       .copy(QRectF(plot.topLeft() * scale, plot.size() * scale).toAlignedRect());
-    // Chart2's obstacle edge is horizontal: measure it as a vertical line.
-    if (chartNumber == 2) image = image.transformed(QTransform().rotate(90));
-    const double measured = BlackLineWidth(image);
-    QVERIFY2(std::abs(measured - width * scale) <= 0.6,
-             qPrintable(QStringLiteral("%1 device pixels, expected %2").arg(measured).arg(width * scale)));
-  }
 
   // --- Clean curves ---------------------------------------------------------------------
 
@@ -167,80 +72,34 @@ class LineChartTest : public QObject {
     QVERIFY2(blends.size() >= 8, qPrintable(QStringLiteral("%1 shades of red").arg(blends.size())));
   }
 
-  // Each half of a zone passes every X twice (angles θ and 360° − θ): the duplicate points
-  // must leave no mark of their own, so the half draws as its distinct points do.
-  void duplicatePointsLeaveNoBurrs() {
-    compute(1);
-    for (int n : {1, 2}) {
-      const std::vector<ke::charts::Point> points = form->ChartSeries(static_cast<ke::ChartId>(n - 1), 1).Points();
-      std::vector<ke::charts::Point> distinct;
-      for (const ke::charts::Point& p : points)
-        if (distinct.empty() || std::abs(p.x - distinct.back().x) > 1e-9 * std::abs(p.x) + 1e-9) distinct.push_back(p);
-      QVERIFY(distinct.size() < points.size() * 2 / 3);
-      LineChart c(QStringLiteral("zone"));
-      c.resize(chart(n)->size());
-      c.addSeries(QStringLiteral("S"), {ke::clBlack, 1, false});
-      c.showPoints(0, points);
-      const QImage all = Rendered(&c, 1.0);
-      c.showPoints(0, distinct);
-      QCOMPARE(Rendered(&c, 1.0), all);
-    }
+  // --- Axis ends and labels -------------------------------------------------------------
+
+  void automaticAxisEnds_data() {
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<int>("tickCount");
+    // The smallest round step (1, 2, 5 x 10^n) whose whole-multiple ends need at most 8 steps.
+    QTest::newRow("path just over +-50 km") << -50000.7499944 << 50000.7499944 << -60000.0 << 60000.0 << 7;
+    QTest::newRow("zone circles of radius 465") << -464.758001545 << 464.758001545 << -600.0 << 600.0 << 7;
+    QTest::newRow("marker below the ellipses") << -824.596669242 << 774.596669242 << -1000.0 << 1000.0 << 5;
+    QTest::newRow("ends already round") << 0.0 << 1.0 << 0.0 << 1.0 << 6;
+    QTest::newRow("one value: a tenth either side, then round") << 50.0 << 50.0 << 44.0 << 56.0 << 7;
+    QTest::newRow("one value at zero: one unit either side") << 0.0 << 0.0 << -1.0 << 1.0 << 5;
   }
 
-  // --- Points drawn where the mapping puts them -----------------------------------------
-
-  // Every point of Chart3's curve inside the plot is drawn at its mapped place; nothing of
-  // any series lies outside the plot area (the curve runs far beyond it on the right).
-  void pointsAreDrawnAtTheirPlaceAndClipped() {
-    compute(1);
-    LineChart* c = chart(3);
-    const QImage image = Painted(*c);
-    const ke::ui::ChartMapping& mapping = c->mapping();
-    const QRectF shown = mapping.plot().adjusted(0, 0, 1, 1);
-    int inside = 0;
-    for (const ke::charts::Point& p : c->shownPoints(1)) {
-      const QPointF pixel = mapping.toPixel(p.x, p.y);
-      if (!shown.contains(pixel)) continue;
-      ++inside;
-      int green = 0;  // the line passes through the pixel: one of it and its neighbours is well covered
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const QRgb drawn = image.pixel(pixel.toPoint() + QPoint(dx, dy));
-          green = std::max(green, qGreen(drawn) - qRed(drawn));
-        }
-      QVERIFY2(green > 40, qPrintable(QStringLiteral("(%1, %2)").arg(p.x).arg(p.y)));
-    }
-    QCOMPARE(inside, 109);  // every point of the X range: their factors lie within 0.2 .. 1.2
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        if (shown.contains(QPointF(x + 0.5, y + 0.5))) continue;
-        const QRgb p = image.pixel(x, y);
-        QVERIFY2(qGreen(p) <= qRed(p) + 10, qPrintable(QStringLiteral("green at %1, %2").arg(x).arg(y)));
-      }
+  void automaticAxisEnds() {
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(int, tickCount);
+    const ke::ui::AxisScale axis = ke::ui::AutomaticScale(lo, hi);
+    QCOMPARE(axis.min, min);
+    QCOMPARE(axis.max, max);
+    QCOMPARE(static_cast<int>(axis.ticks.size()), tickCount);
   }
-
-  // A change of points asks for a repaint; the paint comes from the event loop.
-  void repaintWaitsForTheEventLoop() {
-    LineChart* c = chart(3);
-    QCoreApplication::processEvents();
-    int paints = 0;
-    struct Counter : QObject {
-      int& count;
-      explicit Counter(int& n) : count(n) {}
-      bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-      }
-    } counter(paints);
-    c->installEventFilter(&counter);
-    form->variantSelector->stepBy(1);
-    form->computeButton->click();
-    QCOMPARE(paints, 0);
-    QTRY_VERIFY(paints >= 1);
-    c->removeEventFilter(&counter);
-  }
-
-  // --- Axis labels ----------------------------------------------------------------------
 
   void automaticAxisLabels_data() {
     QTest::addColumn<double>("lo");
@@ -273,22 +132,38 @@ class LineChartTest : public QObject {
     QCOMPARE(Labels(ke::ui::AutomaticScale(lo, hi)), labels);
   }
 
-  // h = 1e30 puts the obstacle 1e30 m below the path: the labels stay short, and Chart1's
-  // plot keeps about the width it has for h = 50.
-  void extremeCaseLabelsStayShort() {
-    compute(1);
-    const double ordinaryWidth = chart(1)->mapping().plot().width();
-    form->hEdit->setText(QStringLiteral("1e30"));
-    form->computeButton->click();
-    QCoreApplication::processEvents();
-    for (int n : {1, 2}) {
-      QVERIFY(chart(n)->axisY().min < -0.99e30);
-      for (const ke::ui::AxisScale* scale : {&chart(n)->viewX(), &chart(n)->viewY()})
-        for (const ke::ui::AxisTick& tick : scale->ticks)
-          QVERIFY2(tick.label.size() <= ke::ui::kMaxFixedLabelLength + 1, qPrintable(tick.label));
-      QVERIFY(Labels(chart(n)->viewY()).front().contains(QStringLiteral("e+30")));
-    }
-    QVERIFY(std::abs(chart(1)->mapping().plot().width() - ordinaryWidth) <= 10);
+  // --- Colour runs ----------------------------------------------------------------------
+
+  void colourRuns() {
+    using ke::charts::Point;
+    const std::vector<Point> points = {
+        {0, 0, ke::clRed}, {1, 1, ke::clRed}, {2, 0, ke::clBlue}, {3, 1, ke::clBlue}, {4, 0, ke::clRed}};
+    const std::vector<ke::ui::ColourRun> runs = ke::ui::ColourRuns(points);
+    QCOMPARE(runs.size(), std::size_t{3});
+    QCOMPARE(runs[0].first, std::size_t{0});
+    QCOMPARE(runs[0].last, std::size_t{1});
+    QCOMPARE(runs[1].first, std::size_t{1});  // the segment 1 -> 2 ends in blue
+    QCOMPARE(runs[1].last, std::size_t{3});
+    QCOMPARE(runs[1].colour, ke::clBlue);
+    QCOMPARE(runs[2].first, std::size_t{3});
+    QCOMPARE(runs[2].last, std::size_t{4});
+    QVERIFY(ke::ui::ColourRuns({points.front()}).empty());
+
+    LineChart c(QStringLiteral("runs"));
+    c.addSeries(QStringLiteral("S"), {ke::clBlack, 2, true});
+    QVERIFY(c.showPoints(0, points));
+    QVERIFY(!c.showPoints(0, points));  // the same points again: nothing to do
+    QCOMPARE(c.seriesRuns(0).size(), std::size_t{3});
+    const QPen pen = ke::ui::RunPen(c.seriesPen(0), c.seriesRuns(0)[1].colour);
+    QCOMPARE(pen.color(), QColor(0, 0, 255));
+    QCOMPARE(pen.widthF(), 2.0);
+    QCOMPARE(pen.style(), Qt::DashLine);
+    QCOMPARE(ShownPoints(&c, 0), std::size_t{7});
+    c.showPoints(0, {{0, 0, ke::clGreen}, {1, 1, ke::clGreen}});
+    QCOMPARE(c.seriesRuns(0).size(), std::size_t{1});
+    QCOMPARE(ShownPoints(&c, 0), std::size_t{2});
+    QCOMPARE(c.axisX().min, 0.0);
+    QCOMPARE(c.axisX().max, 1.0);
   }
 
   // --- What lies under a place ----------------------------------------------------------
@@ -336,47 +211,18 @@ class LineChartTest : public QObject {
 
   // --- Zoom -----------------------------------------------------------------------------
 
-  void zoomShowsItsRangeAndRestores() {
-    compute(1);
-    LineChart* c = chart(3);
-    const ke::ui::AxisScale designedX = c->axisX();
-    c->zoomTo({-1.0, -1.0, 0.4, 0.8});  // an empty range: ignored
-    QVERIFY(!c->isZoomed());
-    c->zoomTo({-1.0, 0.0, 0.4, 0.8});
-    QVERIFY(c->isZoomed());
-    QCOMPARE(c->viewX().min, -1.0);
-    QCOMPARE(c->viewY().max, 0.8);
-    QCOMPARE(Labels(c->viewX()), (QStringList{"-1.0", "-0.8", "-0.6", "-0.4", "-0.2", "0.0"}));
-    const QRectF plot = c->mapping().plot();
-    QCOMPARE(c->mapping().toPixel(-1.0, 0.4), plot.bottomLeft());
-    QCOMPARE(c->mapping().toPixel(0.0, 0.8), plot.topRight());
-    QCOMPARE(c->axisX(), designedX);  // the designed limits stay
-    // A point under the cursor is found through the zoomed mapping.
-    const ke::charts::Point marker = c->shownPoints(0)[5];
-    const std::optional<ke::ui::ChartHit> hit = c->pointAt(c->mapping().toPixel(marker.x, marker.y), 1.0);
-    QVERIFY(hit && hit->point == marker);
-    c->restoreView();
-    QVERIFY(!c->isZoomed());
-    QCOMPARE(c->viewX(), designedX);
+  void zoomRanges() {
+    const ke::ui::ChartMapping mapping(QRectF(0, 0, 100, 100), {0, 10, 0, 10});
+    QCOMPARE(*ke::ui::RangeOfPixels(mapping, QRectF(QPointF(60, 80), QPointF(20, 30))),
+             (ke::ui::DataRange{2, 6, 2, 7}));
+    QCOMPARE(*ke::ui::RangeOfPixels(mapping, QRectF(-50, -50, 100, 80)), (ke::ui::DataRange{0, 5, 7, 10}));  // clipped
+    QVERIFY(!ke::ui::RangeOfPixels(mapping, QRectF(20, 20, 3, 50)));
+    QCOMPARE(*ke::ui::ZoomedAbout({0, 10, 0, 10}, QPointF(2, 2), 0.5), (ke::ui::DataRange{1, 6, 1, 6}));
+    QVERIFY(!ke::ui::ZoomedAbout({1e30, 1e30 + 1e22, 0, 1}, QPointF(1e30, 0), 1e-3));  // below what doubles resolve
+    QCOMPARE(ke::ui::PannedRange(mapping, QPointF(10, -20)), (ke::ui::DataRange{-1, 9, -2, 8}));
   }
 
-  // Automatic axes that move with new points end a zoom; the same points keep it. (The
-  // window restores the designed axes after every command anyway.)
-  void newLimitsEndAZoom() {
-    compute(1);
-    LineChart* c = chart(2);
-    const std::vector<ke::charts::Point> points = c->shownPoints(1);
-    c->zoomTo({0.0, 100.0, 0.0, 100.0});
-    c->showPoints(1, points);  // the same points again
-    QVERIFY(c->isZoomed());
-    std::vector<ke::charts::Point> wider = points;
-    for (ke::charts::Point& p : wider) p.y *= 10;  // beyond the eighth zone
-    c->showPoints(1, wider);
-    QVERIFY(!c->isZoomed());
-    QCOMPARE(c->viewY(), c->axisY());
-  }
-
-  // --- Axis titles and the overlay box --------------------------------------------------
+  // --- Axis titles, the overlay box and the key's corner --------------------------------
 
   void axisTitlesAndOverlayTakeTheirPlace() {
     const auto c = SmallChart({{ke::clBlack, 1, false}});
@@ -400,6 +246,45 @@ class LineChartTest : public QObject {
           ++changed;
         }
     QVERIFY(changed > 50);
+  }
+
+  void boxPlace_data() {
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<QRectF>("avoid");
+    QTest::addColumn<QPointF>("topLeft");
+    const QRectF none;
+    QTest::newRow("below and right") << QPointF(50, 50) << none << QPointF(64, 66);
+    QTest::newRow("bottom-right corner: above and left") << QPointF(280, 280) << none << QPointF(172, 232);
+    QTest::newRow("top-right: left of it, below") << QPointF(295, 5) << none << QPointF(187, 21);
+    QTest::newRow("left edge, too low: above") << QPointF(0, 299) << none << QPointF(14, 251);
+    QTest::newRow("the key below: above it") << QPointF(50, 200) << QRectF(0, 230, 300, 20) << QPointF(64, 152);
+    QTest::newRow("no side clear: below and right") << QPointF(150, 20) << QRectF(0, 30, 300, 40) << QPointF(164, 36);
+  }
+  void boxPlace() {
+    QFETCH(QPointF, cursor);
+    QFETCH(QRectF, avoid);
+    QFETCH(QPointF, topLeft);
+    const QRectF box = ke::ui::CursorBoxPlace(QSizeF(100, 40), cursor, QRectF(0, 0, 300, 300), avoid);
+    QCOMPARE(box.topLeft(), topLeft);
+    QCOMPARE(box.size(), QSizeF(100, 40));
+  }
+
+  void segmentsMeetingARect_data() {
+    QTest::addColumn<QPointF>("a");
+    QTest::addColumn<QPointF>("b");
+    QTest::addColumn<bool>("meets");
+    QTest::newRow("through it") << QPointF(0, 15) << QPointF(40, 15) << true;
+    QTest::newRow("an end inside") << QPointF(15, 15) << QPointF(100, 100) << true;
+    QTest::newRow("past a corner") << QPointF(0, 12) << QPointF(12, 0) << false;
+    QTest::newRow("across a corner") << QPointF(0, 22) << QPointF(22, 0) << true;
+    QTest::newRow("beside it, parallel") << QPointF(0, 25) << QPointF(40, 25) << false;
+    QTest::newRow("short of it") << QPointF(0, 15) << QPointF(9, 15) << false;
+  }
+  void segmentsMeetingARect() {
+    QFETCH(QPointF, a);
+    QFETCH(QPointF, b);
+    QFETCH(bool, meets);
+    QCOMPARE(ke::ui::SegmentMeetsRect(a, b, QRectF(10, 10, 10, 10)), meets);
   }
 };
 

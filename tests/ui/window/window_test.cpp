@@ -17,6 +17,7 @@
 
 #include "command/variants.h"
 #include "support/box_closer.h"
+#include "support/window_fixture.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/error_report.h"
 #include "ui/window/geometry_picture.h"
@@ -60,9 +61,7 @@ class WindowTest : public QObject {
 
   template <typename T = QWidget>
   T* find(const QString& name) const {
-    T* widget = form->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
+    return &ke::test::Control<T>(*form, name);
   }
   QLineEdit* field(const QString& name) const { return find<QLineEdit>(name); }
   VariantSelector* selector() const { return find<VariantSelector>("SpinEdit1"); }
@@ -99,13 +98,7 @@ class WindowTest : public QObject {
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
 
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  }
+  void init() { QVERIFY(ke::test::OpenActiveWindow(form)); }
   void cleanup() { form.reset(); }
 
   // --- Start-up -------------------------------------------------------------------------
@@ -137,8 +130,7 @@ class WindowTest : public QObject {
     form->resize(500, 400);
     form->move(30, 40);
     form->hide();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(ke::test::ShowWindow(*form));
     QCOMPARE(form->size(), QSize(500, 400));
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(30, 40));
   }
@@ -856,85 +848,6 @@ class WindowTest : public QObject {
     QCOMPARE(box.readText, box.text);
     QVERIFY(box.lines >= 3);
     QVERIFY(box.wholeShown);
-  }
-
-  void reportBoxText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("dot appended") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("ends in ')'") << "f(x)" << "f(x)";
-    QTest::newRow("empty") << "" << "";
-    const QString whole = QString(399, 'x');  // 400 with the dot: shown whole
-    QTest::newRow("400 characters whole") << whole << whole + ".";
-    QTest::newRow("401 characters cut")
-        << QString(200, 'a') + QString(200, 'b') << QString(200, 'a') + QChar(0x2026) + QString(198, 'b') + ".";
-    QTest::newRow("non-ASCII kept whole") << "'Ё' is not a valid integer value" << "'Ё' is not a valid integer value.";
-  }
-  void reportBoxText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ke::ui::ReportBoxText(message.toStdString()), shown);
-  }
-
-  // --- Colour runs ----------------------------------------------------------------------
-
-  void automaticAxisEnds_data() {
-    QTest::addColumn<double>("lo");
-    QTest::addColumn<double>("hi");
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<int>("tickCount");
-    // The smallest round step (1, 2, 5 x 10^n) whose whole-multiple ends need at most 8 steps.
-    QTest::newRow("path just over +-50 km") << -50000.7499944 << 50000.7499944 << -60000.0 << 60000.0 << 7;
-    QTest::newRow("zone circles of radius 465") << -464.758001545 << 464.758001545 << -600.0 << 600.0 << 7;
-    QTest::newRow("marker below the ellipses") << -824.596669242 << 774.596669242 << -1000.0 << 1000.0 << 5;
-    QTest::newRow("ends already round") << 0.0 << 1.0 << 0.0 << 1.0 << 6;
-    QTest::newRow("one value: a tenth either side, then round") << 50.0 << 50.0 << 44.0 << 56.0 << 7;
-    QTest::newRow("one value at zero: one unit either side") << 0.0 << 0.0 << -1.0 << 1.0 << 5;
-  }
-
-  void automaticAxisEnds() {
-    QFETCH(double, lo);
-    QFETCH(double, hi);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(int, tickCount);
-    const ke::ui::AxisScale axis = ke::ui::AutomaticScale(lo, hi);
-    QCOMPARE(axis.min, min);
-    QCOMPARE(axis.max, max);
-    QCOMPARE(static_cast<int>(axis.ticks.size()), tickCount);
-  }
-
-  void colourRuns() {
-    using ke::charts::Point;
-    const std::vector<Point> points = {
-        {0, 0, ke::clRed}, {1, 1, ke::clRed}, {2, 0, ke::clBlue}, {3, 1, ke::clBlue}, {4, 0, ke::clRed}};
-    const std::vector<ke::ui::ColourRun> runs = ke::ui::ColourRuns(points);
-    QCOMPARE(runs.size(), std::size_t{3});
-    QCOMPARE(runs[0].first, std::size_t{0});
-    QCOMPARE(runs[0].last, std::size_t{1});
-    QCOMPARE(runs[1].first, std::size_t{1});  // the segment 1 -> 2 ends in blue
-    QCOMPARE(runs[1].last, std::size_t{3});
-    QCOMPARE(runs[1].colour, ke::clBlue);
-    QCOMPARE(runs[2].first, std::size_t{3});
-    QCOMPARE(runs[2].last, std::size_t{4});
-    QVERIFY(ke::ui::ColourRuns({points.front()}).empty());
-
-    LineChart c(QStringLiteral("runs"));
-    c.addSeries(QStringLiteral("S"), {ke::clBlack, 2, true});
-    QVERIFY(c.showPoints(0, points));
-    QVERIFY(!c.showPoints(0, points));  // the same points again: nothing to do
-    QCOMPARE(c.seriesRuns(0).size(), std::size_t{3});
-    const QPen pen = ke::ui::RunPen(c.seriesPen(0), c.seriesRuns(0)[1].colour);
-    QCOMPARE(pen.color(), QColor(0, 0, 255));
-    QCOMPARE(pen.widthF(), 2.0);
-    QCOMPARE(pen.style(), Qt::DashLine);
-    QCOMPARE(ShownPoints(&c, 0), std::size_t{7});
-    c.showPoints(0, {{0, 0, ke::clGreen}, {1, 1, ke::clGreen}});
-    QCOMPARE(c.seriesRuns(0).size(), std::size_t{1});
-    QCOMPARE(ShownPoints(&c, 0), std::size_t{2});
-    QCOMPARE(c.axisX().min, 0.0);
-    QCOMPARE(c.axisX().max, 1.0);
   }
 };
 
