@@ -133,7 +133,10 @@ TEST(CrossSection, CircleOfTheFirstZone) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.q);
-    const auto text = [](Real6 v, const char* expected) { return expected[0] == '~' ? "~" + Sig(v, 2) : Sig(v); };
+    // append, not "~" + Sig(): GCC 12's -Wstringop-overflow misreads that one at -O3.
+    const auto text = [](Real6 v, const char* expected) {
+      return expected[0] == '~' ? std::string("~").append(Sig(v, 2)) : Sig(v);
+    };
     EXPECT_EQ(text(st->xz[1][row.q], row.x), row.x);
     EXPECT_EQ(text(st->yz[1][row.q], row.y), row.y);
   }

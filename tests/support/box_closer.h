@@ -64,11 +64,16 @@ class BoxCloser {
 
  private:
   static Box Record(QMessageBox& box) {
-    Box seen{box.windowTitle(), box.text(), box.icon(), box.buttons().size()};
+    Box seen;
+    seen.title = box.windowTitle();
+    seen.text = box.text();
+    seen.icon = box.icon();
+    seen.buttons = box.buttons().size();
     auto* view = box.findChild<QTextEdit*>(ke::ui::kReportTextViewName);
     if (view == nullptr || !view->isVisible()) return seen;
     seen.shownText = view->toPlainText();
-    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTextInterface* read = accessible ? accessible->textInterface() : nullptr;
     seen.readText = read ? read->text(0, read->characterCount()) : QString();
     const QSizeF laidOut = view->document()->size();
     seen.wholeShown = laidOut.width() <= view->viewport()->width() && laidOut.height() <= view->viewport()->height() &&
