@@ -26,9 +26,9 @@ namespace {
 std::unique_ptr<MainWindow> Window(bool curves) {
   auto form = ke::bench::UnshownWindow(1);
   if (curves) {
-    ke::ui::ChartMenu& menu = form->chartTools->menu(ke::ChartId::Attenuation);
-    menu.action(ke::ui::ChartAction::ShowExactCurve)->trigger();
-    menu.action(ke::ui::ChartAction::ShowItuCurve)->trigger();
+    ke::ui::ChartToolsController& tools = ke::test::ChartTools(*form);
+    tools.curveItem(ke::ui::AttenuationComparison::Curve::Exact).trigger();
+    tools.curveItem(ke::ui::AttenuationComparison::Curve::Itu).trigger();
   }
   return form;
 }
@@ -53,11 +53,12 @@ BENCHMARK(BM_ComputeClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRe
 void BM_ComputeClickAndChart3Repaint(benchmark::State& state) {
   const bool curves = state.range(0) != 0;
   const auto form = Window(curves);
-  QImage image(form->attenuationChart->size(), QImage::Format_ARGB32_Premultiplied);
+  QWidget* chart3 = &ke::test::Chart(*form, ke::ChartId::Attenuation);
+  QImage image(chart3->size(), QImage::Format_ARGB32_Premultiplied);
   int step = 1;
   for (auto _ : state) {
     Click(state, *form, step);
-    static_cast<QWidget*>(form->attenuationChart)->render(&image);
+    chart3->render(&image);
     benchmark::DoNotOptimize(image.constBits());
   }
   state.SetLabel(Label(curves));

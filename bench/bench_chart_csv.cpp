@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart_catalogue.h"
 #include "charts/chart_csv.h"
 #include "command/compute_command.h"
+#include "command/recorded_view.h"
 #include "command/variants.h"
-#include "support/memory_view.h"
 
 namespace {
 
 std::vector<ke::charts::Series> VariantOneWithTenZones(ke::ChartId chart) {
-  ke::test::MemoryView view;
+  ke::RecordedView view;
   ke::LoadVariant(view, 1);
   view.SetFieldText(ke::Field::NF, "10");
   ke::RunComputeCommand(view, '.');
   std::vector<ke::charts::Series> series;
-  for (int i = 0; i < view.SeriesCount(chart); ++i) {
+  for (int i = 0; i < ke::charts::ChartEntryOf(chart).seriesCount; ++i) {
     series.push_back(view.ChartSeries(chart, i));
     series.back().Points();
   }

@@ -26,7 +26,7 @@ using Encoder = QByteArray (*)(const ke::ui::LineChart&);
 
 void BM_SaveChart(benchmark::State& state, Encoder encode, const char* suffix) {
   const auto form = ke::bench::VariantOneWithTenZones();
-  const ke::ui::LineChart& chart = form->chartTools->chart(static_cast<ke::ChartId>(state.range(0)));
+  const ke::ui::LineChart& chart = ke::test::ChartTools(*form).chart(static_cast<ke::ChartId>(state.range(0)));
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("chart.") + QLatin1String(suffix));
   const ke::ui::FileSaver saver;

@@ -51,10 +51,11 @@ const char* ChartName(int index) { return index == 0 ? "Chart1" : index == 1 ? "
 void BM_Readout(benchmark::State& state) {
   const auto form = ke::bench::VariantOneWithTenZones();
   const auto id = static_cast<ke::ChartId>(state.range(0));
-  const std::vector<QPointF> places = Places(form->chartTools->chart(id));
+  const ke::ui::ChartToolsController& tools = ke::test::ChartTools(*form);
+  const std::vector<QPointF> places = Places(tools.chart(id));
   std::size_t i = 0;
   for (auto _ : state) {
-    const QString text = form->chartTools->readout(id, places[i++ % places.size()]);
+    const QString text = tools.readout(id, places[i++ % places.size()]);
     benchmark::DoNotOptimize(text.constData());
   }
   state.SetLabel(ChartName(static_cast<int>(state.range(0))));
@@ -64,7 +65,7 @@ BENCHMARK(BM_Readout)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 void BM_MouseMove(benchmark::State& state) {
   const auto form = ke::bench::VariantOneWithTenZones();
   const auto id = static_cast<ke::ChartId>(state.range(0));
-  ke::ui::LineChart& chart = form->chartTools->chart(id);
+  ke::ui::LineChart& chart = ke::test::ChartTools(*form).chart(id);
   const std::vector<QPointF> places = Places(chart);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -79,7 +80,7 @@ BENCHMARK(BM_MouseMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 void BM_BoxRepaint(benchmark::State& state) {
   const auto form = ke::bench::VariantOneWithTenZones();
   const auto id = static_cast<ke::ChartId>(state.range(0));
-  ke::ui::LineChart& chart = form->chartTools->chart(id);
+  ke::ui::LineChart& chart = ke::test::ChartTools(*form).chart(id);
   const std::vector<QPointF> places = Places(chart);
   QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
   std::size_t i = 0;

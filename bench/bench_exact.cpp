@@ -12,8 +12,8 @@
 #include "charts/attenuation_series.h"
 #include "charts/comparison_curves.h"
 #include "command/compute_command.h"
+#include "command/recorded_view.h"
 #include "command/variants.h"
-#include "support/memory_view.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ BENCHMARK(BM_ItuFactor);
 
 // Variant 1's curve, as Chart3 holds it after a Compute.
 ke::charts::Series Variant1Curve() {
-  ke::test::MemoryView view;
+  ke::RecordedView view;
   ke::LoadVariant(view, 1);
   ke::RunComputeCommand(view, '.');
   return view.ChartSeries(ke::ChartId::Attenuation, ke::charts::kCurveSeries);

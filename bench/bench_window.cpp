@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -35,20 +36,21 @@ namespace {
 void Paint(ke::ui::LineChart* chart, QImage& image) { static_cast<QWidget*>(chart)->render(&image); }
 
 // Lays out and paints the three charts as the event loop would after the handler.
-void RepaintCharts(MainWindow& form, QImage& image) {
+void RepaintCharts(const std::array<ke::ui::LineChart*, 3>& charts, QImage& image) {
   QCoreApplication::processEvents();
-  for (ke::ui::LineChart* chart : {form.longitudinalChart, form.crossSectionChart, form.attenuationChart}) Paint(chart, image);
+  for (ke::ui::LineChart* chart : charts) Paint(chart, image);
 }
 
 // Variants 1 and 2 in turn, so every click hands new points to every chart (a click that
 // repeats the last case finds nothing changed and costs much less).
 void BM_ComputeClickAndRepaint(benchmark::State& state) {
   const auto form = ke::bench::UnshownWindow(1);
-  QImage image(form->longitudinalChart->size(), QImage::Format_ARGB32_Premultiplied);
+  const auto charts = ke::bench::Charts(*form);
+  QImage image(charts[0]->size(), QImage::Format_ARGB32_Premultiplied);
   int step = 1;
   for (auto _ : state) {
     ke::bench::ClickWithTheOtherVariant(state, *form, step);
-    RepaintCharts(*form, image);
+    RepaintCharts(charts, image);
     benchmark::DoNotOptimize(image.constBits());
   }
 }
@@ -70,13 +72,13 @@ BENCHMARK(BM_ComputeClickAndLayout)->Unit(benchmark::kMillisecond)->UseRealTime(
 // per logical pixel: every pen is then wider than one device pixel.
 void BM_ChartsRepaintAtScale2(benchmark::State& state) {
   const auto form = ke::bench::UnshownWindow(1);
-  form->computeButton->click();
+  ke::test::ComputeButton(*form).click();
   QCoreApplication::processEvents();
-  QImage image(form->longitudinalChart->size() * 2, QImage::Format_ARGB32_Premultiplied);
+  const auto charts = ke::bench::Charts(*form);
+  QImage image(charts[0]->size() * 2, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(2.0);
   for (auto _ : state) {
-    for (ke::ui::LineChart* chart : {form->longitudinalChart, form->crossSectionChart, form->attenuationChart})
-      Paint(chart, image);
+    for (ke::ui::LineChart* chart : charts) Paint(chart, image);
     benchmark::DoNotOptimize(image.constBits());
   }
 }
@@ -84,13 +86,14 @@ BENCHMARK(BM_ChartsRepaintAtScale2)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_Chart3Repaint(benchmark::State& state) {
   const auto form = ke::bench::UnshownWindow(1);
-  form->computeButton->click();
+  ke::test::ComputeButton(*form).click();
   QCoreApplication::processEvents();
   const bool antialiased = state.range(0) != 0;
-  form->attenuationChart->setAntialiasing(antialiased);
-  QImage image(form->attenuationChart->size(), QImage::Format_ARGB32_Premultiplied);
+  ke::ui::LineChart* chart3 = &ke::test::Chart(*form, ke::ChartId::Attenuation);
+  chart3->setAntialiasing(antialiased);
+  QImage image(chart3->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    Paint(form->attenuationChart, image);
+    Paint(chart3, image);
     benchmark::DoNotOptimize(image.constBits());
   }
   state.SetLabel(antialiased ? "antialiased (as shown)" : "aliased");
@@ -127,8 +130,8 @@ class FirstPaint final : public QObject {
     const double ms = static_cast<double>(WallNs() - startNs_) / 1e6;
     std::printf("first paint: %.1f ms after the process was started\n", ms);
     std::printf("peak resident memory after the first paint: %ld KiB\n", PeakResidentKiB());
-    form_.variantSelector->stepBy(1);
-    form_.computeButton->click();
+    ke::test::VariantSelectorOf(form_).stepBy(1);
+    ke::test::ComputeButton(form_).click();
     QImage image(form_.size(), QImage::Format_ARGB32_Premultiplied);
     form_.render(&image);
     std::printf("peak resident memory after variant 1 and Compute: %ld KiB\n", PeakResidentKiB());
@@ -142,7 +145,7 @@ class FirstPaint final : public QObject {
 
 int FirstPaintMode(int argc, char* argv[], long long startNs) {
   QApplication app(argc, argv);
-  MainWindow form(QStringLiteral("knife-edge"));
+  MainWindow form(ke::test::kApplicationTitle);
   FirstPaint watch(form, startNs);
   form.show();
   return app.exec();

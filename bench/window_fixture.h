@@ -3,15 +3,19 @@
 
 // What the window benchmarks share: a window that is never shown (the event loop then lays
 // the charts out but paints nothing, so a repaint measured is one into the benchmark's own
-// image), the click on the other of variants 1 and 2, and a main() on the offscreen
-// platform.
+// image), its three charts, the click on the other of variants 1 and 2, and a main() on
+// the offscreen platform. The controls are found by name (tests/support/window_controls.h)
+// before the timing starts, so no lookup is measured.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "support/window_controls.h"
+#include "ui/chart_view/line_chart.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
 
@@ -21,18 +25,24 @@ namespace ke::bench {
 
 // The window, polished and laid out, with the selector stepped to `variant`.
 inline std::unique_ptr<MainWindow> UnshownWindow(int variant) {
-  auto form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
+  auto form = std::make_unique<MainWindow>(ke::test::kApplicationTitle);
   form->ensurePolished();
   QCoreApplication::processEvents();
-  for (int i = 0; i < variant; ++i) form->variantSelector->stepBy(1);
+  for (int i = 0; i < variant; ++i) ke::test::VariantSelectorOf(*form).stepBy(1);
   return form;
+}
+
+// Chart1, Chart2 and Chart3.
+inline std::array<ke::ui::LineChart*, 3> Charts(const MainWindow& form) {
+  return {&ke::test::Chart(form, ChartId::LongitudinalSection), &ke::test::Chart(form, ChartId::CrossSection),
+          &ke::test::Chart(form, ChartId::Attenuation)};
 }
 
 // Variant 1 with ten zones, computed and laid out.
 inline std::unique_ptr<MainWindow> VariantOneWithTenZones() {
   auto form = UnshownWindow(1);
-  form->nfEdit->setText(QStringLiteral("10"));
-  form->computeButton->click();
+  ke::test::FieldEdit(*form, Field::NF).setText(QStringLiteral("10"));
+  ke::test::ComputeButton(*form).click();
   QCoreApplication::processEvents();
   return form;
 }
@@ -42,10 +52,11 @@ inline std::unique_ptr<MainWindow> VariantOneWithTenZones() {
 // changed and costs much less).
 inline void ClickWithTheOtherVariant(benchmark::State& state, MainWindow& form, int& step) {
   state.PauseTiming();
-  form.variantSelector->stepBy(step);
+  ke::test::VariantSelectorOf(form).stepBy(step);
   step = -step;
+  QPushButton& compute = ke::test::ComputeButton(form);
   state.ResumeTiming();
-  form.computeButton->click();
+  compute.click();
 }
 
 // Runs the registered benchmarks on the offscreen platform unless another one is asked for.

@@ -13,6 +13,7 @@ void RecordedView::Reset() {
   texts_.fill(std::string(kClearedFieldText));
   colours_.fill(clWindow);
   written_.reset();
+  changed_.reset();
   caption_.clear();
   visible_ = false;
   for (charts::Series& series : chart1_) series.Clear();
@@ -25,7 +26,9 @@ std::string RecordedView::FieldText(Field field) const { return texts_[Index(fie
 void RecordedView::SetFieldText(Field field, std::string_view text) {
   written_.set(Index(field));
   std::string& current = texts_[Index(field)];
-  if (current != text) current = text;
+  if (current == text) return;
+  current = text;
+  changed_.set(Index(field));
 }
 
 void RecordedView::SetFieldColour(Field field, Colour colour) { colours_[Index(field)] = colour; }

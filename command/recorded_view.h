@@ -3,9 +3,9 @@
 
 // A ComputeView without a window: it holds what the window would show (the eleven field
 // texts and colours, the message label and the 21 + 21 + 4 chart series) and remembers
-// which fields a command wrote. It starts as the window does: every field "0" on the
-// window colour, the label hidden, every series empty. Plain C++, so a command can run
-// where no display exists.
+// which fields a command wrote, and which of those it gave another text. It starts as the
+// window does: every field "0" on the window colour, the label hidden, every series
+// empty. Plain C++, so a command can run where no display exists.
 
 #include <array>
 #include <bitset>
@@ -37,8 +37,15 @@ class RecordedView : public ComputeView {
   // True once a command has written the field's text since the last Reset (also when it
   // wrote the text the field already showed).
   bool Written(Field field) const { return written_[Index(field)]; }
-  // Forgets which fields were written, so that only what comes next counts.
-  void ForgetWrites() { written_.reset(); }
+  // True once a command has written a text other than the one the field showed, since the
+  // last Reset or ForgetWrites: writing the text a field already shows is no change.
+  // Changed implies Written.
+  bool Changed(Field field) const { return changed_[Index(field)]; }
+  // Forgets which fields were written and changed, so that only what comes next counts.
+  void ForgetWrites() {
+    written_.reset();
+    changed_.reset();
+  }
   const std::string& MessageCaption() const { return caption_; }
   bool MessageVisible() const { return visible_; }
   const charts::Series& Series(ChartId chart, int index) const;
@@ -49,6 +56,7 @@ class RecordedView : public ComputeView {
   std::array<std::string, kFieldCount> texts_;
   std::array<Colour, kFieldCount> colours_{};
   std::bitset<kFieldCount> written_;
+  std::bitset<kFieldCount> changed_;
   std::string caption_;
   bool visible_ = false;
   std::array<charts::Series, kChart1SeriesCount> chart1_;

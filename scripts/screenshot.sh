@@ -9,7 +9,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build/dev}
-driver="$build/tests/ui/knife_screenshot_driver"
+driver="$build/tests/ui/window/knife_screenshot_driver"
 if [ ! -x "$driver" ]; then
   cmake --build "$build" --target knife_screenshot_driver
 fi

@@ -3,7 +3,8 @@
 # missing: each package is checked with dpkg first, and the package lists are updated
 # only when something has to be installed. Run as root, or as a user who may use sudo.
 # openbox and icewm are only for the tests: the window is placed under each of these
-# two window managers on a virtual X server.
+# two window managers on a virtual X server; weston (its headless backend) and qt6-wayland
+# are for the test that starts it under a Wayland compositor.
 set -eu
 
 # Installed without recommends, so the list names what a recommend would bring: the fuzz
@@ -18,7 +19,7 @@ PACKAGES="
   clang clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
-  openbox icewm
+  openbox icewm weston qt6-wayland
   locales appstream dpkg-dev file desktop-file-utils groff-base
 "
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The CSV text of the three charts after a whole Compute command (variant 1 with one zone):
 // its rows, chosen rows exactly, and every row read back as the point the chart holds.
+#include "charts/chart_catalogue.h"
 #include "charts/chart_csv.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,9 @@
 #include <vector>
 
 #include "command/compute_command.h"
+#include "command/recorded_view.h"
 #include "command/variants.h"
-#include "support/memory_view.h"
+#include "support/recorded_view_helpers.h"
 
 namespace ke::test {
 namespace {
@@ -50,16 +52,16 @@ class ChartCsvAfterCompute : public ::testing::Test {
  protected:
   void SetUp() override {
     const VariantTexts& v = kVariantTable[1];
-    view.SetInputs(v.f, v.r, v.z0, v.h, "1");  // variant 1 with one zone
+    SetInputs(view, v.f, v.r, v.z0, v.h, "1");  // variant 1 with one zone
     ASSERT_TRUE(RunComputeCommand(view, '.').has_value());
   }
   std::vector<charts::Series> SeriesOf(ChartId chart) {
     std::vector<charts::Series> series;
-    for (int i = 0; i < view.SeriesCount(chart); ++i) series.push_back(view.ChartSeries(chart, i));
+    for (int i = 0; i < charts::ChartEntryOf(chart).seriesCount; ++i) series.push_back(view.ChartSeries(chart, i));
     return series;
   }
 
-  MemoryView view;
+  RecordedView view;
 };
 
 // Chosen lines of each chart's text: the header, the first rows and the last, a tie of X

@@ -13,8 +13,9 @@
 #include "charts/attenuation_series.h"
 #include "charts/cross_section.h"
 #include "charts/longitudinal_section.h"
-#include "support/memory_view.h"
-#include "test_numbers.h"
+#include "command/recorded_view.h"
+#include "support/recorded_view_helpers.h"
+#include "support/test_numbers.h"
 
 namespace ke::charts {
 void PrintTo(const Point& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ", " << p.colour << ")"; }
@@ -37,7 +38,7 @@ enum class Upto { CrossSection, LongitudinalSection, AttenuationChart };
 
 // The state after stage 5, with the chart builders up to `last` run on it. (The
 // longitudinal section overwrites the yz table the cross-section leaves.)
-std::unique_ptr<CalcState> Build(const Path& path, MemoryView& view, Upto last = Upto::AttenuationChart) {
+std::unique_ptr<CalcState> Build(const Path& path, RecordedView& view, Upto last = Upto::AttenuationChart) {
   auto st = std::make_unique<CalcState>();
   st->f = R6(path.f);
   st->r = R6(path.r);
@@ -53,7 +54,7 @@ std::unique_ptr<CalcState> Build(const Path& path, MemoryView& view, Upto last =
   return st;
 }
 
-const std::vector<charts::Point>& PointsOf(MemoryView& view, ChartId chart, int index) {
+const std::vector<charts::Point>& PointsOf(RecordedView& view, ChartId chart, int index) {
   return view.ChartSeries(chart, index).Points();
 }
 
@@ -79,7 +80,7 @@ TEST(ZoneCharts, PointCountsPerSeries) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.NF);
-    MemoryView view;
+    RecordedView view;
     Build({100, 100, 10, 50, row.NF}, view, Upto::LongitudinalSection);
     for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
       EXPECT_EQ(view.ChartSeries(chart, 0).Count(), static_cast<std::size_t>(row.obstaclePoints));
@@ -91,7 +92,7 @@ TEST(ZoneCharts, PointCountsPerSeries) {
 }
 
 TEST(ZoneCharts, ZoneColoursRepeatAfterEight) {
-  MemoryView view;
+  RecordedView view;
   const auto st = Build({100, 100, 10, 50, 10}, view, Upto::LongitudinalSection);
   const struct {
     int zone;
@@ -116,7 +117,7 @@ TEST(ZoneCharts, ZoneColoursRepeatAfterEight) {
 // Cross-section (Chart2).
 
 TEST(CrossSection, CircleOfTheFirstZone) {
-  MemoryView view;
+  RecordedView view;
   const auto st = Build(kVariant1, view, Upto::CrossSection);
   EXPECT_EQ(Sig(st->Rz[1]), "164.316767252");
   EXPECT_EQ(Sig(st->Rz[8]), "464.758001545");
@@ -132,14 +133,17 @@ TEST(CrossSection, CircleOfTheFirstZone) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.q);
-    const auto text = [](Real6 v, const char* expected) { return expected[0] == '~' ? "~" + Sig(v, 2) : Sig(v); };
+    // append, not "~" + Sig(): GCC 12's -Wstringop-overflow misreads that one at -O3.
+    const auto text = [](Real6 v, const char* expected) {
+      return expected[0] == '~' ? std::string("~").append(Sig(v, 2)) : Sig(v);
+    };
     EXPECT_EQ(text(st->xz[1][row.q], row.x), row.x);
     EXPECT_EQ(text(st->yz[1][row.q], row.y), row.y);
   }
 }
 
 TEST(CrossSection, SeriesHoldTheTablePointsInOrderOfX) {
-  MemoryView view;
+  RecordedView view;
   const auto st = Build(kVariant1, view, Upto::CrossSection);
   for (int n = 1; n <= 8; ++n) {
     SCOPED_TRACE(n);
@@ -171,7 +175,7 @@ TEST(CrossSection, ObstacleEdge) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
-    MemoryView view;
+    RecordedView view;
     Build(row.path, view, Upto::CrossSection);
     const auto& edge = PointsOf(view, ChartId::CrossSection, 0);
     ASSERT_EQ(edge.size(), 2872u);
@@ -182,7 +186,7 @@ TEST(CrossSection, ObstacleEdge) {
 }
 
 TEST(CrossSection, ObstacleAtTheReceiverPutsEveryZonePointAtTheOrigin) {
-  MemoryView view;
+  RecordedView view;
   Build({100, 100, 100, 50, 8}, view, Upto::CrossSection);
   for (int i = 1; i <= 16; ++i) {
     for (const charts::Point& p : PointsOf(view, ChartId::CrossSection, i)) {
@@ -195,7 +199,7 @@ TEST(CrossSection, ObstacleAtTheReceiverPutsEveryZonePointAtTheOrigin) {
 // Longitudinal section (Chart1).
 
 TEST(LongitudinalSection, EllipseOfTheFirstZone) {
-  MemoryView view;
+  RecordedView view;
   const auto st = Build(kVariant1, view, Upto::LongitudinalSection);
   EXPECT_EQ(Sig(st->c0), "50000");
   EXPECT_EQ(Sig(st->a1), "50000.7499944");
@@ -250,7 +254,7 @@ TEST(LongitudinalSection, ObstacleMarkerFollowsTheClearance) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
-    MemoryView view;
+    RecordedView view;
     const auto st = Build(row.path, view, Upto::LongitudinalSection);
     const auto& marker = PointsOf(view, ChartId::LongitudinalSection, 0);
     ASSERT_EQ(marker.size(), 2872u);
@@ -275,7 +279,7 @@ TEST(LongitudinalSection, ObstacleMarkerFollowsTheClearance) {
 }
 
 TEST(LongitudinalSection, OneZoneMarkerReadsTheValueJustStored) {
-  MemoryView view;
+  RecordedView view;
   const auto st = Build({100, 100, 10, 50, 1}, view, Upto::LongitudinalSection);
   const auto& marker = PointsOf(view, ChartId::LongitudinalSection, 0);
   ASSERT_EQ(marker.size(), 359u);
@@ -286,11 +290,11 @@ TEST(LongitudinalSection, OneZoneMarkerReadsTheValueJustStored) {
 }
 
 TEST(LongitudinalSection, HalfPathQuantitiesAlsoForNoZones) {
-  MemoryView view;
+  RecordedView view;
   const auto st = Build({100, 100, 10, 50, 0}, view, Upto::LongitudinalSection);
   EXPECT_EQ(Sig(st->a1), "50000.7499944");
   EXPECT_EQ(Sig(st->zc), "-40000");
-  EXPECT_EQ(view.TotalPoints(), 0u);
+  EXPECT_EQ(TotalPoints(view), 0u);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -324,7 +328,7 @@ TEST(AttenuationChart, Markers) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
-    MemoryView view;
+    RecordedView view;
     Build(row.path, view);
     const auto& markers = PointsOf(view, ChartId::Attenuation, charts::kMarkerSeries);
     std::vector<std::string> texts;
@@ -369,7 +373,7 @@ TEST(AttenuationChart, Curve) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
-    MemoryView view;
+    RecordedView view;
     const auto st = Build(row.path, view);
     const auto& curve = PointsOf(view, ChartId::Attenuation, charts::kCurveSeries);
     ASSERT_EQ(curve.size(), 300u);
@@ -393,7 +397,7 @@ TEST(AttenuationChart, Curve) {
 
 TEST(AttenuationChart, CurvePointsOfFewZonesMeetTheMarkers) {
   // NF = 5, h = 50: curve point k and marker 10 - k are the reduced clearance of 5k m.
-  MemoryView view;
+  RecordedView view;
   Build({100, 100, 10, 50, 5}, view);
   const auto& markers = PointsOf(view, ChartId::Attenuation, charts::kMarkerSeries);
   const auto& curve = PointsOf(view, ChartId::Attenuation, charts::kCurveSeries);
@@ -404,7 +408,7 @@ TEST(AttenuationChart, CurvePointsOfFewZonesMeetTheMarkers) {
 }
 
 TEST(AttenuationChart, ReferenceLines) {
-  MemoryView view;
+  RecordedView view;
   Build(kVariant1, view);
   constexpr double kRoot2 = 1.4142135623730951;
   const std::vector<charts::Point> positive = {{kRoot2, 0, clBlack}, {kRoot2, 1, clBlack}, {kRoot2, 2, clBlack}};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The whole Compute command against the in-memory view: what the window shows at every
 // ending, the result texts, and the ten variants.
+#include "charts/chart_catalogue.h"
 #include "command/compute_command.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,10 @@
 #include <string>
 
 #include "calc/calc_error.h"
+#include "command/recorded_view.h"
 #include "command/variants.h"
-#include "support/memory_view.h"
-#include "test_numbers.h"
+#include "support/recorded_view_helpers.h"
+#include "support/test_numbers.h"
 
 namespace ke::test {
 namespace {
@@ -24,32 +26,32 @@ struct Inputs {
 };
 
 // Runs the command; the message of the error that ends it, or "" when it ends normally.
-std::string Compute(MemoryView& view, char separator = '.') {
+std::string Compute(RecordedView& view, char separator = '.') {
   return ErrorOf([&] { RunComputeCommand(view, separator); });
 }
 
 // The colours of textf, textr, textz0, texth and textNF: 'w' window colour, 'R' red.
-std::string InputColours(const MemoryView& view) {
+std::string InputColours(const RecordedView& view) {
   std::string colours;
   for (Field field : kInputs) colours += view.FieldColour(field) == clRed ? 'R' : view.FieldColour(field) == clWindow ? 'w' : '?';
   return colours;
 }
-void SetInputColours(MemoryView& view, std::string_view colours) {
+void SetInputColours(RecordedView& view, std::string_view colours) {
   for (std::size_t i = 0; i < 5; ++i) view.SetFieldColour(kInputs[i], colours[i] == 'R' ? clRed : clWindow);
 }
 
 // The result fields whose text changed, by name.
-std::string ChangedResults(const MemoryView& view) {
+std::string ChangedResults(const RecordedView& view) {
   std::string names;
   for (std::size_t i = 0; i < 6; ++i) {
-    if (view.FieldChanges(kResults[i]) == 0) continue;
+    if (!view.Changed(kResults[i])) continue;
     if (!names.empty()) names += ' ';
     names += kResultNames[i];
   }
   return names;
 }
 
-std::string ResultTexts(const MemoryView& view) {
+std::string ResultTexts(const RecordedView& view) {
   std::string texts;
   for (Field field : kResults) {
     texts += '[';
@@ -60,11 +62,11 @@ std::string ResultTexts(const MemoryView& view) {
 }
 
 // The number of points in each chart.
-std::string ChartCounts(MemoryView& view) {
+std::string ChartCounts(RecordedView& view) {
   std::string counts;
   for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
     std::size_t total = 0;
-    for (int i = 0; i < view.SeriesCount(chart); ++i) total += view.ChartSeries(chart, i).Count();
+    for (int i = 0; i < charts::ChartEntryOf(chart).seriesCount; ++i) total += view.ChartSeries(chart, i).Count();
     if (!counts.empty()) counts += ' ';
     counts += std::to_string(total);
   }
@@ -72,7 +74,7 @@ std::string ChartCounts(MemoryView& view) {
 }
 
 // The point counts of series 0..20 of Chart1 and Chart2 for 8 zones, and of Chart3.
-void ExpectEightZoneSeries(MemoryView& view) {
+void ExpectEightZoneSeries(RecordedView& view) {
   for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
     EXPECT_EQ(view.ChartSeries(chart, 0).Count(), 2872u);
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(view.ChartSeries(chart, i).Count(), i <= 16 ? 359u : 0u) << i;
@@ -136,14 +138,14 @@ TEST(ComputeCommand, Endings) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
-    MemoryView view;
+    RecordedView view;
     LoadVariant(view, 2);
     ASSERT_EQ(Compute(view), "");
     const std::string resultsBefore = ResultTexts(view);
     SetInputColours(view, row.before);
     view.SetMessageCaption(kEarlierCaption);
     view.SetMessageVisible(true);
-    view.SetInputs(row.in.f, row.in.r, row.in.z0, row.in.h, row.in.NF);
+    SetInputs(view, row.in.f, row.in.r, row.in.z0, row.in.h, row.in.NF);
 
     EXPECT_EQ(Compute(view), row.error);
     EXPECT_EQ(view.MessageVisible(), !row.label.empty());
@@ -187,27 +189,27 @@ TEST(ComputeCommand, ResultTexts) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
-    MemoryView view;
-    view.SetInputs(row.in.f, row.in.r, row.in.z0, row.in.h, row.in.NF);
+    RecordedView view;
+    SetInputs(view, row.in.f, row.in.r, row.in.z0, row.in.h, row.in.NF);
     ASSERT_EQ(Compute(view, row.separator), "");
     EXPECT_EQ(ResultTexts(view), row.texts);
   }
 }
 
 TEST(ComputeCommand, DecimalSeparatorRefusesTheOtherOne) {
-  MemoryView view;
-  view.SetInputs("100", "10.5", "10", "50", "8");
+  RecordedView view;
+  SetInputs(view, "100", "10.5", "10", "50", "8");
   EXPECT_EQ(Compute(view, ','), "'10.5' is not a valid floating point value");
 }
 
 TEST(ComputeCommand, SecondRunReplacesThePoints) {
   // The reset empties every series: a second identical run leaves the same points and
   // writes no field text anew.
-  MemoryView view;
+  RecordedView view;
   LoadVariant(view, 1);
   ASSERT_EQ(Compute(view), "");
   const auto curve = view.ChartSeries(ChartId::Attenuation, 1).Points();
-  view.ResetChangeCounts();
+  view.ForgetWrites();
   ASSERT_EQ(Compute(view), "");
   ExpectEightZoneSeries(view);
   EXPECT_EQ(view.ChartSeries(ChartId::Attenuation, 1).Points(), curve);
@@ -230,7 +232,7 @@ TEST(ComputeCommand, Variants) {
   };
   for (int variant = 1; variant <= 10; ++variant) {
     SCOPED_TRACE(variant);
-    MemoryView view;
+    RecordedView view;
     LoadVariant(view, variant);
     ASSERT_EQ(Compute(view), "");
     EXPECT_EQ(ResultTexts(view), texts[variant]);
@@ -241,7 +243,7 @@ TEST(ComputeCommand, Variants) {
 }
 
 TEST(ComputeCommand, VariantZeroEndsInTheZeroCheckOfF) {
-  MemoryView view;
+  RecordedView view;
   LoadVariant(view, 1);
   ASSERT_EQ(Compute(view), "");
   LoadVariant(view, 0);
@@ -253,7 +255,7 @@ TEST(ComputeCommand, VariantZeroEndsInTheZeroCheckOfF) {
 }
 
 TEST(ComputeCommand, ClearAfterComputeKeepsTheReferenceLines) {
-  MemoryView view;
+  RecordedView view;
   LoadVariant(view, 1);
   ASSERT_EQ(Compute(view), "");
   view.SetFieldColour(Field::r, clRed);

@@ -2,6 +2,7 @@
 // The exact and ITU-R curves beside Chart3's attenuation curve, the outcome the Compute
 // command hands to the features beside the result fields, and that none of them changes
 // what a Compute shows.
+#include "charts/chart_catalogue.h"
 #include "charts/comparison_curves.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,15 @@
 #include "calc/x87.h"
 #include "charts/attenuation_series.h"
 #include "command/compute_command.h"
+#include "command/recorded_view.h"
 #include "command/variants.h"
-#include "support/memory_view.h"
-#include "test_numbers.h"
+#include "support/recorded_view_helpers.h"
+#include "support/test_numbers.h"
 
 namespace ke::test {
 namespace {
 
-const charts::Series& CurveAfterCompute(MemoryView& view, int variant) {
+const charts::Series& CurveAfterCompute(RecordedView& view, int variant) {
   LoadVariant(view, variant);
   RunComputeCommand(view, '.');
   return view.ChartSeries(ChartId::Attenuation, charts::kCurveSeries);
@@ -43,7 +45,7 @@ TEST(ComparisonCurves, OverTheCurvePoints) {
       {185, -3.9611324338693521, 0.94556260322194288, 1.0, "the last point inside"},
       {300, -8.9099444873572793, 0.97516427328698219, 1.0, "the last point"},
   };
-  MemoryView view;
+  RecordedView view;
   const charts::Series& curve = CurveAfterCompute(view, 1);
   charts::Series exactCurve, ituCurve;
   charts::BuildExactCurve(curve, exactCurve);
@@ -67,7 +69,7 @@ TEST(ComparisonCurves, OverTheCurvePoints) {
 }
 
 TEST(ComparisonCurves, RebuildReplacesThePoints) {
-  MemoryView view;
+  RecordedView view;
   const charts::Series& curve = CurveAfterCompute(view, 1);
   charts::Series out;
   charts::BuildExactCurve(curve, out);
@@ -92,8 +94,8 @@ TEST(ComputeOutcome, GivenOnlyWhenEveryStageRan) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
-    MemoryView view;
-    view.SetInputs(row.inputs.f, row.inputs.r, row.inputs.z0, row.inputs.h, row.inputs.NF);
+    RecordedView view;
+    SetInputs(view, row.inputs.f, row.inputs.r, row.inputs.z0, row.inputs.h, row.inputs.NF);
     const std::optional<ComputeOutcome> outcome = RunComputeCommand(view, '.');
     ASSERT_EQ(outcome.has_value(), row.completed);
     if (!outcome) continue;
@@ -112,7 +114,7 @@ struct Shown {
   friend bool operator==(const Shown&, const Shown&) = default;
 };
 
-Shown ShownBy(MemoryView& view) {
+Shown ShownBy(RecordedView& view) {
   Shown shown;
   for (int i = 0; i < kFieldCount; ++i) {
     shown.texts.push_back(view.FieldText(static_cast<Field>(i)));
@@ -121,14 +123,14 @@ Shown ShownBy(MemoryView& view) {
   shown.caption = view.MessageCaption();
   shown.visible = view.MessageVisible();
   for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
-    for (int i = 0; i < view.SeriesCount(chart); ++i) shown.series.push_back(view.ChartSeries(chart, i).Points());
+    for (int i = 0; i < charts::ChartEntryOf(chart).seriesCount; ++i) shown.series.push_back(view.ChartSeries(chart, i).Points());
   }
   return shown;
 }
 
 // The extra curves, the readout values and the root search, as a window calls them
 // between commands.
-void UseEverythingBeside(MemoryView& view) {
+void UseEverythingBeside(RecordedView& view) {
   const charts::Series& curve = view.ChartSeries(ChartId::Attenuation, charts::kCurveSeries);
   charts::Series exactCurve, ituCurve;
   charts::BuildExactCurve(curve, exactCurve);
@@ -142,10 +144,10 @@ void UseEverythingBeside(MemoryView& view) {
 // command ran before and after each Compute: the two show the same to the bit, and the
 // x87 unit's flags after the extra calls are the ones the command left.
 TEST(ComparisonCurves, ComputeShowsTheSameWithThem) {
-  MemoryView used;
+  RecordedView used;
   for (int variant = 1; variant <= kVariantMax; ++variant) {
     SCOPED_TRACE(variant);
-    MemoryView plain;
+    RecordedView plain;
     LoadVariant(plain, variant);
     RunComputeCommand(plain, '.');
 

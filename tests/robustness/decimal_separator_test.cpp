@@ -10,7 +10,8 @@
 #include <clocale>
 #include <memory>
 
-#include "box_closer.h"
+#include "support/box_closer.h"
+#include "support/window_fixture.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
 
@@ -43,26 +44,18 @@ class DecimalSeparatorTest : public QObject {
 
   void start(const char* locale) {
     qputenv("LC_ALL", locale);
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  }
-
-  void setInputs(const QStringList& texts) {
-    const QList<QLineEdit*> inputs = {form->fEdit, form->rEdit, form->z0Edit, form->hEdit, form->nfEdit};
-    for (qsizetype i = 0; i < inputs.size(); ++i) inputs[i]->setText(texts[i]);
+    QVERIFY(ke::test::OpenActiveWindow(form));
   }
 
   Outcome compute(const QStringList& inputs) {
-    setInputs(inputs);
-    form->lamEdit->setText("0");
+    ke::test::SetInputTexts(*form, inputs);
+    ke::test::FieldEdit(*form, ke::Field::lam).setText("0");
     BoxCloser closer;
     closer.arm();
-    QTest::mouseClick(form->computeButton, Qt::LeftButton);
+    QTest::mouseClick(&ke::test::ComputeButton(*form), Qt::LeftButton);
     closer.disarm();
-    Outcome outcome{{}, form->lamEdit->text(), form->kEdit->text(), form->h0Edit->text()};
+    const auto text = [&](ke::Field field) { return ke::test::FieldEdit(*form, field).text(); };
+    Outcome outcome{{}, text(ke::Field::lam), text(ke::Field::k), text(ke::Field::h0)};
     for (const BoxCloser::Box& box : closer.boxes) outcome.boxes << box.title + ": " + box.text;
     return outcome;
   }
@@ -143,7 +136,7 @@ class DecimalSeparatorTest : public QObject {
     QCOMPARE(compute(comma).boxes, QStringList{refusedComma});
 
     announce(target, form.get());
-    QCOMPARE(form->variantSelector->decimalSeparator(), QChar(','));  // the selector types it too
+    QCOMPARE(ke::test::VariantSelectorOf(*form).decimalSeparator(), QChar(','));  // the selector types it too
     Outcome outcome = compute(comma);
     QCOMPARE(outcome.boxes, QStringList());
     QCOMPARE(outcome.lam, QStringLiteral("1,5"));

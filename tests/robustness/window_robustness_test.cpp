@@ -35,12 +35,13 @@
 #include <thread>
 #include <vector>
 
-#include "box_closer.h"
 #include "calc/calc_error.h"
 #include "command/compute_command.h"
 #include "calc/number_text.h"
 #include "calc/real6.h"
 #include "command/variants.h"
+#include "support/box_closer.h"
+#include "support/window_fixture.h"
 #include "ui/window/main_window.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
@@ -527,7 +528,7 @@ class WindowRobustnessTest : public QObject {
   bool pressedByKey = false;             // the button being pressed got Space, not the mouse
   std::map<QString, int> endings, actions;
 
-  ke::ui::VariantSelector* selector() const { return form->variantSelector; }
+  ke::ui::VariantSelector* selector() const { return &ke::test::VariantSelectorOf(*form); }
 
   Snapshot snapshot() const {
     Snapshot s;
@@ -538,8 +539,9 @@ class WindowRobustnessTest : public QObject {
       const QColor base = fields[i]->palette().color(QPalette::Base);
       s.colours[i] = base == red ? Background::Red : (base == window ? Background::Window : Background::Other);
     }
-    s.labelShown = form->messageLabel->isVisible();
-    s.labelText = form->messageLabel->text();
+    const QLabel& label = ke::test::MessageLabel(*form);
+    s.labelShown = label.isVisible();
+    s.labelText = label.text();
     s.selector = selector()->text();
     for (int i = 0; i < kSeriesCount; ++i) {
       const std::vector<ke::charts::Point>& points = series[i]->Points();
@@ -559,7 +561,9 @@ class WindowRobustnessTest : public QObject {
 
   // The charts show what the series hold.
   void checkChartsShown() {
-    const std::array<ke::ui::LineChart*, 3> charts = {form->longitudinalChart, form->crossSectionChart, form->attenuationChart};
+    const std::array<ke::ui::LineChart*, 3> charts = {&ke::test::Chart(*form, ke::ChartId::LongitudinalSection),
+                                                      &ke::test::Chart(*form, ke::ChartId::CrossSection),
+                                                      &ke::test::Chart(*form, ke::ChartId::Attenuation)};
     for (int i = 0; i < kSeriesCount; ++i) {
       const int chart = i < kChart2Base ? 0 : (i < kChart3Base ? 1 : 2);
       const int local = i - (chart == 0 ? 0 : (chart == 1 ? kChart2Base : kChart3Base));
@@ -768,16 +772,16 @@ class WindowRobustnessTest : public QObject {
     }
     closer.disarm();
     if (QApplication::activeWindow() != form.get()) {
-      form->activateWindow();
-      if (!QTest::qWaitForWindowActive(form.get())) fail("the window did not become active again after the box");
+      if (!ke::test::MakeActive(*form)) fail("the window did not become active again after the box");
     }
   }
   const char* how() const { return pressedByKey ? " (Space)" : ""; }
 
   void clear(Random& rng) {
-    Snapshot expected = press(form->clearButton, rng);
+    QPushButton* clearButton = &ke::test::ClearButton(*form);
+    Snapshot expected = press(clearButton, rng);
     record(QStringLiteral("Clear%1").arg(how()));
-    release(form->clearButton);
+    release(clearButton);
     if (!closer.boxes.empty()) fail("Clear showed a box: " + Shown(closer.boxes.front().text));
     for (int i = 0; i < kFieldCount; ++i) expected.fields[i] = "0";
     ExpectEmpty(expected, 0, kChart3Base + 2);  // Chart3 keeps its reference lines
@@ -787,12 +791,13 @@ class WindowRobustnessTest : public QObject {
   }
 
   void compute(Random& rng) {
-    const Snapshot before = press(form->computeButton, rng);
+    QPushButton* computeButton = &ke::test::ComputeButton(*form);
+    const Snapshot before = press(computeButton, rng);
     const Prediction p = Predict(before.fields.mid(0, kInputCount));
     record(QStringLiteral("Compute%7 f=%1 r=%2 z0=%3 h=%4 NF=%5 -> %6")
                .arg(Shown(before.fields[0]), Shown(before.fields[1]), Shown(before.fields[2]), Shown(before.fields[3]),
                     Shown(before.fields[4]), EndingName(p.ending), how()));
-    release(form->computeButton);
+    release(computeButton);
     const Snapshot after = snapshot();
 
     // The box: none, or exactly one with the application title and the predicted text.
@@ -968,20 +973,17 @@ class WindowRobustnessTest : public QObject {
   void initTestCase() {
     previousHandler = qInstallMessageHandler(DropSizeHintNotes);
     qputenv("LC_ALL", "C.UTF-8");
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(ke::test::OpenActiveWindow(form));
     QCOMPARE(form->decimalSeparator(), kSeparator);
     for (int i = 0; i < kFieldCount; ++i) {
       fields[i] = form->findChild<QLineEdit*>(kFieldNames[i]);
       QVERIFY(fields[i] != nullptr);
     }
-    std::size_t next = 0;
-    for (const ke::charts::Series& model : form->longitudinalSeries) series[next++] = &model;
-    for (const ke::charts::Series& model : form->crossSectionSeries) series[next++] = &model;
-    for (const ke::charts::Series& model : form->attenuationSeries) series[next++] = &model;
+    for (int i = 0; i < kSeriesCount; ++i) {
+      const int chart = i < kChart2Base ? 0 : (i < kChart3Base ? 1 : 2);
+      const int local = i - (chart == 0 ? 0 : (chart == 1 ? kChart2Base : kChart3Base));
+      series[i] = &form->ChartSeries(static_cast<ke::ChartId>(chart), local);
+    }
   }
   void cleanupTestCase() { form.reset(); }
 

@@ -9,8 +9,10 @@
 #include <QWindow>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 
+#include "support/window_fixture.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_placement.h"
 
@@ -62,6 +64,16 @@ QString Shown(const QRect& r) { return QStringLiteral("%1 x %2 at (%3, %4)").arg
 
 }  // namespace
 
+// The designed controls: fields, buttons, the selector, the panel, the picture, the charts.
+QList<QWidget*> DesignedControls(const QWidget& window) {
+  QList<QWidget*> controls;
+  for (const char* name : ke::test::kFieldNames) controls << &ke::test::Control<QWidget>(window, name);
+  for (const char* name : {"Button1", "Button2", "SpinEdit1", "Bevel1", "Image1"})
+    controls << &ke::test::Control<QWidget>(window, name);
+  for (const char* name : ke::test::kChartNames) controls << &ke::test::Control<QWidget>(window, name);
+  return controls;
+}
+
 class WindowPlacementTest : public QObject {
   Q_OBJECT
 
@@ -70,56 +82,92 @@ class WindowPlacementTest : public QObject {
   qreal ratio = 1;
   int slack = 0;
 
+  bool screenHoldsTheDesign() const {
+    const QRect available = form->screen()->availableGeometry();
+    return available.width() >= 900 && available.height() >= 700;
+  }
   QRect expectedOuter() const {
     const QScreen* screen = form->screen();
     return ToDevice(ke::ui::PlacedOuterRect(QSize(900, 700), screen->geometry(), screen->availableGeometry()), ratio);
   }
-  // Waits until the frame is there and the window has settled where it was put.
-  bool waitForOuter(const QRect& expected) {
+  // Waits until the frame is there and the window has settled, as `settled` tells.
+  bool waitFor(const std::function<bool(const QRect&)>& settled, const char* what) {
     QRect seen;
-    const bool settled = QTest::qWaitFor([&] {
+    const bool done = QTest::qWaitFor([&] {
       seen = OuterOnX(form->winId());
-      return Near(seen, expected, slack);
+      return settled(seen);
     }, 15000);  // a loaded machine may take its time; a settled window returns at once
-    if (!settled) qWarning("outer window %s, expected %s", qPrintable(Shown(seen)), qPrintable(Shown(expected)));
-    return settled;
+    if (!done) qWarning("outer window %s, expected %s", qPrintable(Shown(seen)), what);
+    return done;
+  }
+  bool waitForOuter(const QRect& expected) {
+    return waitFor([&](const QRect& seen) { return Near(seen, expected, slack); }, qPrintable(Shown(expected)));
+  }
+  // The frame known and on the screen: the window manager has placed the window.
+  bool waitForPlacement() {
+    if (screenHoldsTheDesign()) return waitForOuter(expectedOuter());
+    const QRect screen = ToDevice(form->screen()->geometry(), ratio);
+    return waitFor([&](const QRect& seen) {
+      return !form->windowHandle()->frameMargins().isNull() && screen.adjusted(-slack, -slack, slack, slack).contains(seen);
+    }, "on the screen");
   }
 
  private slots:
   void initTestCase() {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run under run_under_window_manager.sh");
     ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
-    slack = ratio == 1 ? 0 : 2;
+    slack = ratio == std::floor(ratio) && ratio == 1 ? 0 : 2;
   }
 
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(ke::test::OpenWindow(form)); }
   void cleanup() { form.reset(); }
 
-  // 900 × 700 outside, centred; on a screen smaller than that, within its available area
-  // with the title bar and the top-left corner on the screen.
+  // 900 × 700 outside, centred, where the screen holds it; on a smaller screen or at a
+  // larger scale, the frame with its title bar and every control on the screen and inside
+  // the window.
   void outerSizeAndPlace() {
-    QVERIFY(!form->windowHandle()->frameMargins().isNull());  // a real, reparenting manager
-    const QRect expected = expectedOuter();
-    QVERIFY(waitForOuter(expected));
+    QVERIFY(!form->windowHandle()->frameMargins().isNull() || QTest::qWaitFor([&] {
+      return !form->windowHandle()->frameMargins().isNull();
+    }));  // a real, reparenting manager
+    QVERIFY(waitForPlacement());
     QTest::qWait(300);  // nothing moves it afterwards
     const QRect outer = OuterOnX(form->winId());
-    QVERIFY2(Near(outer, expected, slack), qPrintable(Shown(outer)));
-    const QRect available = ToDevice(form->screen()->availableGeometry(), ratio);
-    QVERIFY2(outer.left() >= available.left() && outer.top() >= available.top(), qPrintable(Shown(outer)));
-    if (form->screen()->availableGeometry().width() >= 900 && form->screen()->availableGeometry().height() >= 700)
-      QVERIFY2(Near(outer.size().isValid() ? QRect(QPoint(), outer.size()) : QRect(), QRect(0, 0, qRound(900 * ratio), qRound(700 * ratio)), slack),
-               qPrintable(Shown(outer)));
+    const QRect screen = ToDevice(form->screen()->geometry(), ratio);
+    QVERIFY2(screen.adjusted(-slack, -slack, slack, slack).contains(outer), qPrintable(Shown(outer)));
+    if (screenHoldsTheDesign()) {
+      QVERIFY2(Near(outer, expectedOuter(), slack), qPrintable(Shown(outer)));
+    }
+    const QRect client(form->mapToGlobal(QPoint(0, 0)), form->size());
+    for (QWidget* control : DesignedControls(*form)) {
+      const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+      QVERIFY2(client.contains(place), qPrintable(control->objectName() + " leaves the window"));
+      QVERIFY2(form->screen()->geometry().contains(place), qPrintable(control->objectName() + " leaves the screen"));
+    }
+  }
+
+  // Made 1240 × 960 by the window manager, the charts grow and the panel stays.
+  void grownByTheWindowManager() {
+    QVERIFY(waitForPlacement());
+    const QMargins frame = form->windowHandle()->frameMargins();
+    if (!form->screen()->availableGeometry().contains(QRect(QPoint(0, 0), QSize(1240, 960).grownBy(frame))))
+      QSKIP("the screen does not hold 1240 x 960");
+    form->resize(1240, 960);
+    QTRY_COMPARE_WITH_TIMEOUT(form->size(), QSize(1240, 960), 5000);
+    QTRY_VERIFY(ke::test::Chart(*form, ke::ChartId::LongitudinalSection).width() > 608);
+    QCOMPARE(ke::test::Control<QWidget>(*form, "textf").geometry(), QRect(153, 104, 60, 21));
+    const QRect client(form->mapToGlobal(QPoint(0, 0)), form->size());
+    for (QWidget* control : DesignedControls(*form))
+      QVERIFY2(client.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())), qPrintable(control->objectName()));
   }
 
   // A size and a place the user gave stay while the window manager goes on configuring
-  // the window.
+  // the window; no smaller than the design (or the scaled design) it goes.
   void sizeTheUserGaveStays() {
-    QVERIFY(waitForOuter(expectedOuter()));
-    const QSize given(500, 400);
+    QVERIFY(waitForPlacement());
+    const QSize given = form->minimumSize() + QSize(20, 10);
+    const QMargins frame = form->windowHandle()->frameMargins();
+    if (!form->screen()->availableGeometry().contains(QRect(QPoint(30, 40), given.grownBy(frame))))
+      QSKIP("the screen holds no larger window");
     form->resize(given);
     form->move(30, 40);
     QTRY_COMPARE_WITH_TIMEOUT(form->size(), given, 5000);
@@ -127,6 +175,9 @@ class WindowPlacementTest : public QObject {
     QTest::qWait(500);
     QCOMPARE(form->size(), given);
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(30, 40));
+    form->resize(300, 200);
+    QTest::qWait(300);
+    QCOMPARE(form->size(), form->minimumSize());
   }
 };
 

@@ -557,7 +557,9 @@ const QImage& LineChart::picture(qreal scale) const {
 
 void LineChart::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const qreal scale = devicePixelRatioF();
+  // The scale of the device painted: the screen's, or that of an image the widget is
+  // rendered into (QWidget::render).
+  const qreal scale = std::max<qreal>(1.0, painter.deviceTransform().m11());
   const QImage& picture = this->picture(scale);
   for (const QRect& part : event->region()) {
     painter.drawImage(QRectF(part), picture,

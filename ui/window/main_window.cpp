@@ -64,6 +64,10 @@ void FitLabel(QLabel* label, const design::LabelDesign& row, const QRect& place)
   }
 }
 
+// Whether the platform places windows itself, taking no position from the program: under
+// Wayland the compositor does.
+bool PlatformPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 // The heading's italic casual face at `pixels`.
 QFont HeadingFont(int pixels) {
   QFont font = FontOf(design::kHeadingFontFamilies, pixels);
@@ -372,7 +376,7 @@ void MainWindow::SetMessageCaption(std::string_view caption) {
   if (message->text() == text) return;
   message->setText(text);
   const design::LabelDesign& row = design::LabelDesignOf(design::LabelId::Message);
-  FitLabel(message, row, PlacedRect(row.rect, AnchorOf(row.id), {scale_, {}}));
+  FitLabel(message, row, PlacedRect(row.rect, AnchorOf(row.id), {scale_, QSize(0, 0)}));
 }
 
 void MainWindow::SetMessageVisible(bool visible) { label(design::LabelId::Message)->setVisible(visible); }
@@ -420,8 +424,12 @@ QMargins MainWindow::knownFrame() const {
   QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
   // While a manager is still building its frame Qt may read margins from a frame of
   // another size (seen: negative margins, which would make the client larger than the
-  // screen): such a frame is not known yet.
-  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) frame = QMargins();
+  // screen, and at a scale of 2 under openbox (0, 0, 1, 13), no title bar above and one
+  // below): such a frame is not known yet. A frame has its title bar, if any, on top and
+  // sides of one width.
+  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0 ||
+      frame.left() != frame.right() || frame.top() < frame.bottom())
+    frame = QMargins();
   return frame;
 }
 
@@ -457,7 +465,11 @@ void MainWindow::refitToScreen() {
   const QScreen* screen = this->screen();
   const QRect outer = frameGeometry();
   const bool fits = screen != nullptr && screen->availableGeometry().contains(outer);
-  if (!fits || width() < client.width() || height() < client.height()) setGeometry(client);
+  if (PlatformPlacesWindows()) {
+    if (width() < client.width() || height() < client.height()) resize(client.size());
+  } else if (!fits || width() < client.width() || height() < client.height()) {
+    setGeometry(client);
+  }
 }
 
 bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
@@ -483,8 +495,13 @@ void MainWindow::fitOuterFrame() {
   const QRect client = fittedClient(frame);
   layOutControls();
   // One request for size and place together: a manager that keeps a window of the
-  // screen's size on the screen could otherwise move it between the two.
-  if (geometry() != client) setGeometry(client);
+  // screen's size on the screen could otherwise move it between the two. Where the
+  // compositor places windows (Wayland), the window asks for its size alone.
+  if (PlatformPlacesWindows()) {
+    if (size() != client.size()) resize(client.size());
+  } else if (geometry() != client) {
+    setGeometry(client);
+  }
 }
 
 }  // namespace ke::ui

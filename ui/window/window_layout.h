@@ -37,7 +37,7 @@ enum class DesignAnchor {
 
 struct WindowScale {
   double scale = 1.0;  // of the design, 1 where the screen holds it
-  QSize growth;        // the client beyond the scaled design, never negative
+  QSize growth{0, 0};  // the client beyond the scaled design, never negative
 };
 
 // The scaled rectangle: both edges scaled and rounded, so neighbours stay neighbours.

@@ -15,8 +15,9 @@
 #include <functional>
 #include <memory>
 
+#include "command/recorded_view.h"
 #include "command/variants.h"
-#include "support/memory_view.h"
+#include "support/window_fixture.h"
 #include "ui/window/main_window.h"
 #include "ui/window/results_clipboard.h"
 #include "ui/widgets/variant_selector.h"
@@ -83,9 +84,9 @@ class ResultsClipboardTest : public QObject {
   std::unique_ptr<MainWindow> form;
 
   void computeVariant1() {
-    form->variantSelector->setText(QStringLiteral("1"));
-    QTest::mouseClick(form->computeButton, Qt::LeftButton);
-    QCOMPARE(form->dbEdit->text(), QStringLiteral("  -2.397"));
+    ke::test::VariantSelectorOf(*form).setText(QStringLiteral("1"));
+    QTest::mouseClick(&ke::test::ComputeButton(*form), Qt::LeftButton);
+    QCOMPARE(ke::test::FieldEdit(*form, ke::Field::db).text(), QStringLiteral("  -2.397"));
   }
   QAction* copyAction() { return form->findChild<QAction*>(QStringLiteral("copyResultsAction")); }
 
@@ -96,11 +97,7 @@ class ResultsClipboardTest : public QObject {
   }
 
   void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::setActiveWindow(form.get());
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(ke::test::OpenActiveWindow(form));
     QApplication::clipboard()->clear();
   }
   void cleanup() { form.reset(); }
@@ -163,7 +160,7 @@ class ResultsClipboardTest : public QObject {
   void text() {
     QFETCH(QStringList, fields);
     QFETCH(QString, text);
-    ke::test::MemoryView view;
+    ke::RecordedView view;
     for (int i = 0; i < ke::kFieldCount; ++i) view.SetFieldText(static_cast<ke::Field>(i), fields[i].toStdString());
     QCOMPARE(ke::ui::ResultsText(view), text);
   }
@@ -171,8 +168,8 @@ class ResultsClipboardTest : public QObject {
   // What the user typed over a result is what is copied: the text follows the fields.
   void copiesWhatIsShown() {
     computeVariant1();
-    form->lamEdit->setText(QStringLiteral("3.0"));
-    form->nfEdit->setText(QStringLiteral("10"));
+    ke::test::FieldEdit(*form, ke::Field::lam).setText(QStringLiteral("3.0"));
+    ke::test::FieldEdit(*form, ke::Field::NF).setText(QStringLiteral("10"));
     copyAction()->trigger();
     QString expected = kVariant1Text;
     expected.replace(QString::fromUtf8("Длина волны: 3 м"), QString::fromUtf8("Длина волны: 3.0 м"));

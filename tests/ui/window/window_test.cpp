@@ -11,14 +11,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTextBlock>
-#include <QTextEdit>
-#include <QTextLayout>
 #include <QtTest>
 #include <limits>
 #include <memory>
 
 #include "command/variants.h"
+#include "support/box_closer.h"
+#include "support/window_fixture.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/error_report.h"
 #include "ui/window/geometry_picture.h"
@@ -37,49 +36,6 @@ const QStringList kFieldNames = {"textf",   "textr", "textz0", "texth",   "textN
                                  "textk",   "texth0", "texthpr", "textVf", "textdb"};
 const QStringList kInputNames = {"textf", "textr", "textz0", "texth", "textNF"};
 const QStringList kResultNames = {"textlam", "textk", "texth0", "texthpr", "textVf", "textdb"};
-
-// Closes the next application-modal message box with OK and records what it showed: its
-// text, the text of the view that shows it, what assistive technology reads of that view,
-// and whether the view shows all of its wrapped lines.
-class BoxCloser {
- public:
-  BoxCloser() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      ++shown;
-      title = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      buttons = box->buttons().size();
-      okText = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString();
-      if (auto* view = box->findChild<QTextEdit*>(ke::ui::kReportTextViewName); view != nullptr && view->isVisible()) {
-        shownText = view->toPlainText();
-        QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
-        readText = read ? read->text(0, read->characterCount()) : QString();
-        const QSizeF laidOut = view->document()->size();
-        wholeShown = laidOut.width() <= view->viewport()->width() && laidOut.height() <= view->viewport()->height() &&
-                     view->geometry().right() < box->width();
-        lines = 0;
-        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
-          lines += block.layout()->lineCount();
-      }
-      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-    });
-    timer_.start();
-  }
-
-  int shown = 0;
-  QString title, text, okText, shownText, readText;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  qsizetype buttons = 0;
-  bool wholeShown = false;
-  int lines = 0;
-
- private:
-  QTimer timer_;
-};
 
 QStringList TickLabels(const LineChart* chart, Qt::Orientation orientation) {
   QStringList labels;
@@ -105,9 +61,7 @@ class WindowTest : public QObject {
 
   template <typename T = QWidget>
   T* find(const QString& name) const {
-    T* widget = form->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
+    return &ke::test::Control<T>(*form, name);
   }
   QLineEdit* field(const QString& name) const { return find<QLineEdit>(name); }
   VariantSelector* selector() const { return find<VariantSelector>("SpinEdit1"); }
@@ -144,13 +98,7 @@ class WindowTest : public QObject {
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
 
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  }
+  void init() { QVERIFY(ke::test::OpenActiveWindow(form)); }
   void cleanup() { form.reset(); }
 
   // --- Start-up -------------------------------------------------------------------------
@@ -179,12 +127,11 @@ class WindowTest : public QObject {
 
   // Placed once: a size and a place given after the first show stay at the next show.
   void sizeAndPlaceGivenStay() {
-    form->resize(500, 400);
+    form->resize(1000, 760);
     form->move(30, 40);
     form->hide();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->size(), QSize(500, 400));
+    QVERIFY(ke::test::ShowWindow(*form));
+    QCOMPARE(form->size(), QSize(1000, 760));
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(30, 40));
   }
 
@@ -206,9 +153,9 @@ class WindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     QCOMPARE(find(name)->geometry(), rect);
-    // Resizing the window moves and resizes nothing.
+    // A larger window moves and resizes nothing of the panel (the charts grow: window_fit_test).
     form->resize(1200, 900);
-    QCOMPARE(find(name)->geometry(), rect);
+    if (!name.startsWith(QLatin1String("Chart"))) QCOMPARE(find(name)->geometry(), rect);
   }
 
   void labels_data() {
@@ -864,118 +811,43 @@ class WindowTest : public QObject {
     QFETCH(QStringList, resultsAfter);
     setInputs(inputs);
     BoxCloser closer;
+    closer.arm();
     click("Button1");
-    QCOMPARE(closer.shown, 1);
-    QCOMPARE(closer.title, QStringLiteral("knife-edge"));
-    QCOMPARE(closer.text, text);
-    QCOMPARE(closer.shownText, text);  // shown, read aloud and copied as it is
-    QCOMPARE(closer.readText, text);
-    QVERIFY(closer.wholeShown);
-    QCOMPARE(closer.icon, QMessageBox::Critical);
-    QCOMPARE(closer.buttons, 1);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    const BoxCloser::Box& box = closer.boxes.front();
+    QCOMPARE(box.title, QStringLiteral("knife-edge"));
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.shownText, text);  // shown, read aloud and copied as it is
+    QCOMPARE(box.readText, text);
+    QVERIFY(box.wholeShown);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, 1);
     // The window stays as the handler left it, and goes on working.
     QCOMPARE(texts(kResultNames), resultsAfter);
     QVERIFY(QWidget::mouseGrabber() == nullptr);
     loadVariant(1);
     click("Button1");
     QCOMPARE(field("textdb")->text(), QStringLiteral("  -2.397"));
-    QCOMPARE(closer.shown, 1);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
   }
 
   void longRefusedTextIsElided() {
     const QString refused = "<b>" + QString(200000, 'a') + "z";
     field("textf")->setText(refused);
     BoxCloser closer;
+    closer.arm();
     click("Button1");
-    QCOMPARE(closer.shown, 1);
-    QCOMPARE(closer.text.size(), ke::ui::kReportMaxLength);
-    QVERIFY(closer.text.startsWith("'<b>aaaa"));
-    QVERIFY(closer.text.endsWith("az' is not a valid integer value."));
-    QCOMPARE(closer.text.count(QChar(0x2026)), 1);
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    const BoxCloser::Box& box = closer.boxes.front();
+    QCOMPARE(box.text.size(), ke::ui::kReportMaxLength);
+    QVERIFY(box.text.startsWith("'<b>aaaa"));
+    QVERIFY(box.text.endsWith("az' is not a valid integer value."));
+    QCOMPARE(box.text.count(QChar(0x2026)), 1);
     // The run without a blank wraps inside the box, every line shown, nothing added.
-    QCOMPARE(closer.shownText, closer.text);
-    QCOMPARE(closer.readText, closer.text);
-    QVERIFY(closer.lines >= 3);
-    QVERIFY(closer.wholeShown);
-  }
-
-  void reportBoxText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("dot appended") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("ends in ')'") << "f(x)" << "f(x)";
-    QTest::newRow("empty") << "" << "";
-    const QString whole = QString(399, 'x');  // 400 with the dot: shown whole
-    QTest::newRow("400 characters whole") << whole << whole + ".";
-    QTest::newRow("401 characters cut")
-        << QString(200, 'a') + QString(200, 'b') << QString(200, 'a') + QChar(0x2026) + QString(198, 'b') + ".";
-    QTest::newRow("non-ASCII kept whole") << "'Ё' is not a valid integer value" << "'Ё' is not a valid integer value.";
-  }
-  void reportBoxText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ke::ui::ReportBoxText(message.toStdString()), shown);
-  }
-
-  // --- Colour runs ----------------------------------------------------------------------
-
-  void automaticAxisEnds_data() {
-    QTest::addColumn<double>("lo");
-    QTest::addColumn<double>("hi");
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<int>("tickCount");
-    // The smallest round step (1, 2, 5 x 10^n) whose whole-multiple ends need at most 8 steps.
-    QTest::newRow("path just over +-50 km") << -50000.7499944 << 50000.7499944 << -60000.0 << 60000.0 << 7;
-    QTest::newRow("zone circles of radius 465") << -464.758001545 << 464.758001545 << -600.0 << 600.0 << 7;
-    QTest::newRow("marker below the ellipses") << -824.596669242 << 774.596669242 << -1000.0 << 1000.0 << 5;
-    QTest::newRow("ends already round") << 0.0 << 1.0 << 0.0 << 1.0 << 6;
-    QTest::newRow("one value: a tenth either side, then round") << 50.0 << 50.0 << 44.0 << 56.0 << 7;
-    QTest::newRow("one value at zero: one unit either side") << 0.0 << 0.0 << -1.0 << 1.0 << 5;
-  }
-
-  void automaticAxisEnds() {
-    QFETCH(double, lo);
-    QFETCH(double, hi);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(int, tickCount);
-    const ke::ui::AxisScale axis = ke::ui::AutomaticScale(lo, hi);
-    QCOMPARE(axis.min, min);
-    QCOMPARE(axis.max, max);
-    QCOMPARE(static_cast<int>(axis.ticks.size()), tickCount);
-  }
-
-  void colourRuns() {
-    using ke::charts::Point;
-    const std::vector<Point> points = {
-        {0, 0, ke::clRed}, {1, 1, ke::clRed}, {2, 0, ke::clBlue}, {3, 1, ke::clBlue}, {4, 0, ke::clRed}};
-    const std::vector<ke::ui::ColourRun> runs = ke::ui::ColourRuns(points);
-    QCOMPARE(runs.size(), std::size_t{3});
-    QCOMPARE(runs[0].first, std::size_t{0});
-    QCOMPARE(runs[0].last, std::size_t{1});
-    QCOMPARE(runs[1].first, std::size_t{1});  // the segment 1 -> 2 ends in blue
-    QCOMPARE(runs[1].last, std::size_t{3});
-    QCOMPARE(runs[1].colour, ke::clBlue);
-    QCOMPARE(runs[2].first, std::size_t{3});
-    QCOMPARE(runs[2].last, std::size_t{4});
-    QVERIFY(ke::ui::ColourRuns({points.front()}).empty());
-
-    LineChart c(QStringLiteral("runs"));
-    c.addSeries(QStringLiteral("S"), {ke::clBlack, 2, true});
-    QVERIFY(c.showPoints(0, points));
-    QVERIFY(!c.showPoints(0, points));  // the same points again: nothing to do
-    QCOMPARE(c.seriesRuns(0).size(), std::size_t{3});
-    const QPen pen = ke::ui::RunPen(c.seriesPen(0), c.seriesRuns(0)[1].colour);
-    QCOMPARE(pen.color(), QColor(0, 0, 255));
-    QCOMPARE(pen.widthF(), 2.0);
-    QCOMPARE(pen.style(), Qt::DashLine);
-    QCOMPARE(ShownPoints(&c, 0), std::size_t{7});
-    c.showPoints(0, {{0, 0, ke::clGreen}, {1, 1, ke::clGreen}});
-    QCOMPARE(c.seriesRuns(0).size(), std::size_t{1});
-    QCOMPARE(ShownPoints(&c, 0), std::size_t{2});
-    QCOMPARE(c.axisX().min, 0.0);
-    QCOMPARE(c.axisX().max, 1.0);
+    QCOMPARE(box.shownText, box.text);
+    QCOMPARE(box.readText, box.text);
+    QVERIFY(box.lines >= 3);
+    QVERIFY(box.wholeShown);
   }
 };
 

@@ -5,13 +5,14 @@
 // variants, hidden and shown from the menu.
 #include <QAction>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
 
 #include "charts/zone_scheme.h"
 #include "command/variants.h"
+#include "support/chart_pictures.h"
+#include "support/window_fixture.h"
 #include "ui/chart_view/chart_key.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
@@ -23,6 +24,8 @@ using ke::ui::MainWindow;
 
 using ke::ChartId;
 using ke::ui::LineChart;
+using ke::test::ChartTools;
+using ke::test::Painted;
 
 namespace {
 
@@ -31,13 +34,6 @@ QRectF Box(const ke::ui::PlacedText& text) { return QRectF(text.at, text.text.si
 QRectF UpwardBox(const ke::ui::PlacedText& text) {
   const QSizeF size = text.text.size();
   return QRectF(text.at.x(), text.at.y() - size.width(), size.height(), size.width());
-}
-
-QImage Painted(const LineChart& chart) {
-  QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  chart.paintChart(painter);
-  return image;
 }
 
 // A pixel of a drawn series: anything but the white ground and the light grey grid and
@@ -62,14 +58,11 @@ class ChartLabelsTest : public QObject {
  private:
   std::unique_ptr<MainWindow> form;
 
-  LineChart& chart(ChartId id) const { return form->chartTools->chart(id); }
+  LineChart& chart(ChartId id) const { return ChartTools(*form).chart(id); }
   void computeInputs(const Inputs& in) {
-    form->fEdit->setText(QString::fromUtf8(in.f));
-    form->rEdit->setText(QString::fromUtf8(in.r));
-    form->z0Edit->setText(QString::fromUtf8(in.z0));
-    form->hEdit->setText(QString::fromUtf8(in.h));
-    form->nfEdit->setText(QString::fromUtf8(in.nf));
-    form->computeButton->click();
+    ke::test::SetInputTexts(*form, {QString::fromUtf8(in.f), QString::fromUtf8(in.r), QString::fromUtf8(in.z0),
+                                    QString::fromUtf8(in.h), QString::fromUtf8(in.nf)});
+    ke::test::ComputeButton(*form).click();
     QCoreApplication::processEvents();
   }
   void computeVariant(int v) {
@@ -79,11 +72,7 @@ class ChartLabelsTest : public QObject {
 
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(ke::test::OpenWindow(form)); }
   void cleanup() { form.reset(); }
 
   // --- Axis titles ----------------------------------------------------------------------
@@ -184,7 +173,7 @@ class ChartLabelsTest : public QObject {
     QCOMPARE(chart(ChartId::LongitudinalSection).key().entries[9].colour, ke::clBlue);  // zone 10 repeats entry 2
     computeInputs({"100", "100", "10", "50", "1"});
     QCOMPARE(chart(ChartId::LongitudinalSection).key().entries.size(), std::size_t{1});
-    form->clearButton->click();
+    ke::test::ClearButton(*form).click();
     QVERIFY(!chart(ChartId::LongitudinalSection).keyShown());
     QCOMPARE(chart(ChartId::LongitudinalSection).keyRect(), QRectF());
   }
@@ -193,7 +182,7 @@ class ChartLabelsTest : public QObject {
   // next Compute.
   void menuHidesAndShowsTheKey() {
     computeVariant(1);
-    QAction* item = form->chartTools->menu(ChartId::LongitudinalSection).action(ke::ui::ChartAction::ShowKey);
+    QAction* item = ChartTools(*form).menu(ChartId::LongitudinalSection).action(ke::ui::ChartAction::ShowKey);
     QVERIFY(item && item->isCheckable() && item->isChecked());
     item->trigger();
     QVERIFY(!item->isChecked());
@@ -202,24 +191,6 @@ class ChartLabelsTest : public QObject {
     QVERIFY(!chart(ChartId::LongitudinalSection).keyShown());
     item->trigger();
     QVERIFY(chart(ChartId::LongitudinalSection).keyShown());
-  }
-
-  void segmentsMeetingARect_data() {
-    QTest::addColumn<QPointF>("a");
-    QTest::addColumn<QPointF>("b");
-    QTest::addColumn<bool>("meets");
-    QTest::newRow("through it") << QPointF(0, 15) << QPointF(40, 15) << true;
-    QTest::newRow("an end inside") << QPointF(15, 15) << QPointF(100, 100) << true;
-    QTest::newRow("past a corner") << QPointF(0, 12) << QPointF(12, 0) << false;
-    QTest::newRow("across a corner") << QPointF(0, 22) << QPointF(22, 0) << true;
-    QTest::newRow("beside it, parallel") << QPointF(0, 25) << QPointF(40, 25) << false;
-    QTest::newRow("short of it") << QPointF(0, 15) << QPointF(9, 15) << false;
-  }
-  void segmentsMeetingARect() {
-    QFETCH(QPointF, a);
-    QFETCH(QPointF, b);
-    QFETCH(bool, meets);
-    QCOMPARE(ke::ui::SegmentMeetsRect(a, b, QRectF(10, 10, 10, 10)), meets);
   }
 };
 

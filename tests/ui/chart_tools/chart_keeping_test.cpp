@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include "charts/chart_csv.h"
+#include "support/window_fixture.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/files/file_saver.h"
@@ -30,6 +32,7 @@ using ke::ui::MainWindow;
 using ke::ChartId;
 using ke::ui::ChartAction;
 using ke::ui::LineChart;
+using ke::test::ChartTools;
 
 Q_DECLARE_METATYPE(ke::ChartId)
 
@@ -53,23 +56,21 @@ class ChartKeepingTest : public QObject {
   QString chosenFilter;
   QList<ke::ui::SaveFailure> failures;
 
-  LineChart& chart(ChartId id) const { return form->chartTools->chart(id); }
-  QAction* action(ChartId id, ChartAction which) const { return form->chartTools->menu(id).action(which); }
+  LineChart& chart(ChartId id) const { return ChartTools(*form).chart(id); }
+  QAction* action(ChartId id, ChartAction which) const { return ChartTools(*form).menu(id).action(which); }
   void compute(int variant, const QString& nf = {}) {
-    for (int i = 0; i < variant; ++i) form->variantSelector->stepBy(1);
-    if (!nf.isEmpty()) form->nfEdit->setText(nf);
-    form->computeButton->click();
+    for (int i = 0; i < variant; ++i) ke::test::VariantSelectorOf(*form).stepBy(1);
+    if (!nf.isEmpty()) ke::test::FieldEdit(*form, ke::Field::NF).setText(nf);
+    ke::test::ComputeButton(*form).click();
     QCoreApplication::processEvents();
   }
 
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
   void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(ke::test::OpenWindow(form));
     failures.clear();
-    form->chartTools->setSaveFailureReporter([this](const ke::ui::SaveFailure& failure) { failures << failure; });
+    ChartTools(*form).setSaveFailureReporter([this](const ke::ui::SaveFailure& failure) { failures << failure; });
     ke::ui::SaveDialog::forThisRun().setDialogFunction([this](const ke::ui::SaveDialogRequest& request) {
       return ke::ui::SaveDialogAnswer{chosenPath, chosenFilter.isEmpty() ? request.filters.value(0) : chosenFilter};
     });
@@ -98,7 +99,7 @@ class ChartKeepingTest : public QObject {
   void itemsInTheirOrder() {
     QFETCH(ke::ChartId, id);
     QFETCH(QStringList, names);
-    QCOMPARE(ActionNames(form->chartTools->menu(id).menu()), names);
+    QCOMPARE(ActionNames(ChartTools(*form).menu(id).menu()), names);
     QCOMPARE(action(id, ChartAction::CopyImage)->text(), QStringLiteral("Копировать изображение"));
   }
 
@@ -107,7 +108,7 @@ class ChartKeepingTest : public QObject {
   void rightButtonAndMenuKeyOpenTheMenu() {
     compute(1);
     LineChart& c = chart(ChartId::CrossSection);
-    QMenu& menu = form->chartTools->menu(ChartId::CrossSection).menu();
+    QMenu& menu = ChartTools(*form).menu(ChartId::CrossSection).menu();
     const QPoint at = c.mapping().plot().center().toPoint();
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, c.mapToGlobal(at));
     QCoreApplication::sendEvent(&c, &request);
@@ -132,7 +133,7 @@ class ChartKeepingTest : public QObject {
   void restoreItem() {
     compute(1);
     LineChart& c = chart(ChartId::LongitudinalSection);
-    ke::ui::ChartMenu& menu = form->chartTools->menu(ChartId::LongitudinalSection);
+    ke::ui::ChartMenu& menu = ChartTools(*form).menu(ChartId::LongitudinalSection);
     menu.popup(c.mapToGlobal(QPoint(10, 10)));
     QVERIFY(!action(ChartId::LongitudinalSection, ChartAction::RestoreAxes)->isEnabled());
     menu.menu().close();
@@ -168,8 +169,10 @@ class ChartKeepingTest : public QObject {
     compute(1, QStringLiteral("1"));
     action(ChartId::CrossSection, ChartAction::CopyData)->trigger();
     const QString text = QGuiApplication::clipboard()->text();
-    QCOMPARE(text, form->chartTools->csvText(ChartId::CrossSection));
-    QCOMPARE(text, QString::fromStdString(ke::charts::ChartCsv(ChartId::CrossSection, form->crossSectionSeries)));
+    QCOMPARE(text, ChartTools(*form).csvText(ChartId::CrossSection));
+    std::vector<ke::charts::Series> series;
+    for (int i = 0; i < ke::kChart2SeriesCount; ++i) series.push_back(form->ChartSeries(ChartId::CrossSection, i));
+    QCOMPARE(text, QString::fromStdString(ke::charts::ChartCsv(ChartId::CrossSection, series)));
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 1 + 3 * 359 + 1);  // the header, the rows, nothing after the last line end
     QCOMPARE(lines.front(), QStringLiteral("series,role,x_m,y_m"));
@@ -222,7 +225,7 @@ class ChartKeepingTest : public QObject {
     action(ChartId::Attenuation, ChartAction::SaveData)->trigger();
     QFile file(chosenPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()), form->chartTools->csvText(ChartId::Attenuation));
+    QCOMPARE(QString::fromUtf8(file.readAll()), ChartTools(*form).csvText(ChartId::Attenuation));
   }
 
   // A file that cannot be written is reported with its path and reason, and nothing is

@@ -16,9 +16,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "../robustness/box_closer.h"
 #include "command/field_captions.h"
 #include "command/message_text.h"
+#include "support/box_closer.h"
+#include "support/window_fixture.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/window/main_window.h"
@@ -30,6 +31,9 @@
 using ke::ui::MainWindow;
 
 using ke::Language;
+using ke::test::Chart;
+using ke::test::ChartTools;
+using ke::test::ComputeButton;
 namespace design = ke::ui::design;
 
 Q_DECLARE_METATYPE(ke::Language)
@@ -99,24 +103,21 @@ class EnglishWindowTest : public QObject {
       QVERIFY(englishInstalled ? QCoreApplication::installTranslator(&english)
                                : QCoreApplication::removeTranslator(&english));
     }
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(ke::test::OpenWindow(form));
   }
 
   template <typename T = QWidget>
   T* find(const QString& name) const {
-    T* widget = form->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
+    return &ke::test::Control<T>(*form, name);
   }
   void loadVariant(int v) {
-    form->variantSelector->setFocus();
-    form->variantSelector->selectAll();
-    QTest::keyClicks(form->variantSelector, QString::number(v));
+    ke::ui::VariantSelector& selector = ke::test::VariantSelectorOf(*form);
+    selector.setFocus();
+    selector.selectAll();
+    QTest::keyClicks(&selector, QString::number(v));
   }
   void compute() {
-    QTest::mouseClick(form->computeButton, Qt::LeftButton);
+    QTest::mouseClick(&ComputeButton(*form), Qt::LeftButton);
     QCoreApplication::processEvents();
   }
 
@@ -157,10 +158,9 @@ class EnglishWindowTest : public QObject {
     open(Language::English);
     if (inputs != QStringList{"-"}) {
       loadVariant(1);
-      const QList<QLineEdit*> fields = {form->fEdit, form->rEdit, form->z0Edit, form->hEdit, form->nfEdit};
-      for (qsizetype i = 0; i < inputs.size(); ++i) fields[i]->setText(inputs[i]);
+      ke::test::SetInputTexts(*form, inputs);
       compute();
-      if (clearAfter) QTest::mouseClick(form->clearButton, Qt::LeftButton);
+      if (clearAfter) QTest::mouseClick(&ke::test::ClearButton(*form), Qt::LeftButton);
     }
     const QStringList left = russianLeft();
     QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
@@ -170,7 +170,7 @@ class EnglishWindowTest : public QObject {
   void russianWithoutEnglish() {
     open(Language::Russian);
     QVERIFY(russianLeft().size() > 40);
-    QCOMPARE(form->computeButton->text(), QStringLiteral("Вычислить"));
+    QCOMPARE(ComputeButton(*form).text(), QStringLiteral("Вычислить"));
   }
 
   void englishTexts_data() {
@@ -212,12 +212,12 @@ class EnglishWindowTest : public QObject {
   void windowAndCharts() {
     open(Language::English);
     QCOMPARE(form->windowTitle(), QStringLiteral("Effect of obstacles on radio-wave propagation - VELNOR 2009"));
-    QCOMPARE(form->longitudinalChart->title(), QStringLiteral("Longitudinal section"));
-    QCOMPARE(form->crossSectionChart->title(), QStringLiteral("Cross-section"));
-    QCOMPARE(form->attenuationChart->title(), QStringLiteral("Attenuation factor"));
-    QCOMPARE(form->attenuationChart->accessibleName(), QStringLiteral("Attenuation factor"));
-    QCOMPARE(form->variantSelector->accessibleName(), QStringLiteral("Choose a variant"));
-    QCOMPARE(form->computeButton->accessibleName(), QStringLiteral("Compute"));
+    QCOMPARE(Chart(*form, ke::ChartId::LongitudinalSection).title(), QStringLiteral("Longitudinal section"));
+    QCOMPARE(Chart(*form, ke::ChartId::CrossSection).title(), QStringLiteral("Cross-section"));
+    QCOMPARE(Chart(*form, ke::ChartId::Attenuation).title(), QStringLiteral("Attenuation factor"));
+    QCOMPARE(Chart(*form, ke::ChartId::Attenuation).accessibleName(), QStringLiteral("Attenuation factor"));
+    QCOMPARE(ke::test::VariantSelectorOf(*form).accessibleName(), QStringLiteral("Choose a variant"));
+    QCOMPARE(ComputeButton(*form).accessibleName(), QStringLiteral("Compute"));
   }
 
   // A field's accessible name is its caption on one line with its unit, as in Russian.
@@ -227,7 +227,7 @@ class EnglishWindowTest : public QObject {
       const ke::FieldCaption& caption = ke::CaptionOf(Language::English, row.field);
       QString expected = QString::fromStdString(ke::OneLineCaption(caption));
       if (!caption.unit.empty()) expected += " (" + Text(caption.unit) + ")";
-      QCOMPARE(((*form).*row.member)->accessibleName(), expected);
+      QCOMPARE(ke::test::FieldEdit(*form, row.field).accessibleName(), expected);
     }
   }
 
@@ -242,11 +242,10 @@ class EnglishWindowTest : public QObject {
     QFETCH(QStringList, inputs);
     QFETCH(QString, message);
     open(Language::English);
-    const QList<QLineEdit*> fields = {form->fEdit, form->rEdit, form->z0Edit, form->hEdit, form->nfEdit};
-    for (qsizetype i = 0; i < inputs.size(); ++i) fields[i]->setText(inputs[i]);
+    ke::test::SetInputTexts(*form, inputs);
     compute();
-    QVERIFY(form->messageLabel->isVisible());
-    QCOMPARE(form->messageLabel->text(), message);
+    QVERIFY(ke::test::MessageLabel(*form).isVisible());
+    QCOMPARE(ke::test::MessageLabel(*form).text(), message);
   }
 
   // The error box says in English what it says in the Russian window.
@@ -255,7 +254,7 @@ class EnglishWindowTest : public QObject {
     for (const Language language : {Language::Russian, Language::English}) {
       open(language);
       loadVariant(1);
-      form->rEdit->setText("abc");
+      ke::test::FieldEdit(*form, ke::Field::r).setText("abc");
       BoxCloser closer;
       closer.arm();
       compute();
@@ -284,23 +283,23 @@ class EnglishWindowTest : public QObject {
     loadVariant(1);
     compute();
     const auto readout = [&](ke::ChartId id, double x, double y) {
-      const ke::ui::LineChart& chart = form->chartTools->chart(id);
-      return form->chartTools->readout(id, chart.mapping().toPixel(x, y));
+      const ke::ui::LineChart& chart = ChartTools(*form).chart(id);
+      return ChartTools(*form).readout(id, chart.mapping().toPixel(x, y));
     };
     QCOMPARE(readout(ke::ChartId::LongitudinalSection, -40000.0, -100.0),
              QStringLiteral("z = -40000 m, y = -100 m\nobstacle: clearance h = 50 m"));
     QCOMPARE(readout(ke::ChartId::CrossSection, 0.0, -50.0), QStringLiteral("x = 0 m, y = -50 m\nobstacle edge: y = −h, h = 50 m"));
     QCOMPARE(readout(ke::ChartId::Attenuation, -1.0, 1.1), QStringLiteral("reduced clearance: -1.000\nattenuation factor: 1.122"));
-    const std::vector<ke::charts::Point>& markers = form->attenuationChart->shownPoints(0);
+    const std::vector<ke::charts::Point>& markers = Chart(*form, ke::ChartId::Attenuation).shownPoints(0);
     QVERIFY(!markers.empty());
     QVERIFY(readout(ke::ChartId::Attenuation, markers[4].x, markers[4].y).contains("marker 5 of 10 (current case)"));
     int spoken = 0;
     for (const ke::ChartId id : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
-      const QRectF plot = form->chartTools->chart(id).mapping().plot();
+      const QRectF plot = ChartTools(*form).chart(id).mapping().plot();
       for (int i = 0; i <= 40; ++i) {
         for (int j = 0; j <= 40; ++j) {
           const QPointF at(plot.left() + plot.width() * i / 40.0, plot.top() + plot.height() * j / 40.0);
-          const QString text = form->chartTools->readout(id, at);
+          const QString text = ChartTools(*form).readout(id, at);
           QVERIFY2(!text.contains(kCyrillic), qPrintable(text));
           spoken += text.count(u'\n');
         }
@@ -313,7 +312,7 @@ class EnglishWindowTest : public QObject {
     open(Language::English);
     loadVariant(1);
     compute();
-    QCOMPARE(form->h0Edit->toolTip(),
+    QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h0).toolTip(),
              QStringLiteral("Exact calculation: the attenuation factor first equals 1 at a clearance of 90.398 m "
                             "(0.550·R1).\nRule of thumb 0.6·R1: a clearance of 98.590 m.\n"
                             "R1 = 164.317 m is the radius of the first Fresnel zone at the obstacle."));
@@ -342,11 +341,12 @@ class EnglishWindowTest : public QObject {
       form->SetMessageCaption(message.toStdString());
       form->SetMessageVisible(true);
     }
-    const QRect panel = form->inputPanelFrame->geometry().marginsRemoved(
-        QMargins(1, 1, 1, 1) * form->inputPanelFrame->frameWidth());
+    const QFrame& inputPanel = ke::test::Control<QFrame>(*form, ke::test::kInputPanelName);
+    const QRect panel = inputPanel.geometry().marginsRemoved(QMargins(1, 1, 1, 1) * inputPanel.frameWidth());
     QList<QWidget*> others;
-    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (child != form->inputPanelFrame) others << child;
+    // The controls: the children of the panel's parent, the window's design canvas.
+    for (QWidget* child : inputPanel.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child != &inputPanel) others << child;
     }
     for (QLabel* label : form->findChildren<QLabel*>(QRegularExpression("^Label"))) {
       const QString name = label->objectName();
@@ -379,11 +379,12 @@ class EnglishWindowTest : public QObject {
     QFETCH(Language, language);
     open(language);
     constexpr int kButtonMargin = 6;  // the least room left of and right of a caption
-    for (QPushButton* button : {form->computeButton, form->clearButton}) {
+    for (QPushButton* button : {&ComputeButton(*form), &ke::test::ClearButton(*form)}) {
       QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 2 * kButtonMargin <= button->width(),
                qPrintable(button->text()));
     }
-    for (const ke::ui::LineChart* chart : {form->longitudinalChart, form->crossSectionChart, form->attenuationChart}) {
+    for (const ke::ChartId id : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
+      const ke::ui::LineChart* chart = &Chart(*form, id);
       const ke::ui::PlacedText& title = chart->layout().title;
       const QRectF placed(title.at, title.text.size());
       QVERIFY2(QRectF(chart->rect()).contains(placed), qPrintable(chart->title()));

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <optional>
 
+#include "support/window_controls.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
@@ -53,26 +54,26 @@ int main(int argc, char* argv[]) {
   const char* mode = argc > 2 ? argv[2] : "window";
   const std::optional<ke::Language> language = ke::LanguageNamed(argc > 3 ? argv[3] : "ru");
   if (!language || !ke::ui::InstallWindowTranslation(app, *language)) return 64;
-  MainWindow form(QStringLiteral("knife-edge"));
+  MainWindow form(ke::test::kApplicationTitle);
   form.show();
-  QTimer::singleShot(500, &form, [&form, mode] {
-    form.variantSelector->stepBy(1);
-    form.computeButton->click();
+  ke::ui::LineChart& chart3 = ke::test::Chart(form, ke::ChartId::Attenuation);
+  QTimer::singleShot(500, &form, [&form, &chart3, mode] {
+    ke::test::VariantSelectorOf(form).stepBy(1);
+    ke::test::ComputeButton(form).click();
     if (std::strcmp(mode, "readout") == 0) {
       // z = 20000 m on the upper half of zone 3: bz[3] = √(300000 · 3) / 2.
       const double z = 20000.0, a1 = 50000.7499944, bz3 = std::sqrt(900000.0) / 2.0;
-      Hover(*form.longitudinalChart, QPointF(z, bz3 * std::sqrt(1.0 - (z / a1) * (z / a1))));
+      Hover(ke::test::Chart(form, ke::ChartId::LongitudinalSection), QPointF(z, bz3 * std::sqrt(1.0 - (z / a1) * (z / a1))));
     } else if (std::strcmp(mode, "comparison") == 0) {
-      ke::ui::ChartMenu& menu = form.chartTools->menu(ke::ChartId::Attenuation);
-      menu.action(ke::ui::ChartAction::ShowExactCurve)->trigger();
-      menu.action(ke::ui::ChartAction::ShowItuCurve)->trigger();
-      Hover(*form.attenuationChart, QPointF(-3.9, 0.78));
+      ke::ui::ChartToolsController& tools = ke::test::ChartTools(form);
+      tools.curveItem(ke::ui::AttenuationComparison::Curve::Exact).trigger();
+      tools.curveItem(ke::ui::AttenuationComparison::Curve::Itu).trigger();
+      Hover(chart3, QPointF(-3.9, 0.78));
     }
   });
-  QTimer::singleShot(1500, &form, [&form, mode] {
+  QTimer::singleShot(1500, &form, [&form, &chart3, mode] {
     QRect shot = form.frameGeometry();
-    if (std::strcmp(mode, "comparison") == 0)
-      shot = QRect(form.attenuationChart->mapToGlobal(QPoint(0, 0)), form.attenuationChart->size());
+    if (std::strcmp(mode, "comparison") == 0) shot = QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size());
     std::printf("ready %llu %d %d %d %d\n", static_cast<unsigned long long>(form.winId()), shot.x(), shot.y(),
                 shot.width(), shot.height());
     std::fflush(stdout);

@@ -8,7 +8,7 @@
 #include "calc/calc_error.h"
 #include "calc/geometry.h"
 #include "calc/number_text.h"
-#include "test_numbers.h"
+#include "support/test_numbers.h"
 
 namespace ke::test {
 namespace {

@@ -8,12 +8,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "../robustness/box_closer.h"
+#include "support/box_closer.h"
+#include "support/window_fixture.h"
 #include "ui/window/command_shortcuts.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
 
 using ke::ui::MainWindow;
+using ke::test::ClearButton;
+using ke::test::ComputeButton;
 
 namespace {
 
@@ -35,15 +38,10 @@ class CommandShortcutsTest : public QObject {
   std::unique_ptr<MainWindow> form;
 
   QWidget* widget(const QString& name) { return form->findChild<QWidget*>(name); }
-  QStringList inputs() const {
-    return {form->fEdit->text(), form->rEdit->text(), form->z0Edit->text(), form->hEdit->text(), form->nfEdit->text()};
-  }
-  QStringList results() const {
-    return {form->lamEdit->text(), form->kEdit->text(),  form->h0Edit->text(),
-            form->hprEdit->text(), form->vfEdit->text(), form->dbEdit->text()};
-  }
+  QStringList inputs() const { return ke::test::InputTexts(*form); }
+  QStringList results() const { return ke::test::ResultTexts(*form); }
   void loadVariant1() {
-    form->variantSelector->setText(QStringLiteral("1"));
+    ke::test::VariantSelectorOf(*form).setText(QStringLiteral("1"));
     QCOMPARE(inputs(), (QStringList{"100", "100", "10", "50", "8"}));
   }
   // The command that ran on variant 1's inputs, told by all eleven fields: Compute fills
@@ -60,21 +58,15 @@ class CommandShortcutsTest : public QObject {
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
 
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::setActiveWindow(form.get());
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  }
+  void init() { QVERIFY(ke::test::OpenActiveWindow(form)); }
   void cleanup() { form.reset(); }
 
   void tooltips() {
-    QCOMPARE(form->computeButton->toolTip(), QString::fromUtf8("Вычислить (F9, Ctrl+Enter)"));
-    QCOMPARE(form->clearButton->toolTip(), QString::fromUtf8("Очистить (Ctrl+Delete)"));
+    QCOMPARE(ComputeButton(*form).toolTip(), QString::fromUtf8("Вычислить (F9, Ctrl+Enter)"));
+    QCOMPARE(ClearButton(*form).toolTip(), QString::fromUtf8("Очистить (Ctrl+Delete)"));
     // The captions stay as designed.
-    QCOMPARE(form->computeButton->text(), QString::fromUtf8("Вычислить"));
-    QCOMPARE(form->clearButton->text(), QString::fromUtf8("Очистить"));
+    QCOMPARE(ComputeButton(*form).text(), QString::fromUtf8("Вычислить"));
+    QCOMPARE(ClearButton(*form).text(), QString::fromUtf8("Очистить"));
   }
 
   // Every key from every place of the focus order. The fields show what the command
@@ -131,7 +123,7 @@ class CommandShortcutsTest : public QObject {
     QCOMPARE(closer.boxes.size(), std::size_t{0});
     QCOMPARE(commandRun(), command);
     QCOMPARE(QApplication::focusWidget(), target);
-    QCOMPARE(form->variantSelector->text(), QStringLiteral("1"));  // no command writes it
+    QCOMPARE(ke::test::VariantSelectorOf(*form).text(), QStringLiteral("1"));  // no command writes it
   }
 
   // A key runs the button's handler through the same wrapper: an error is reported in
@@ -143,23 +135,22 @@ class CommandShortcutsTest : public QObject {
   }
   void errorsAreReportedAsAfterAClick() {
     QFETCH(QStringList, fields);
-    const QList<QLineEdit*> edits = {form->fEdit, form->rEdit, form->z0Edit, form->hEdit, form->nfEdit};
-    for (qsizetype i = 0; i < edits.size(); ++i) edits[i]->setText(fields[i]);
+    ke::test::SetInputTexts(*form, fields);
     BoxCloser closer;
     closer.arm();
-    QTest::mouseClick(form->computeButton, Qt::LeftButton);
+    QTest::mouseClick(&ComputeButton(*form), Qt::LeftButton);
     QCOMPARE(closer.boxes.size(), std::size_t{1});
     const BoxCloser::Box clicked = closer.boxes.front();
     const QStringList afterClick = results();
 
-    form->clearButton->click();
-    for (qsizetype i = 0; i < edits.size(); ++i) edits[i]->setText(fields[i]);
+    ClearButton(*form).click();
+    ke::test::SetInputTexts(*form, fields);
     // The closed box hands the activation back (the offscreen platform needs telling).
-    QApplication::setActiveWindow(form.get());
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->fEdit->setFocus();
+    QVERIFY(ke::test::MakeActive(*form));
+    QLineEdit& f = ke::test::FieldEdit(*form, ke::Field::f);
+    f.setFocus();
     closer.arm();
-    QTest::keyClick(form->fEdit, Qt::Key_F9);
+    QTest::keyClick(&f, Qt::Key_F9);
     closer.disarm();
     QCOMPARE(closer.boxes.size(), std::size_t{1});
     QCOMPARE(closer.boxes.front().title, clicked.title);

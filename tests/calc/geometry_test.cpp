@@ -7,7 +7,7 @@
 
 #include "calc/calc_error.h"
 #include "calc/x87.h"
-#include "test_numbers.h"
+#include "support/test_numbers.h"
 
 namespace ke::test {
 namespace {

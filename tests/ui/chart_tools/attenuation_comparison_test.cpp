@@ -14,6 +14,7 @@
 #include "calc/exact_attenuation.h"
 #include "calc/itu_knife_edge.h"
 #include "command/variants.h"
+#include "support/window_fixture.h"
 #include "ui/chart_tools/attenuation_comparison.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
@@ -24,9 +25,11 @@
 using ke::ui::MainWindow;
 
 using ke::ChartId;
+using Curve = ke::ui::AttenuationComparison::Curve;
 using ke::ui::AttenuationComparison;
 using ke::ui::ChartAction;
 using ke::ui::LineChart;
+using ke::test::ChartTools;
 
 namespace {
 
@@ -56,11 +59,12 @@ Shown ShownBy(const MainWindow& form) {
     shown.texts << edit->objectName() + QLatin1Char('=') + edit->text();
     shown.colours << edit->palette().color(QPalette::Base);
   }
-  shown.messageVisible = form.messageLabel->isVisible();
-  shown.message = form.messageLabel->text();
-  for (const LineChart* c : {form.longitudinalChart, form.crossSectionChart, form.attenuationChart}) {
-    const int designed = c == form.attenuationChart ? ke::kChart3SeriesCount : ke::kChart1SeriesCount;
-    for (int i = 0; i < designed; ++i) shown.designedSeries.push_back(c->shownPoints(i));
+  shown.messageVisible = ke::test::MessageLabel(form).isVisible();
+  shown.message = ke::test::MessageLabel(form).text();
+  for (const ke::ChartId id : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
+    const LineChart& c = ke::test::Chart(form, id);
+    const int designed = id == ke::ChartId::Attenuation ? ke::kChart3SeriesCount : ke::kChart1SeriesCount;
+    for (int i = 0; i < designed; ++i) shown.designedSeries.push_back(c.shownPoints(i));
   }
   return shown;
 }
@@ -73,36 +77,37 @@ class AttenuationComparisonTest : public QObject {
  private:
   std::unique_ptr<MainWindow> form;
 
-  LineChart& chart3() const { return form->chartTools->chart(ChartId::Attenuation); }
-  QAction* item(ChartAction which) const { return form->chartTools->menu(ChartId::Attenuation).action(which); }
+  LineChart& chart3() const { return ChartTools(*form).chart(ChartId::Attenuation); }
+  QAction* item(ChartAction which) const { return ChartTools(*form).menu(ChartId::Attenuation).action(which); }
+  QAction* item(Curve which) const { return &ChartTools(*form).curveItem(which); }
+  // Variant `variant` in the selector and in the inputs, then Compute.
+  static void Compute(MainWindow& window, int variant) {
+    ke::test::VariantSelectorOf(window).setText(QString::number(variant));
+    ke::LoadVariant(window, variant);
+    ke::test::ComputeButton(window).click();
+  }
   void compute(int variant) {
-    form->variantSelector->setText(QString::number(variant));
-    ke::LoadVariant(*form, variant);
-    form->computeButton->click();
+    Compute(*form, variant);
     QCoreApplication::processEvents();
   }
   QString readoutAt(double x, double y) const {
-    return form->chartTools->readout(ChartId::Attenuation, chart3().mapping().toPixel(x, y));
+    return ChartTools(*form).readout(ChartId::Attenuation, chart3().mapping().toPixel(x, y));
   }
 
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(ke::test::OpenWindow(form)); }
   void cleanup() { form.reset(); }
 
   // Off at first: a Compute builds neither curve.
   void offAtFirst() {
-    QVERIFY(item(ChartAction::ShowExactCurve)->isCheckable() && !item(ChartAction::ShowExactCurve)->isChecked());
-    QVERIFY(item(ChartAction::ShowItuCurve)->isCheckable() && !item(ChartAction::ShowItuCurve)->isChecked());
+    QVERIFY(item(Curve::Exact)->isCheckable() && !item(Curve::Exact)->isChecked());
+    QVERIFY(item(Curve::Itu)->isCheckable() && !item(Curve::Itu)->isChecked());
     compute(1);
     QVERIFY(chart3().shownPoints(kExact).empty() && chart3().shownPoints(kItu).empty());
     QVERIFY(!chart3().keyShown());
-    QCOMPARE(item(ChartAction::ShowExactCurve)->text(), QStringLiteral("Кривая точного расчёта"));
-    QCOMPARE(item(ChartAction::ShowItuCurve)->text(), QStringLiteral("Кривая ITU-R P.526"));
+    QCOMPARE(item(Curve::Exact)->text(), QStringLiteral("Кривая точного расчёта"));
+    QCOMPARE(item(Curve::Itu)->text(), QStringLiteral("Кривая ITU-R P.526"));
   }
 
   // Each item shows its curve over the curve's X points and hides it again; the key
@@ -110,7 +115,7 @@ class AttenuationComparisonTest : public QObject {
   void itemsShowAndHideTheCurves() {
     compute(1);
     const std::vector<ke::charts::Point>& curve = chart3().shownPoints(1);
-    item(ChartAction::ShowExactCurve)->trigger();
+    item(Curve::Exact)->trigger();
     QCOMPARE(chart3().shownPoints(kExact).size(), curve.size());
     for (std::size_t i = 0; i < curve.size(); ++i) {
       const ke::charts::Point& p = chart3().shownPoints(kExact)[i];
@@ -119,14 +124,14 @@ class AttenuationComparisonTest : public QObject {
       QCOMPARE(p.colour, ke::clBlue);
     }
     QCOMPARE(KeyTexts(chart3()), (QStringList{"приближение", "точный расчёт"}));
-    item(ChartAction::ShowItuCurve)->trigger();
+    item(Curve::Itu)->trigger();
     QCOMPARE(chart3().shownPoints(kItu).size(), curve.size());
     QCOMPARE(chart3().shownPoints(kItu)[7].y, ke::itu::AttenuationFactor(curve[7].x));
     QCOMPARE(KeyTexts(chart3()), (QStringList{"приближение", "точный расчёт", "ITU-R P.526"}));
-    item(ChartAction::ShowExactCurve)->trigger();
+    item(Curve::Exact)->trigger();
     QVERIFY(chart3().shownPoints(kExact).empty());
     QCOMPARE(KeyTexts(chart3()), (QStringList{"приближение", "ITU-R P.526"}));
-    item(ChartAction::ShowItuCurve)->trigger();
+    item(Curve::Itu)->trigger();
     QVERIFY(chart3().shownPoints(kItu).empty());
     QVERIFY(!chart3().keyShown());
   }
@@ -135,8 +140,8 @@ class AttenuationComparisonTest : public QObject {
   // axes, which stay; the key sits where no line is.
   void drawnApartUnderTheFixedAxes() {
     compute(1);
-    item(ChartAction::ShowExactCurve)->trigger();
-    item(ChartAction::ShowItuCurve)->trigger();
+    item(Curve::Exact)->trigger();
+    item(Curve::Itu)->trigger();
     std::set<ke::Colour> used;
     for (int i = 0; i < ke::kChart3SeriesCount; ++i)  // a segment takes the colour of its point
       for (const ke::charts::Point& p : chart3().shownPoints(i)) used.insert(p.colour);
@@ -158,14 +163,14 @@ class AttenuationComparisonTest : public QObject {
   // Kept as set over Compute and Clear, and built again from each case's curve.
   void rememberedOverTheCommands() {
     compute(1);
-    item(ChartAction::ShowExactCurve)->trigger();
+    item(Curve::Exact)->trigger();
     compute(2);
-    QVERIFY(item(ChartAction::ShowExactCurve)->isChecked());
+    QVERIFY(item(Curve::Exact)->isChecked());
     QCOMPARE(chart3().shownPoints(kExact).size(), chart3().shownPoints(1).size());
     QCOMPARE(chart3().shownPoints(kExact).back().x, chart3().shownPoints(1).back().x);
-    form->clearButton->click();
+    ke::test::ClearButton(*form).click();
     QVERIFY(chart3().shownPoints(kExact).empty());  // Clear empties the curve it is built over
-    QVERIFY(item(ChartAction::ShowExactCurve)->isChecked());
+    QVERIFY(item(Curve::Exact)->isChecked());
     compute(3);
     QCOMPARE(chart3().shownPoints(kExact).size(), std::size_t{300});
     QVERIFY(chart3().shownPoints(kItu).empty());
@@ -199,15 +204,15 @@ class AttenuationComparisonTest : public QObject {
     compute(1);
     const double y = 0.9;  // away from the markers
     QVERIFY(!readoutAt(x, y).contains(QStringLiteral("точный")));
-    item(ChartAction::ShowExactCurve)->trigger();
-    item(ChartAction::ShowItuCurve)->trigger();
+    item(Curve::Exact)->trigger();
+    item(Curve::Itu)->trigger();
     QCOMPARE(readoutAt(x, y), text);
   }
 
   // On a marker of the current case: its exact factor beside the window's results.
   void readoutOnTheCurrentCase() {
     compute(1);
-    item(ChartAction::ShowExactCurve)->trigger();
+    item(Curve::Exact)->trigger();
     const ke::charts::Point marker = chart3().shownPoints(0)[4];
     const QStringList lines = readoutAt(marker.x, marker.y).split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 7);
@@ -226,16 +231,14 @@ class AttenuationComparisonTest : public QObject {
     QFETCH(int, variant);
     compute(variant);
     const Shown without = ShownBy(*form);
-    item(ChartAction::ShowExactCurve)->trigger();
-    item(ChartAction::ShowItuCurve)->trigger();
+    item(Curve::Exact)->trigger();
+    item(Curve::Itu)->trigger();
     compute(variant);
     QCOMPARE(chart3().shownPoints(kExact).size(), std::size_t{300});
     QVERIFY(ShownBy(*form) == without);
     // And against a window that never showed them.
-    MainWindow plain(QStringLiteral("knife-edge"));
-    plain.variantSelector->setText(QString::number(variant));
-    ke::LoadVariant(plain, variant);
-    plain.computeButton->click();
+    MainWindow plain(ke::test::kApplicationTitle);
+    Compute(plain, variant);
     QVERIFY(ShownBy(plain).texts == without.texts);
     QVERIFY(ShownBy(plain).designedSeries == without.designedSeries);
   }

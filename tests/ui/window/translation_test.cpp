@@ -11,10 +11,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
+#include "support/box_closer.h"
+#include "support/window_controls.h"
 #include "ui/widgets/error_report.h"
 #include "ui/window/main_window.h"
 #include "ui/texts/qt_translations.h"
@@ -40,22 +41,19 @@ QStringList ContextMenuTexts(QLineEdit* edit) {
 // its button, then the context menu of its text.
 QStringList ErrorBoxTexts(MainWindow& form) {
   QStringList texts;
-  QTimer closer;
-  closer.setInterval(10);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    texts << box->button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
-    if (auto* view = box->findChild<QTextEdit*>(ke::ui::kReportTextViewName)) {
+  BoxCloser closer;
+  closer.look = [&](QMessageBox& box) {
+    texts << box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
+    if (auto* view = box.findChild<QTextEdit*>(ke::ui::kReportTextViewName)) {
       std::unique_ptr<QMenu> menu(view->createStandardContextMenu());
       for (const QAction* action : menu->actions())
         if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
     }
-    box->button(QMessageBox::Ok)->click();
-  });
-  closer.start();
-  form.fEdit->setText(QStringLiteral("abc"));
-  form.computeButton->click();
+  };
+  closer.arm();
+  ke::test::FieldEdit(form, ke::Field::f).setText(QStringLiteral("abc"));
+  ke::test::ComputeButton(form).click();
+  closer.disarm();
   return texts;
 }
 
@@ -68,9 +66,9 @@ class TranslationTest : public QObject {
   void russianUser() {
     QCOMPARE(QLocale().language(), QLocale::Russian);  // from the test's environment
     QVERIFY2(ke::ui::InstallQtTranslations(*qApp), "no qtbase_ru.qm (scripts/setup.sh installs qt6-translations-l10n)");
-    MainWindow form(QStringLiteral("knife-edge"));
+    MainWindow form(ke::test::kApplicationTitle);
     form.show();
-    const QStringList menu = ContextMenuTexts(form.fEdit);
+    const QStringList menu = ContextMenuTexts(&ke::test::FieldEdit(form, ke::Field::f));
     QCOMPARE(menu.size(), 7);  // undo, redo, cut, copy, paste, delete, select all
     for (const QString& text : menu) QVERIFY2(text.contains(kCyrillic), qPrintable(menu.join(", ")));
     // The button: Qt's Russian text, which keeps the Latin "OK"; the text's menu (copy,
@@ -84,9 +82,9 @@ class TranslationTest : public QObject {
 
   void englishUser() {
     QVERIFY(!ke::ui::InstallQtTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
-    MainWindow form(QStringLiteral("knife-edge"));
+    MainWindow form(ke::test::kApplicationTitle);
     form.show();
-    QCOMPARE(ContextMenuTexts(form.fEdit),
+    QCOMPARE(ContextMenuTexts(&ke::test::FieldEdit(form, ke::Field::f)),
              (QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
     QCOMPARE(ErrorBoxTexts(form), (QStringList{"OK", "Copy", "Select All"}));
   }

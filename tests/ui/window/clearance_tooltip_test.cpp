@@ -9,16 +9,20 @@
 #include <QtTest>
 #include <memory>
 
-#include "../robustness/box_closer.h"
+#include "charts/chart_catalogue.h"
 #include "command/compute_command.h"
+#include "command/recorded_view.h"
 #include "command/variants.h"
-#include "support/memory_view.h"
+#include "support/box_closer.h"
+#include "support/window_fixture.h"
 #include "ui/window/clearance_tooltip.h"
 #include "ui/window/main_window.h"
 #include "ui/chart_view/qt_colour.h"
 #include "ui/widgets/variant_selector.h"
 
 using ke::ui::MainWindow;
+using ke::test::ComputeButton;
+using ke::test::FieldEdit;
 
 namespace {
 
@@ -36,26 +40,24 @@ class ClearanceTooltipTest : public QObject {
  private:
   std::unique_ptr<MainWindow> form;
 
+  QLineEdit& h0Edit() const { return FieldEdit(*form, ke::Field::h0); }
   void loadVariant(int v) {
-    form->variantSelector->setFocus();
-    form->variantSelector->selectAll();
-    QTest::keyClicks(form->variantSelector, QString::number(v));
+    ke::ui::VariantSelector& selector = ke::test::VariantSelectorOf(*form);
+    selector.setFocus();
+    selector.selectAll();
+    QTest::keyClicks(&selector, QString::number(v));
   }
-  void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  void click(QPushButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
   void computeVariant1() {
     loadVariant(1);
-    click(form->computeButton);
-    QCOMPARE(form->h0Edit->toolTip(), kVariant1Tooltip);
+    click(ComputeButton(*form));
+    QCOMPARE(h0Edit().toolTip(), kVariant1Tooltip);
   }
 
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
 
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(ke::test::OpenWindow(form)); }
   void cleanup() { form.reset(); }
 
   void text_data() {
@@ -83,16 +85,16 @@ class ClearanceTooltipTest : public QObject {
   }
 
   void setByCompute() {
-    QVERIFY(form->h0Edit->toolTip().isEmpty());
+    QVERIFY(h0Edit().toolTip().isEmpty());
     computeVariant1();
     // Screen readers read the tooltip as the description; none is set of its own.
-    QVERIFY(form->h0Edit->accessibleDescription().isEmpty());
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->h0Edit);
+    QVERIFY(h0Edit().accessibleDescription().isEmpty());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&h0Edit());
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Description), kVariant1Tooltip);
     // No other field gains a tooltip.
     for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
-      if (edit != form->h0Edit) QVERIFY2(edit->toolTip().isEmpty(), qPrintable(edit->objectName()));
+      if (edit != &h0Edit()) QVERIFY2(edit->toolTip().isEmpty(), qPrintable(edit->objectName()));
     }
   }
 
@@ -112,19 +114,18 @@ class ClearanceTooltipTest : public QObject {
     QFETCH(bool, errorBox);
     computeVariant1();
     loadVariant(2);
-    QCOMPARE(form->h0Edit->toolTip(), kVariant1Tooltip);
+    QCOMPARE(h0Edit().toolTip(), kVariant1Tooltip);
     if (inputs.isEmpty()) {
-      click(form->clearButton);
+      click(ke::test::ClearButton(*form));
     } else {
-      const QList<QLineEdit*> fields = {form->fEdit, form->rEdit, form->z0Edit, form->hEdit, form->nfEdit};
-      for (qsizetype i = 0; i < fields.size(); ++i) fields[i]->setText(inputs[i]);
+      ke::test::SetInputTexts(*form, inputs);
       BoxCloser closer;
       closer.arm();
-      click(form->computeButton);
+      click(ComputeButton(*form));
       closer.disarm();
       QCOMPARE(closer.boxes.size(), errorBox ? std::size_t{1} : std::size_t{0});
     }
-    QVERIFY(form->h0Edit->toolTip().isEmpty());
+    QVERIFY(h0Edit().toolTip().isEmpty());
   }
 
   // Each variant through the window shows what the command alone shows in the in-memory
@@ -135,29 +136,27 @@ class ClearanceTooltipTest : public QObject {
   }
   void computeShowsWhatTheCommandShows() {
     QFETCH(int, variant);
-    ke::test::MemoryView view;
+    ke::RecordedView view;
     ke::LoadVariant(view, variant);
     ke::RunComputeCommand(view, form->decimalSeparator());
     loadVariant(variant);
-    click(form->computeButton);
-    QVERIFY(!form->h0Edit->toolTip().isEmpty());
+    click(ComputeButton(*form));
+    QVERIFY(!h0Edit().toolTip().isEmpty());
     for (int i = 0; i < ke::kFieldCount; ++i) {
       const auto field = static_cast<ke::Field>(i);
       QCOMPARE(form->FieldText(field), view.FieldText(field));
     }
-    for (QLineEdit* edit : {form->fEdit, form->rEdit, form->z0Edit, form->hEdit, form->nfEdit}) {
-      QCOMPARE(edit->palette().color(QPalette::Base), ke::ui::ToQColor(ke::clWindow));
+    for (ke::Field field : {ke::Field::f, ke::Field::r, ke::Field::z0, ke::Field::h, ke::Field::NF}) {
+      QCOMPARE(FieldEdit(*form, field).palette().color(QPalette::Base), ke::ui::ToQColor(ke::clWindow));
     }
-    QCOMPARE(form->messageLabel->isVisible(), view.MessageVisible());
+    QCOMPARE(ke::test::MessageLabel(*form).isVisible(), view.MessageVisible());
     for (ke::ChartId chart : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
-      for (int i = 0; i < view.SeriesCount(chart); ++i) {
+      for (int i = 0; i < ke::charts::ChartEntryOf(chart).seriesCount; ++i) {
         QVERIFY(form->ChartSeries(chart, i).Points() == view.ChartSeries(chart, i).Points());
       }
     }
     if (variant == 1) {
-      const QStringList results = {form->lamEdit->text(), form->kEdit->text(),  form->h0Edit->text(),
-                                   form->hprEdit->text(), form->vfEdit->text(), form->dbEdit->text()};
-      QCOMPARE(results, (QStringList{"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"}));
+      QCOMPARE(ke::test::ResultTexts(*form), (QStringList{"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"}));
     }
   }
 };

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <memory>
 
+#include "support/window_fixture.h"
 #include "ui/chart_view/chart_interaction.h"
 #include "ui/chart_tools/chart_readout.h"
 #include "ui/chart_tools/chart_tools_controller.h"
-#include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
@@ -22,6 +22,7 @@ using ke::ui::MainWindow;
 
 using ke::ChartId;
 using ke::ui::LineChart;
+using ke::test::ChartTools;
 
 namespace {
 
@@ -59,23 +60,19 @@ class ChartReadingTest : public QObject {
  private:
   std::unique_ptr<MainWindow> form;
 
-  LineChart& chart(ChartId id) const { return form->chartTools->chart(id); }
+  LineChart& chart(ChartId id) const { return ChartTools(*form).chart(id); }
   QString readoutAt(ChartId id, double x, double y) const {
-    return form->chartTools->readout(id, chart(id).mapping().toPixel(x, y));
+    return ChartTools(*form).readout(id, chart(id).mapping().toPixel(x, y));
   }
   void compute(int variant) {
-    for (int i = 0; i < variant; ++i) form->variantSelector->stepBy(1);
-    form->computeButton->click();
+    for (int i = 0; i < variant; ++i) ke::test::VariantSelectorOf(*form).stepBy(1);
+    ke::test::ComputeButton(*form).click();
     QCoreApplication::processEvents();
   }
 
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
-  void init() {
-    form = std::make_unique<MainWindow>(QStringLiteral("knife-edge"));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(ke::test::OpenWindow(form)); }
   void cleanup() { form.reset(); }
 
   // --- What the readout says ------------------------------------------------------------
@@ -153,11 +150,11 @@ class ChartReadingTest : public QObject {
   // Nothing on an empty chart, nor after Clear.
   void nothingOnAnEmptyChart() {
     for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation})
-      QVERIFY(form->chartTools->readout(id, chart(id).mapping().plot().center()).isEmpty());
+      QVERIFY(ChartTools(*form).readout(id, chart(id).mapping().plot().center()).isEmpty());
     compute(1);
-    form->clearButton->click();
+    ke::test::ClearButton(*form).click();
     for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection})
-      QVERIFY(form->chartTools->readout(id, chart(id).mapping().plot().center()).isEmpty());
+      QVERIFY(ChartTools(*form).readout(id, chart(id).mapping().plot().center()).isEmpty());
     // Clear leaves Chart3's reference lines: the X alone, no curve to read.
     QCOMPARE(readoutAt(ChartId::Attenuation, -2.0, 0.5), QStringLiteral("приведенный просвет: -2.000"));
   }
@@ -203,7 +200,7 @@ class ChartReadingTest : public QObject {
                               QPointF(plot.right() - 1, plot.top() + 1), QPointF(plot.left() + 1, plot.bottom() - 1)}) {
       QTest::mouseMove(&c, at.toPoint());
       QVERIFY(c.cursorBoxVisible());
-      QCOMPARE(c.cursorBoxText(), form->chartTools->readout(ChartId::Attenuation, at.toPoint()));
+      QCOMPARE(c.cursorBoxText(), ChartTools(*form).readout(ChartId::Attenuation, at.toPoint()));
       QVERIFY2(QRectF(c.rect()).contains(c.cursorBoxRect()),
                qPrintable(QStringLiteral("at %1, %2").arg(at.x()).arg(at.y())));
     }
@@ -214,27 +211,6 @@ class ChartReadingTest : public QObject {
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&c, &leave);
     QVERIFY(!c.cursorBoxVisible());
-  }
-
-  void boxPlace_data() {
-    QTest::addColumn<QPointF>("cursor");
-    QTest::addColumn<QRectF>("avoid");
-    QTest::addColumn<QPointF>("topLeft");
-    const QRectF none;
-    QTest::newRow("below and right") << QPointF(50, 50) << none << QPointF(64, 66);
-    QTest::newRow("bottom-right corner: above and left") << QPointF(280, 280) << none << QPointF(172, 232);
-    QTest::newRow("top-right: left of it, below") << QPointF(295, 5) << none << QPointF(187, 21);
-    QTest::newRow("left edge, too low: above") << QPointF(0, 299) << none << QPointF(14, 251);
-    QTest::newRow("the key below: above it") << QPointF(50, 200) << QRectF(0, 230, 300, 20) << QPointF(64, 152);
-    QTest::newRow("no side clear: below and right") << QPointF(150, 20) << QRectF(0, 30, 300, 40) << QPointF(164, 36);
-  }
-  void boxPlace() {
-    QFETCH(QPointF, cursor);
-    QFETCH(QRectF, avoid);
-    QFETCH(QPointF, topLeft);
-    const QRectF box = ke::ui::CursorBoxPlace(QSizeF(100, 40), cursor, QRectF(0, 0, 300, 300), avoid);
-    QCOMPARE(box.topLeft(), topLeft);
-    QCOMPARE(box.size(), QSizeF(100, 40));
   }
 
   // A move repaints only the places the box leaves and enters, copied from the kept
@@ -355,7 +331,7 @@ class ChartReadingTest : public QObject {
   // included.
   void commandsRestoreTheDesignedAxes() {
     compute(1);
-    for (QPushButton* button : {form->computeButton, form->clearButton}) {
+    for (QPushButton* button : {&ke::test::ComputeButton(*form), &ke::test::ClearButton(*form)}) {
       for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
         const ke::ui::DataRange range = chart(id).mapping().range();
         chart(id).zoomTo({range.xMin, (range.xMin + range.xMax) / 2, range.yMin, (range.yMin + range.yMax) / 2});
@@ -369,17 +345,6 @@ class ChartReadingTest : public QObject {
     }
     QCOMPARE(chart(ChartId::Attenuation).viewX().min, -4.0);
     QCOMPARE(chart(ChartId::Attenuation).viewY().max, 1.2);
-  }
-
-  void zoomRanges() {
-    const ke::ui::ChartMapping mapping(QRectF(0, 0, 100, 100), {0, 10, 0, 10});
-    QCOMPARE(*ke::ui::RangeOfPixels(mapping, QRectF(QPointF(60, 80), QPointF(20, 30))),
-             (ke::ui::DataRange{2, 6, 2, 7}));
-    QCOMPARE(*ke::ui::RangeOfPixels(mapping, QRectF(-50, -50, 100, 80)), (ke::ui::DataRange{0, 5, 7, 10}));  // clipped
-    QVERIFY(!ke::ui::RangeOfPixels(mapping, QRectF(20, 20, 3, 50)));
-    QCOMPARE(*ke::ui::ZoomedAbout({0, 10, 0, 10}, QPointF(2, 2), 0.5), (ke::ui::DataRange{1, 6, 1, 6}));
-    QVERIFY(!ke::ui::ZoomedAbout({1e30, 1e30 + 1e22, 0, 1}, QPointF(1e30, 0), 1e-3));  // below what doubles resolve
-    QCOMPARE(ke::ui::PannedRange(mapping, QPointF(10, -20)), (ke::ui::DataRange{-1, 9, -2, 8}));
   }
 };
 

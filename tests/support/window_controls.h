@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The window's controls as the tests, the benchmarks and the screenshot driver reach
+// them: by their design names (window_design.h), which are their objectNames, never
+// through the window's members; and the chart tools' controller, the one object of its
+// class under the window. A control that is missing ends the program with its name and
+// class: every later step would only fail more obscurely.
+//
+// The names are written out here rather than read from the design tables, so that a
+// design that named a control wrongly fails the tests instead of steering them.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+#include "command/compute_view.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
+
+namespace ke::test {
+
+// The caption of the window's error report, as the program gives it.
+inline const QString kApplicationTitle = QStringLiteral("knife-edge");
+
+// The eleven fields in the order of Field: the five inputs, then the six results.
+inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
+    "textf", "textr", "textz0", "texth", "textNF", "textlam", "textk", "texth0", "texthpr", "textVf", "textdb"};
+inline constexpr int kInputFieldCount = 5;
+
+inline constexpr char kComputeButtonName[] = "Button1";
+inline constexpr char kClearButtonName[] = "Button2";
+inline constexpr char kVariantSelectorName[] = "SpinEdit1";
+inline constexpr char kMessageLabelName[] = "Label17";
+inline constexpr char kInputPanelName[] = "Bevel1";
+inline constexpr char kGeometryPictureName[] = "Image1";
+// Chart1, Chart2 and Chart3 in the order of ChartId.
+inline constexpr std::array<const char*, 3> kChartNames = {"Chart1", "Chart2", "Chart3"};
+
+// The control of `window` named `name`.
+template <typename T = QWidget>
+T& Control(const QWidget& window, const char* name) {
+  T* control = window.findChild<T*>(QLatin1String(name));
+  if (control == nullptr) {
+    qFatal("no %s named %s in %s", T::staticMetaObject.className(), name, qPrintable(window.objectName()));
+  }
+  return *control;
+}
+template <typename T = QWidget>
+T& Control(const QWidget& window, const QString& name) {
+  return Control<T>(window, qPrintable(name));
+}
+
+inline const char* FieldName(Field field) { return kFieldNames.at(static_cast<std::size_t>(field)); }
+inline QLineEdit& FieldEdit(const QWidget& window, Field field) { return Control<QLineEdit>(window, FieldName(field)); }
+
+inline QPushButton& ComputeButton(const QWidget& window) { return Control<QPushButton>(window, kComputeButtonName); }
+inline QPushButton& ClearButton(const QWidget& window) { return Control<QPushButton>(window, kClearButtonName); }
+inline ui::VariantSelector& VariantSelectorOf(const QWidget& window) {
+  return Control<ui::VariantSelector>(window, kVariantSelectorName);
+}
+inline QLabel& MessageLabel(const QWidget& window) { return Control<QLabel>(window, kMessageLabelName); }
+inline ui::LineChart& Chart(const QWidget& window, ChartId chart) {
+  return Control<ui::LineChart>(window, kChartNames.at(static_cast<std::size_t>(chart)));
+}
+
+// The tools on the window's charts: readouts, menus, zoom and the extra curves.
+inline ui::ChartToolsController& ChartTools(const ui::MainWindow& window) {
+  auto* tools = window.findChild<ui::ChartToolsController*>();
+  if (tools == nullptr) qFatal("no ChartToolsController in %s", qPrintable(window.objectName()));
+  return *tools;
+}
+
+// Writes `texts` into the inputs, textf first; fewer than five leave the rest as they are.
+inline void SetInputTexts(const QWidget& window, const QStringList& texts) {
+  for (qsizetype i = 0; i < texts.size() && i < kInputFieldCount; ++i) {
+    FieldEdit(window, static_cast<Field>(i)).setText(texts[i]);
+  }
+}
+
+// The texts of the fields from `first` on, `count` of them, in the order of Field.
+inline QStringList FieldTexts(const QWidget& window, Field first = Field::f, int count = kFieldCount) {
+  QStringList texts;
+  for (int i = static_cast<int>(first); i < static_cast<int>(first) + count; ++i)
+    texts << FieldEdit(window, static_cast<Field>(i)).text();
+  return texts;
+}
+inline QStringList InputTexts(const QWidget& window) { return FieldTexts(window, Field::f, kInputFieldCount); }
+inline QStringList ResultTexts(const QWidget& window) {
+  return FieldTexts(window, Field::lam, kFieldCount - kInputFieldCount);
+}
+
+}  // namespace ke::test

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+// The window on screens of every size: the designed window where the screen holds it,
+// scaled down to fit where it does not (scrolling below the smallest scale), and made
+// larger, the charts growing with it. The same program runs on a 1280 × 1024 screen, on
+// one of 1024 × 600, at a scale factor of 2 and on a screen too small for any scale (the
+// test's environment chooses).
+//
+// Also: what the screen shows of a chart is its reference drawing (paintChart on an image
+// of the same scale) bit for bit, for the ten variants at the scales 1, 1.5 and 2.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+#include "support/window_fixture.h"
+#include "ui/chart_view/chart_export.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_design.h"
+#include "ui/window/window_layout.h"
+
+using ke::ChartId;
+using ke::ui::MainWindow;
+namespace design = ke::ui::design;
+
+namespace {
+
+QRect ToQRect(const design::Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// Every control the design places: fields, buttons, the selector, panel, picture, charts.
+QList<QWidget*> DesignedControls(const QWidget& window) {
+  QList<QWidget*> controls;
+  for (const char* name : ke::test::kFieldNames) controls << &ke::test::Control<QWidget>(window, name);
+  for (const char* name : {"Button1", "Button2", "SpinEdit1", "Bevel1", "Image1"})
+    controls << &ke::test::Control<QWidget>(window, name);
+  for (const char* name : ke::test::kChartNames) controls << &ke::test::Control<QWidget>(window, name);
+  return controls;
+}
+
+// The rectangle of `widget` in the window's coordinates.
+QRect InWindow(const QWidget& window, const QWidget& widget) {
+  return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+}
+
+bool ScreenHoldsTheDesign(const QScreen& screen) {
+  return screen.availableGeometry().width() >= design::kFormOuterWidth &&
+         screen.availableGeometry().height() >= design::kFormOuterHeight;
+}
+
+}  // namespace
+
+class WindowFitTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> form;
+  QScrollArea* scroller() const { return form->findChild<QScrollArea*>(); }
+
+ private slots:
+  void init() { QVERIFY(ke::test::OpenWindow(form)); }
+  void cleanup() { form.reset(); }
+
+  // The window lies on the screen with everything it shows; on a screen that holds it, it
+  // is the design: 900 × 700 outside (here without a frame), every control in its place.
+  void theWholeWindowOnTheScreen() {
+    const QScreen& screen = *form->screen();
+    QVERIFY2(screen.availableGeometry().contains(form->frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(form->frameGeometry().width()).arg(form->frameGeometry().height())));
+    const bool scrolls = !QRect(QPoint(), scroller()->viewport()->size()).contains(scroller()->widget()->rect());
+    if (!scrolls) {
+      for (QWidget* control : DesignedControls(*form))
+        QVERIFY2(form->rect().contains(InWindow(*form, *control)), qPrintable(control->objectName()));
+    }
+    if (ScreenHoldsTheDesign(screen)) {
+      QCOMPARE(form->frameGeometry().size(), QSize(design::kFormOuterWidth, design::kFormOuterHeight));
+      for (const design::FieldDesign& row : design::kFields)
+        QCOMPARE(ke::test::Control<QWidget>(*form, row.name.data()).geometry(), ToQRect(row.rect));
+      for (const design::ChartDesign& row : design::kCharts)
+        QCOMPARE(ke::test::Control<QWidget>(*form, row.name.data()).geometry(), ToQRect(row.rect));
+      QCOMPARE(ke::test::MessageLabel(*form).font().pixelSize(), design::kWindowFontPixels);
+    }
+  }
+
+  // Scaled to fit, the design keeps its proportions: fonts, places and sizes together.
+  void scaledWhereTheScreenIsSmaller() {
+    const QScreen& screen = *form->screen();
+    if (ScreenHoldsTheDesign(screen)) QSKIP("the screen holds the designed window");
+    // The scale the available area allows the designed client (the outer size less the frame).
+    const QMargins frame(form->geometry().left() - form->frameGeometry().left(),
+                         form->geometry().top() - form->frameGeometry().top(),
+                         form->frameGeometry().right() - form->geometry().right(),
+                         form->frameGeometry().bottom() - form->geometry().bottom());
+    const QSize designedClient = QSize(design::kFormOuterWidth, design::kFormOuterHeight).shrunkBy(frame);
+    const double scale = ke::ui::FitScale(designedClient, screen.availableGeometry().size().shrunkBy(frame)).scale;
+    QVERIFY2(scale < 1.0, qPrintable(QString::number(scale)));
+    for (const design::FieldDesign& row : design::kFields)
+      QCOMPARE(ke::test::Control<QWidget>(*form, row.name.data()).geometry(), ke::ui::ScaledRect(row.rect, scale));
+    for (const design::ChartDesign& row : design::kCharts)
+      QCOMPARE(ke::test::Control<QWidget>(*form, row.name.data()).geometry(), ke::ui::ChartRect(row.id, {scale, QSize(0, 0)}));
+    QCOMPARE(form->font().pixelSize(), ke::ui::ScaledPixels(design::kWindowFontPixels, scale));
+    QVERIFY(ke::test::Chart(*form, ChartId::Attenuation).contentScale() < 1.0);
+    // The smallest the window is made is the scaled design (or, where it scrolls, the screen).
+    QVERIFY(form->minimumSize().width() <= screen.availableGeometry().width());
+    QVERIFY(form->minimumSize().height() <= screen.availableGeometry().height());
+    // Every label still fits beside the controls it captions.
+    const QRect panel = ke::test::Control<QWidget>(*form, "Bevel1").geometry();
+    for (const char* name : ke::test::kFieldNames)
+      QVERIFY2(panel.contains(ke::test::Control<QWidget>(*form, name).geometry()), name);
+  }
+
+  // Below the smallest scale the window scrolls, and everything can be reached.
+  void scrollsBelowTheSmallestScale() {
+    const QScreen& screen = *form->screen();
+    const QSize smallest = ke::ui::ScaledSize(QSize(design::kFormOuterWidth, design::kFormOuterHeight), ke::ui::kMinimumScale);
+    if (screen.availableGeometry().width() >= smallest.width() && screen.availableGeometry().height() >= smallest.height())
+      QSKIP("the screen holds the window at a scale it allows");
+    QVERIFY(scroller()->horizontalScrollBar()->maximum() > 0 || scroller()->verticalScrollBar()->maximum() > 0);
+    QWidget& chart3 = ke::test::Chart(*form, ChartId::Attenuation);
+    scroller()->ensureWidgetVisible(&chart3, 0, 0);
+    QVERIFY(form->rect().intersects(InWindow(*form, chart3)));
+  }
+
+  // Made larger, the panel stays as designed and the charts share the extra room; the
+  // window is never made smaller than the design.
+  void chartsGrowWithTheWindow() {
+    const QScreen& screen = *form->screen();
+    if (!ScreenHoldsTheDesign(screen)) QSKIP("the screen is smaller than the design");
+    const QSize designed = form->size();
+    QCOMPARE(form->minimumSize(), designed);
+    form->resize(1240, 960);
+    QCOMPARE(form->size(), QSize(1240, 960));
+    const ke::ui::WindowScale layout{1.0, form->size() - designed};
+    for (const design::ChartDesign& row : design::kCharts)
+      QCOMPARE(ke::test::Control<QWidget>(*form, row.name.data()).geometry(), ke::ui::ChartRect(row.id, layout));
+    QVERIFY(ke::test::Chart(*form, ChartId::LongitudinalSection).width() > 608 + 300);
+    for (const design::FieldDesign& row : design::kFields)
+      QCOMPARE(ke::test::Control<QWidget>(*form, row.name.data()).geometry(), ToQRect(row.rect));
+    QCOMPARE(ke::test::Control<QWidget>(*form, "Bevel1").geometry(), ToQRect(design::kBevelRect));
+    // The footer stays under the charts, the heading above them.
+    const QWidget& footer = ke::test::Control<QWidget>(*form, "Label15");
+    QVERIFY(footer.y() > ke::test::Chart(*form, ChartId::Attenuation).geometry().bottom());
+    QVERIFY(form->rect().contains(footer.geometry()));
+    // Designed fonts and pens.
+    QCOMPARE(ke::test::MessageLabel(*form).font().pixelSize(), design::kWindowFontPixels);
+    QCOMPARE(ke::test::Chart(*form, ChartId::LongitudinalSection).contentScale(), 1.0);
+    // What the chart saves and reads follows its size.
+    ke::test::VariantSelectorOf(*form).stepBy(1);
+    ke::test::ComputeButton(*form).click();
+    const ke::ui::LineChart& chart1 = ke::test::Chart(*form, ChartId::LongitudinalSection);
+    QCOMPARE(ke::ui::ChartImage(chart1).size(), chart1.size());
+    QVERIFY(chart1.mapping().plot().width() > 608);
+    // And smaller than the design it does not go.
+    form->resize(400, 300);
+    QCOMPARE(form->size(), designed);
+    for (const design::ChartDesign& row : design::kCharts)
+      QCOMPARE(ke::test::Control<QWidget>(*form, row.name.data()).geometry(), ToQRect(row.rect));
+  }
+
+  // Maximised, the charts take the screen.
+  void maximised() {
+    form->showMaximized();
+    QTRY_VERIFY(form->isMaximized());
+    QTRY_VERIFY(form->width() > 900 || !ScreenHoldsTheDesign(*form->screen()));
+    const QWidget& chart1 = ke::test::Chart(*form, ChartId::LongitudinalSection);
+    const QWidget& chart3 = ke::test::Chart(*form, ChartId::Attenuation);
+    QVERIFY(form->rect().contains(InWindow(*form, chart3)) || scroller()->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(chart1.geometry().right(), chart3.geometry().right());
+  }
+
+  // The screen's picture of each chart is its reference drawing, bit for bit, at the
+  // scales 1, 1.5 and 2 (at a scale above 1 the series are drawn in strips on threads).
+  void pictureIsTheReferenceDrawing_data() {
+    QTest::addColumn<int>("variant");
+    for (int v = 1; v <= 10; ++v) QTest::newRow(qPrintable(QStringLiteral("variant %1").arg(v))) << v;
+  }
+  void pictureIsTheReferenceDrawing() {
+    QFETCH(int, variant);
+    ke::test::VariantSelectorOf(*form).setValue(variant);
+    ke::test::ComputeButton(*form).click();
+    for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
+      const ke::ui::LineChart& chart = ke::test::Chart(*form, id);
+      for (const qreal scale : {1.0, 1.5, 2.0}) {
+        const QImage reference = ke::ui::ChartImage(chart, scale);
+        const QImage shown = chart.picture(scale);
+        QCOMPARE(shown.size(), reference.size());
+        QVERIFY2(shown == reference,
+                 qPrintable(QStringLiteral("%1 at scale %2").arg(chart.objectName()).arg(scale)));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(WindowFitTest)
+#include "window_fit_test.moc"
