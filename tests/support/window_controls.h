@@ -10,6 +10,7 @@
 // The names are written out here rather than read from the design tables, so that a
 // design that named a control wrongly fails the tests instead of steering them.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +92,26 @@ inline QStringList FieldTexts(const QWidget& window, Field first = Field::f, int
   return texts;
 }
 inline QStringList InputTexts(const QWidget& window) { return FieldTexts(window, Field::f, kInputFieldCount); }
+
+// Every control the design places: the fields, the buttons, the selector, the panel, the
+// picture and the charts.
+inline QList<QWidget*> DesignedControls(const QWidget& window) {
+  QList<QWidget*> controls;
+  for (const char* name : kFieldNames) controls << &Control<QWidget>(window, name);
+  for (const char* name : {kComputeButtonName, kClearButtonName, kVariantSelectorName, kInputPanelName,
+                           kGeometryPictureName})
+    controls << &Control<QWidget>(window, name);
+  for (const char* name : kChartNames) controls << &Control<QWidget>(window, name);
+  return controls;
+}
+
+// The selector stepped up `variant` times from where it is, and Compute clicked; the
+// event loop then hands the charts their points.
+inline void ComputeVariant(const QWidget& window, int variant) {
+  for (int i = 0; i < variant; ++i) VariantSelectorOf(window).stepBy(1);
+  ComputeButton(window).click();
+  QCoreApplication::processEvents();
+}
 inline QStringList ResultTexts(const QWidget& window) {
   return FieldTexts(window, Field::lam, kFieldCount - kInputFieldCount);
 }

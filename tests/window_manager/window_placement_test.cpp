@@ -64,15 +64,6 @@ QString Shown(const QRect& r) { return QStringLiteral("%1 x %2 at (%3, %4)").arg
 
 }  // namespace
 
-// The designed controls: fields, buttons, the selector, the panel, the picture, the charts.
-QList<QWidget*> DesignedControls(const QWidget& window) {
-  QList<QWidget*> controls;
-  for (const char* name : ke::test::kFieldNames) controls << &ke::test::Control<QWidget>(window, name);
-  for (const char* name : {"Button1", "Button2", "SpinEdit1", "Bevel1", "Image1"})
-    controls << &ke::test::Control<QWidget>(window, name);
-  for (const char* name : ke::test::kChartNames) controls << &ke::test::Control<QWidget>(window, name);
-  return controls;
-}
 
 class WindowPlacementTest : public QObject {
   Q_OBJECT
@@ -138,7 +129,7 @@ class WindowPlacementTest : public QObject {
       QVERIFY2(Near(outer, expectedOuter(), slack), qPrintable(Shown(outer)));
     }
     const QRect client(form->mapToGlobal(QPoint(0, 0)), form->size());
-    for (QWidget* control : DesignedControls(*form)) {
+    for (QWidget* control : ke::test::DesignedControls(*form)) {
       const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
       QVERIFY2(client.contains(place), qPrintable(control->objectName() + " leaves the window"));
       QVERIFY2(form->screen()->geometry().contains(place), qPrintable(control->objectName() + " leaves the screen"));
@@ -156,7 +147,7 @@ class WindowPlacementTest : public QObject {
     QTRY_VERIFY(ke::test::Chart(*form, ke::ChartId::LongitudinalSection).width() > 608);
     QCOMPARE(ke::test::Control<QWidget>(*form, "textf").geometry(), QRect(153, 104, 60, 21));
     const QRect client(form->mapToGlobal(QPoint(0, 0)), form->size());
-    for (QWidget* control : DesignedControls(*form))
+    for (QWidget* control : ke::test::DesignedControls(*form))
       QVERIFY2(client.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())), qPrintable(control->objectName()));
   }
 

@@ -64,11 +64,7 @@ class ChartReadingTest : public QObject {
   QString readoutAt(ChartId id, double x, double y) const {
     return ChartTools(*form).readout(id, chart(id).mapping().toPixel(x, y));
   }
-  void compute(int variant) {
-    for (int i = 0; i < variant; ++i) ke::test::VariantSelectorOf(*form).stepBy(1);
-    ke::test::ComputeButton(*form).click();
-    QCoreApplication::processEvents();
-  }
+  void compute(int variant) { ke::test::ComputeVariant(*form, variant); }
 
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }

@@ -12,6 +12,7 @@
 #include "ui/chart_view/chart_key.h"
 #include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/line_chart.h"
+#include "support/chart_points.h"
 
 using ke::test::Painted;
 using ke::test::Rendered;
@@ -25,12 +26,7 @@ QStringList Labels(const ke::ui::AxisScale& scale) {
   return labels;
 }
 
-// The points the runs of series `index` draw (a point shared by two runs counts twice).
-std::size_t ShownPoints(const LineChart* chart, int index) {
-  std::size_t count = 0;
-  for (const ke::ui::ColourRun& run : chart->seriesRuns(index)) count += run.last - run.first + 1;
-  return count;
-}
+using ke::test::ShownPoints;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 

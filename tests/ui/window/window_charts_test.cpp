@@ -76,11 +76,7 @@ class WindowChartsTest : public QObject {
   std::unique_ptr<MainWindow> form;
 
   LineChart* chart(int n) const { return &ke::test::Chart(*form, static_cast<ke::ChartId>(n - 1)); }
-  void compute(int variant) {
-    for (int i = 0; i < variant; ++i) ke::test::VariantSelectorOf(*form).stepBy(1);
-    ke::test::ComputeButton(*form).click();
-    QCoreApplication::processEvents();
-  }
+  void compute(int variant) { ke::test::ComputeVariant(*form, variant); }
 
  private slots:
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }

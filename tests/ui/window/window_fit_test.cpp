@@ -31,15 +31,6 @@ namespace {
 
 QRect ToQRect(const design::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
-// Every control the design places: fields, buttons, the selector, panel, picture, charts.
-QList<QWidget*> DesignedControls(const QWidget& window) {
-  QList<QWidget*> controls;
-  for (const char* name : ke::test::kFieldNames) controls << &ke::test::Control<QWidget>(window, name);
-  for (const char* name : {"Button1", "Button2", "SpinEdit1", "Bevel1", "Image1"})
-    controls << &ke::test::Control<QWidget>(window, name);
-  for (const char* name : ke::test::kChartNames) controls << &ke::test::Control<QWidget>(window, name);
-  return controls;
-}
 
 // The rectangle of `widget` in the window's coordinates.
 QRect InWindow(const QWidget& window, const QWidget& widget) {
@@ -72,7 +63,7 @@ class WindowFitTest : public QObject {
              qPrintable(QStringLiteral("%1 x %2").arg(form->frameGeometry().width()).arg(form->frameGeometry().height())));
     const bool scrolls = !QRect(QPoint(), scroller()->viewport()->size()).contains(scroller()->widget()->rect());
     if (!scrolls) {
-      for (QWidget* control : DesignedControls(*form))
+      for (QWidget* control : ke::test::DesignedControls(*form))
         QVERIFY2(form->rect().contains(InWindow(*form, *control)), qPrintable(control->objectName()));
     }
     if (ScreenHoldsTheDesign(screen)) {

@@ -24,6 +24,7 @@
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
 #include "ui/window/window_placement.h"
+#include "support/chart_points.h"
 
 using ke::ui::MainWindow;
 
@@ -44,12 +45,7 @@ QStringList TickLabels(const LineChart* chart, Qt::Orientation orientation) {
   return labels;
 }
 
-// The points the runs of series `index` draw (a point shared by two runs counts twice).
-std::size_t ShownPoints(const LineChart* chart, int index) {
-  std::size_t count = 0;
-  for (const ke::ui::ColourRun& run : chart->seriesRuns(index)) count += run.last - run.first + 1;
-  return count;
-}
+using ke::test::ShownPoints;
 
 }  // namespace
 
