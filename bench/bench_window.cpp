@@ -3,9 +3,12 @@
 //
 //   knife_bench_window [benchmark options]
 //       one whole Compute click through the real window (variants 1 and 2 in turn), with
-//       the repaint of the three charts into an offscreen image, and with the charts'
-//       layout alone; the three charts' repaint at a scale factor of 2; and Chart3's
-//       repaint with and without antialiasing (its reference lines are dashed).
+//       the repaint of the three charts into an offscreen image (at scale factors 1 and
+//       2), and with the charts' layout alone; the click in the window maximised on a
+//       1920 × 1080 screen, painted as the screen shows it; the three charts' repaint at a
+//       scale factor of 2 with nothing changed (an expose: the kept pictures, drawn
+//       onto the image); and Chart3's repaint with and without antialiasing (its
+//       reference lines are dashed).
 //   knife_bench_window --first-paint START_NS
 //       START_NS: the wall clock (date +%s%N) just before the process was started. Prints
 //       the time from then to the first painted window, then the peak resident memory
@@ -28,6 +31,7 @@
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
 
+using ke::ChartId;
 using ke::ui::MainWindow;
 
 namespace {
@@ -68,8 +72,47 @@ void BM_ComputeClickAndLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeClickAndLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
-// The three charts of variant 1 painted again, as on a screen with twice as many pixels
-// per logical pixel: every pen is then wider than one device pixel.
+// The clicks of BM_ComputeClickAndRepaint on a screen with twice as many pixels per
+// logical pixel: every pen is then wider than one device pixel, and every chart is drawn
+// anew after each click.
+void BM_ComputeClickAndRepaintAtScale2(benchmark::State& state) {
+  const auto form = ke::bench::UnshownWindow(1);
+  const auto charts = ke::bench::Charts(*form);
+  QImage image(charts[0]->size() * 2, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(2.0);
+  int step = 1;
+  for (auto _ : state) {
+    ke::bench::ClickWithTheOtherVariant(state, *form, step);
+    RepaintCharts(charts, image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_ComputeClickAndRepaintAtScale2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// The clicks in the window maximised on a 1920 × 1080 screen, the charts grown to fill it,
+// laid out and painted by the event loop as on screen.
+void BM_ComputeClickMaximised(benchmark::State& state) {
+  auto form = std::make_unique<MainWindow>(ke::test::kApplicationTitle);
+  form->showMaximized();
+  for (int i = 0; i < 50 && form->width() < 1900; ++i) QCoreApplication::processEvents();
+  ke::test::VariantSelectorOf(*form).stepBy(1);
+  QCoreApplication::processEvents();
+  int step = 1;
+  for (auto _ : state) {
+    ke::bench::ClickWithTheOtherVariant(state, *form, step);
+    form->repaint();  // the whole window, as the event loop paints it after the click
+  }
+  state.SetLabel(QStringLiteral("%1 x %2, Chart1 %3 x %4")
+                     .arg(form->width())
+                     .arg(form->height())
+                     .arg(ke::test::Chart(*form, ChartId::LongitudinalSection).width())
+                     .arg(ke::test::Chart(*form, ChartId::LongitudinalSection).height())
+                     .toStdString());
+}
+BENCHMARK(BM_ComputeClickMaximised)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// The three charts of variant 1 painted again with nothing changed, as on a screen with
+// twice as many pixels per logical pixel: what an expose costs.
 void BM_ChartsRepaintAtScale2(benchmark::State& state) {
   const auto form = ke::bench::UnshownWindow(1);
   ke::test::ComputeButton(*form).click();

@@ -60,8 +60,12 @@ inline void ClickWithTheOtherVariant(benchmark::State& state, MainWindow& form, 
 }
 
 // Runs the registered benchmarks on the offscreen platform unless another one is asked for.
+// KNIFE_BENCH_SCREEN_CONFIG names the offscreen screen's configuration (bench/CMakeLists.txt).
 inline int RunWindowBenchmarks(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A 1920 × 1080 screen: an unshown window is the design whatever the screen, and a
+  // maximised one fills a common laptop's.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KNIFE_BENCH_SCREEN_CONFIG);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
