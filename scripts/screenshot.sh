@@ -5,6 +5,9 @@
 #   docs/chart-readout.png        the window, the mouse on Chart1's third ellipse
 #   docs/chart3-comparison.png    Chart3 with its exact and ITU-R curves and their readout
 #   docs/screenshot-en.png        the window in English (--language en)
+#   docs/screenshot-maximised.png the window maximised on a 1920 × 1080 screen, under openbox
+#   docs/screenshot-150.png       the window on a 1920 × 1080 screen at 150 % (1280 × 720
+#                                 logical pixels), scaled to fit, under openbox
 # Usage: scripts/screenshot.sh [build-dir]
 set -eu
 cd "$(dirname "$0")/.."
@@ -15,12 +18,21 @@ if [ ! -x "$driver" ]; then
 fi
 mkdir -p docs
 
+# shoot MODE OUT [LANGUAGE [SCREEN [SCALE [WM]]]]: the driver on a virtual X server of
+# SCREEN (1280x800), at the scale factor SCALE (1), under the window manager WM (none).
 shoot() {
-  mode=$1; out=$2; language=${3:-ru}
-  xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" sh -c '
-  driver=$1; out=$2; mode=$3; language=$4
+  mode=$1; out=$2; language=${3:-ru}; screen=${4:-1280x800}; scale=${5:-1}; wm=${6:-}
+  xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" sh -c '
+  driver=$1; out=$2; mode=$3; language=$4; scale=$5; wm=$6
+  if [ -n "$wm" ]; then
+    HOME=$(mktemp -d) "$wm" >/dev/null 2>&1 &
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+      tries=$((tries + 1)); [ $tries -gt 100 ] && break; sleep 0.1
+    done
+  fi
   log=$(mktemp)
-  QT_QPA_PLATFORM=xcb "$driver" 20 "$mode" "$language" >"$log" 2>/dev/null &
+  QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$driver" 20 "$mode" "$language" >"$log" 2>/dev/null &
   pid=$!
   tries=0
   until grep -q "^ready" "$log"; do
@@ -33,7 +45,7 @@ shoot() {
   kill $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
   rm -f "$log"
-' screenshot "$driver" "$out" "$mode" "$language"
+' screenshot "$driver" "$out" "$mode" "$language" "$scale" "$wm"
   echo "screenshot: wrote $out"
 }
 
@@ -41,3 +53,5 @@ shoot window docs/screenshot.png
 shoot readout docs/chart-readout.png
 shoot comparison docs/chart3-comparison.png
 shoot window docs/screenshot-en.png en
+shoot maximised docs/screenshot-maximised.png ru 1920x1080 1 openbox
+shoot window docs/screenshot-150.png ru 1920x1080 1.5 openbox

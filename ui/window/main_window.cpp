@@ -242,7 +242,9 @@ void MainWindow::layOutControls() {
   const QSize client = scroller_->size();
   const WindowScale layout{scale_, QSize(std::max(0, client.width() - scaledClient_.width()),
                                          std::max(0, client.height() - scaledClient_.height()))};
-  canvas_->resize(client.expandedTo(scaledClient_));
+  // Only a window below the smallest scale scrolls; otherwise a client a pixel smaller than
+  // the scaled design (the frame's margins rounded at a fractional scale) shows it whole.
+  canvas_->resize(scrolls_ ? client.expandedTo(scaledClient_) : client);
   inputPanelFrame_->setGeometry(PlacedRect(design::kBevelRect, DesignAnchor::Panel, layout));
   for (const design::LabelDesign& row : design::kLabels)
     FitLabel(label(row.id), row, PlacedRect(row.rect, AnchorOf(row.id), layout));
@@ -445,6 +447,7 @@ QRect MainWindow::fittedClient(const QMargins& frame) {
   QRect available = screen->availableGeometry().intersected(screen->geometry());
   if (available.isEmpty()) available = screen->geometry();
   const ScreenFit fit = FitScale(designedClient_, available.size().shrunkBy(frame));
+  scrolls_ = fit.scrolls;
   setDesignScale(fit.scale);
   scaledClient_ = ScaledSize(designedClient_, fit.scale);
   // The window is never smaller than the scaled design, but where even that does not fit

@@ -136,6 +136,7 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   QScrollArea* scroller_ = nullptr;
   QWidget* canvas_ = nullptr;  // the controls' parent
   double scale_ = 1.0;          // of the design
+  bool scrolls_ = false;        // below the smallest scale: the canvas keeps the scaled design's size
   QSize designedClient_;        // the outer 900 × 700 less the frame
   QSize scaledClient_;          // that at scale_: the smallest the window is made
   QScreen* watchedScreen_ = nullptr;

@@ -4,8 +4,9 @@
 // has been painted, then stays up until it is closed or the given number of seconds has
 // passed.
 //
-//   knife_screenshot_driver SECONDS [window | readout | comparison] [ru | en]
+//   knife_screenshot_driver SECONDS [window | maximised | readout | comparison] [ru | en]
 //     window      the whole window
+//     maximised   the whole window, maximised (under a window manager)
 //     readout     the whole window, the mouse on Chart1's third ellipse with its readout
 //     comparison  Chart3 alone, its exact and ITU-R curves shown, the mouse at X = -3.9
 //   and the window's language, Russian unless "en" is given.
@@ -55,7 +56,11 @@ int main(int argc, char* argv[]) {
   const std::optional<ke::Language> language = ke::LanguageNamed(argc > 3 ? argv[3] : "ru");
   if (!language || !ke::ui::InstallWindowTranslation(app, *language)) return 64;
   MainWindow form(ke::test::kApplicationTitle);
-  form.show();
+  if (std::strcmp(mode, "maximised") == 0) {
+    form.showMaximized();
+  } else {
+    form.show();
+  }
   ke::ui::LineChart& chart3 = ke::test::Chart(form, ke::ChartId::Attenuation);
   QTimer::singleShot(500, &form, [&form, &chart3, mode] {
     ke::test::VariantSelectorOf(form).stepBy(1);
@@ -74,6 +79,10 @@ int main(int argc, char* argv[]) {
   QTimer::singleShot(1500, &form, [&form, &chart3, mode] {
     QRect shot = form.frameGeometry();
     if (std::strcmp(mode, "comparison") == 0) shot = QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size());
+    // In the screen's own pixels, which a scale factor makes more than the window's.
+    const qreal ratio = form.devicePixelRatioF();
+    shot = QRect(qRound(shot.x() * ratio), qRound(shot.y() * ratio), qRound(shot.width() * ratio),
+                 qRound(shot.height() * ratio));
     std::printf("ready %llu %d %d %d %d\n", static_cast<unsigned long long>(form.winId()), shot.x(), shot.y(),
                 shot.width(), shot.height());
     std::fflush(stdout);
