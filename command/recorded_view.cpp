@@ -7,7 +7,11 @@
 
 namespace ke {
 
-RecordedView::RecordedView() { Reset(); }
+RecordedView::RecordedView() {
+  for (const charts::ChartEntry& entry : charts::kChartCatalogue)
+    series_[static_cast<std::size_t>(entry.id)].resize(static_cast<std::size_t>(entry.seriesCount));
+  Reset();
+}
 
 void RecordedView::Reset() {
   texts_.fill(std::string(kClearedFieldText));
@@ -16,9 +20,9 @@ void RecordedView::Reset() {
   changed_.reset();
   caption_.clear();
   visible_ = false;
-  for (charts::Series& series : chart1_) series.Clear();
-  for (charts::Series& series : chart2_) series.Clear();
-  for (charts::Series& series : chart3_) series.Clear();
+  for (std::vector<charts::Series>& chart : series_) {
+    for (charts::Series& series : chart) series.Clear();
+  }
 }
 
 std::string RecordedView::FieldText(Field field) const { return texts_[Index(field)]; }
@@ -42,13 +46,7 @@ charts::Series& RecordedView::ChartSeries(ChartId chart, int index) {
 }
 
 const charts::Series& RecordedView::Series(ChartId chart, int index) const {
-  const auto i = static_cast<std::size_t>(index);
-  switch (chart) {
-    case ChartId::LongitudinalSection: return chart1_.at(i);
-    case ChartId::CrossSection: return chart2_.at(i);
-    case ChartId::Attenuation: break;
-  }
-  return chart3_.at(i);
+  return series_.at(static_cast<std::size_t>(chart)).at(static_cast<std::size_t>(index));
 }
 
 }  // namespace ke

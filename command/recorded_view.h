@@ -11,8 +11,10 @@
 #include <bitset>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/colour.h"
+#include "charts/chart_catalogue.h"
 #include "charts/series.h"
 #include "command/compute_view.h"
 
@@ -59,9 +61,8 @@ class RecordedView : public ComputeView {
   std::bitset<kFieldCount> changed_;
   std::string caption_;
   bool visible_ = false;
-  std::array<charts::Series, kChart1SeriesCount> chart1_;
-  std::array<charts::Series, kChart2SeriesCount> chart2_;
-  std::array<charts::Series, kChart3SeriesCount> chart3_;
+  // Each chart's series, as many as the catalogue gives it.
+  std::array<std::vector<charts::Series>, charts::kChartCount> series_;
 };
 
 }  // namespace ke

@@ -198,12 +198,6 @@ void MainWindow::createWidgets() {
   geometryPicture_->setPixmap(QPixmap::fromImage(DrawGeometryPicture()));
   geometryPicture_->setAccessibleName(WindowText(design::kImageAccessibleName));
 
-  const std::array<const design::SeriesDesign*, 3> seriesTables = {
-      design::kChart1Series.data(), design::kChart2Series.data(), design::kChart3Series.data()};
-  const std::array<std::size_t, 3> seriesCounts = {design::kChart1Series.size(), design::kChart2Series.size(),
-                                                   design::kChart3Series.size()};
-  const std::array<ke::charts::Series*, 3> seriesModels = {longitudinalSeries_.data(), crossSectionSeries_.data(),
-                                                           attenuationSeries_.data()};
   for (std::size_t c = 0; c < design::kCharts.size(); ++c) {
     const design::ChartDesign& row = design::kCharts[c];
     const QString title = WindowText(charts::ChartEntryOf(row.id).title);
@@ -212,12 +206,14 @@ void MainWindow::createWidgets() {
     chart->setAccessibleName(title);
     ChartBinding& binding = charts_[c];
     binding.chart = chart;
-    for (std::size_t i = 0; i < seriesCounts[c]; ++i) {
-      const design::SeriesDesign& series = seriesTables[c][i];
+    std::vector<charts::Series>& models = series_[c];
+    models.resize(row.series.size());
+    for (std::size_t i = 0; i < row.series.size(); ++i) {
+      const design::SeriesDesign& series = row.series[i];
       chart->addSeries(Text(series.name), series.pen);
-      binding.series.push_back(&seriesModels[c][i]);
+      binding.series.push_back(&models[i]);
     }
-    binding.touched.assign(seriesCounts[c], false);
+    binding.touched.assign(row.series.size(), false);
   }
   charts_[static_cast<std::size_t>(ChartId::Attenuation)].chart->setFixedAxes(design::kChart3AxisX,
                                                                              design::kChart3AxisY);
@@ -271,7 +267,7 @@ void MainWindow::createConnections() {
 
   ToolCharts tools;
   for (std::size_t c = 0; c < charts_.size(); ++c) tools.charts[c] = charts_[c].chart;
-  tools.series = {longitudinalSeries_, crossSectionSeries_, attenuationSeries_};
+  for (std::size_t c = 0; c < series_.size(); ++c) tools.series[c] = series_[c];
   chartTools_ = new ChartToolsController(*this, *this, tools);
   chartTools_->setDecimalSeparator(decimalSeparator_);
   connect(this, &MainWindow::commandFinished, chartTools_, &ChartToolsController::commandFinished);

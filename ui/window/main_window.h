@@ -144,10 +144,9 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   // The readout, zoom and pan, menus and extra curves of the three charts.
   ChartToolsController* chartTools_ = nullptr;
 
-  // The series models, by index in design order (window_design.h names each one).
-  std::array<ke::charts::Series, ke::kChart1SeriesCount> longitudinalSeries_;  // Chart1, longitudinal section
-  std::array<ke::charts::Series, ke::kChart2SeriesCount> crossSectionSeries_;  // Chart2, cross-section
-  std::array<ke::charts::Series, ke::kChart3SeriesCount> attenuationSeries_;   // Chart3, attenuation factor
+  // The series models of each chart, by index in design order (window_design.h names each
+  // one); made once, so the addresses the bindings keep stay valid.
+  std::array<std::vector<ke::charts::Series>, ke::charts::kChartCount> series_;
   struct ChartBinding {
     LineChart* chart = nullptr;
     std::vector<ke::charts::Series*> series;

@@ -9,6 +9,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "calc/colour.h"
@@ -273,12 +274,13 @@ struct ChartDesign {
   ChartId id;
   std::string_view name;
   Rect rect;
+  std::span<const SeriesDesign> series;  // as many as the catalogue gives the chart
 };
 
 inline constexpr std::array<ChartDesign, charts::kChartCount> kCharts = {{
-    {ChartId::LongitudinalSection, "Chart1", {272, 32, 608, 300}},
-    {ChartId::CrossSection, "Chart2", {272, 336, 300, 300}},
-    {ChartId::Attenuation, "Chart3", {580, 336, 300, 300}},
+    {ChartId::LongitudinalSection, "Chart1", {272, 32, 608, 300}, kChart1Series},
+    {ChartId::CrossSection, "Chart2", {272, 336, 300, 300}, kChart2Series},
+    {ChartId::Attenuation, "Chart3", {580, 336, 300, 300}, kChart3Series},
 }};
 
 // The design row of a label, whose id is its index in kLabels.
@@ -296,6 +298,8 @@ constexpr bool DesignRowsInIdOrder() {
   }
   for (std::size_t i = 0; i < kCharts.size(); ++i) {
     if (static_cast<std::size_t>(kCharts[i].id) != i) return false;
+    if (kCharts[i].series.size() != static_cast<std::size_t>(charts::ChartEntryOf(kCharts[i].id).seriesCount))
+      return false;
   }
   return true;
 }
