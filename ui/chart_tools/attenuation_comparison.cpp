@@ -25,6 +25,16 @@ AttenuationComparison::AttenuationComparison(LineChart& chart, const charts::Ser
 void AttenuationComparison::setShown(Curve curve, bool shown) {
   if (shown_[Index(curve)] == shown) return;
   shown_[Index(curve)] = shown;
+  // The current case's markers are the point of interest: while a curve is shown they are
+  // drawn once more over it; with none shown the chart draws as designed.
+  if (anyShown()) {
+    std::vector<int> order;
+    for (int i = 0; i < chart_.seriesCount(); ++i) order.push_back(i);
+    order.push_back(charts::kMarkerSeries);
+    chart_.setDrawingOrder(std::move(order));
+  } else {
+    chart_.setDrawingOrder({});
+  }
   build(curve);
   chart_.commit();
   updateKey();

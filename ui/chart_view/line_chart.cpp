@@ -479,13 +479,32 @@ void LineChart::paintFrame(QPainter& painter) const {
   }
 }
 
-// Step 3: the series in index order (later ones on top), clipped to the plot area and its
-// right and bottom edge lines.
+std::vector<const LineChart::Slot*> LineChart::drawingOrder() const {
+  std::vector<const Slot*> order;
+  if (drawingOrder_.empty()) {
+    for (const Slot& slot : slots_) order.push_back(&slot);
+  } else {
+    for (const int index : drawingOrder_) {
+      if (index >= 0 && index < seriesCount()) order.push_back(&slots_[static_cast<std::size_t>(index)]);
+    }
+  }
+  return order;
+}
+
+void LineChart::setDrawingOrder(std::vector<int> order) {
+  if (order == drawingOrder_) return;
+  drawingOrder_ = std::move(order);
+  contentChanged();
+}
+
+// Step 3: the series in their drawing order (later ones on top), clipped to the plot area
+// and its right and bottom edge lines.
 void LineChart::paintSeries(QPainter& painter) const {
   painter.save();
   painter.setClipRect(SeriesClip(mapping()));
   painter.setRenderHint(QPainter::Antialiasing, antialiasing_);
-  for (const Slot& slot : slots_) {
+  for (const Slot* drawn : drawingOrder()) {
+    const Slot& slot = *drawn;
     if (!slot.mapped) mapRuns(slot);
     for (std::size_t r = 0; r < slot.polylines.size(); ++r) {
       painter.setPen(slot.runPens[r]);
@@ -540,7 +559,8 @@ const QImage& LineChart::picture(qreal scale) const {
   if (scale > 1.0) {
     // Pens wider than a device pixel: the series in strips.
     std::vector<StrokedPolyline> lines;
-    for (const Slot& slot : slots_) {
+    for (const Slot* drawn : drawingOrder()) {
+      const Slot& slot = *drawn;
       if (!slot.mapped) mapRuns(slot);
       for (std::size_t r = 0; r < slot.polylines.size(); ++r) lines.push_back({&slot.polylines[r], &slot.runPens[r]});
     }

@@ -154,6 +154,11 @@ class LineChart final : public QWidget {
   void setAntialiasing(bool on);
   bool antialiasing() const { return antialiasing_; }
 
+  // The series drawn in `order`, bottom first: indices may repeat (a series drawn again
+  // over others) and may leave some out. Empty, as at first: index order.
+  void setDrawingOrder(std::vector<int> order);
+  const std::vector<int>& drawingOrderIndices() const { return drawingOrder_; }
+
   // The chart drawn smaller or larger than designed, as a window scaled to fit its screen
   // draws it: the fonts' pixel sizes (rounded) and the pens' widths times `scale`. 1 is
   // the design.
@@ -215,6 +220,8 @@ class LineChart final : public QWidget {
   void paintFrame(QPainter& painter) const;
   void paintSeries(QPainter& painter) const;
   void paintOverSeries(QPainter& painter) const;
+  // The series as they are drawn, bottom first.
+  std::vector<const Slot*> drawingOrder() const;
 
   struct CursorBox {
     QString text;
@@ -227,6 +234,7 @@ class LineChart final : public QWidget {
   bool zoomed_ = false;
   bool antialiasing_ = true;
   double contentScale_ = 1.0;
+  std::vector<int> drawingOrder_;
   AxisScale designedX_, designedY_;
   AxisScale viewX_, viewY_;
   QString overlayText_;

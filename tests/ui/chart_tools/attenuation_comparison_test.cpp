@@ -13,12 +13,14 @@
 
 #include "calc/exact_attenuation.h"
 #include "calc/itu_knife_edge.h"
+#include "charts/attenuation_series.h"
 #include "command/variants.h"
 #include "support/window_fixture.h"
 #include "ui/chart_tools/attenuation_comparison.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/chart_view/qt_colour.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
 
@@ -161,6 +163,29 @@ class AttenuationComparisonTest : public QObject {
   }
 
   // Kept as set over Compute and Clear, and built again from each case's curve.
+  // The current case's markers stay the point of interest: with the extra curves shown
+  // they are drawn over them, so the middle pixel of every marker segment is the marker's
+  // own colour (the exact curve, dashed, runs right through the markers and covered some).
+  void markersOverTheCurves() {
+    compute(1);
+    const LineChart& chart = chart3();
+    const QImage designed = chart.picture(1.0);
+    item(Curve::Exact)->trigger();
+    item(Curve::Itu)->trigger();
+    const QImage shown = chart.picture(1.0);
+    const std::vector<ke::charts::Point>& markers = chart.shownPoints(ke::charts::kMarkerSeries);
+    QCOMPARE(markers.size(), std::size_t{10});
+    for (std::size_t i = 0; i + 1 < markers.size(); ++i) {
+      const QPointF middle = (chart.mapping().toPixel(markers[i].x, markers[i].y) +
+                              chart.mapping().toPixel(markers[i + 1].x, markers[i + 1].y)) / 2.0;
+      QCOMPARE(QColor(shown.pixel(middle.toPoint())), ke::ui::ToQColor(markers[i + 1].colour));
+    }
+    // Hidden again, the chart is drawn as designed.
+    item(Curve::Exact)->trigger();
+    item(Curve::Itu)->trigger();
+    QVERIFY(chart.picture(1.0) == designed);
+  }
+
   void rememberedOverTheCommands() {
     compute(1);
     item(Curve::Exact)->trigger();
