@@ -332,10 +332,6 @@ R1 = %5 m is the radius of the first Fresnel zone at the obstacle.</translation>
         <translation>Compute (F9, Ctrl+Enter)</translation>
     </message>
     <message>
-        <source>Очистить (Ctrl+Delete)</source>
-        <translation>Clear (Ctrl+Delete)</translation>
-    </message>
-    <message>
         <source>Не удалось сохранить файл:
 %1
 
@@ -384,6 +380,10 @@ Reason: %2</translation>
     <message>
         <source>Уменьшить</source>
         <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>Очистить (Ctrl+Shift+Delete)</source>
+        <translation>Clear (Ctrl+Shift+Delete)</translation>
     </message>
 </context>
 </TS>

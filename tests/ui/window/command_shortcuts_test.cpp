@@ -63,15 +63,17 @@ class CommandShortcutsTest : public QObject {
 
   void tooltips() {
     QCOMPARE(ComputeButton(*form).toolTip(), QString::fromUtf8("Вычислить (F9, Ctrl+Enter)"));
-    QCOMPARE(ClearButton(*form).toolTip(), QString::fromUtf8("Очистить (Ctrl+Delete)"));
+    QCOMPARE(ClearButton(*form).toolTip(), QString::fromUtf8("Очистить (Ctrl+Shift+Delete)"));
     // The captions stay as designed.
     QCOMPARE(ComputeButton(*form).text(), QString::fromUtf8("Вычислить"));
     QCOMPARE(ClearButton(*form).text(), QString::fromUtf8("Очистить"));
   }
 
   // Every key from every place of the focus order. The fields show what the command
-  // wrote and nothing more: Ctrl+Delete deletes no word, Ctrl+Enter types nothing. Enter,
-  // Return and keypad Enter alone run nothing, except on a focused button, which they press.
+  // wrote and nothing more: Ctrl+Shift+Delete deletes nothing, Ctrl+Enter types nothing.
+  // Enter, Return and keypad Enter alone run nothing, except on a focused button, which
+  // they press; Ctrl+Delete clears from a button (in a text field it edits the field:
+  // ctrlDeleteEditsTheField).
   void keys_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
@@ -86,8 +88,10 @@ class CommandShortcutsTest : public QObject {
         {"F9", Qt::Key_F9, Qt::NoModifier, Command::Compute},
         {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, Command::Compute},
         {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, Command::Compute},
-        {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier, Command::Clear},
-        {"Ctrl+keypad Delete", Qt::Key_Delete, Qt::ControlModifier | Qt::KeypadModifier, Command::Clear},
+        {"Ctrl+Shift+Delete", Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier, Command::Clear},
+        {"Ctrl+Shift+keypad Delete", Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier,
+         Command::Clear},
+        {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier, Command::FocusedButton},
         {"Return", Qt::Key_Return, Qt::NoModifier, Command::FocusedButton},
         {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, Command::FocusedButton},
         {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, Command::None},
@@ -95,10 +99,13 @@ class CommandShortcutsTest : public QObject {
     };
     for (const auto& k : keys) {
       for (const QString& focus : kFocusNames) {
-        const Command command = k.command != Command::FocusedButton ? k.command
-                                : focus == QLatin1String("Button1") ? Command::Compute
-                                : focus == QLatin1String("Button2") ? Command::Clear
-                                                                    : Command::None;
+        const bool button = focus.startsWith(QLatin1String("Button"));
+        if (k.key == Qt::Key_Delete && k.modifiers == Qt::ControlModifier && !button) continue;
+        const Command command = k.command != Command::FocusedButton     ? k.command
+                                : k.key == Qt::Key_Delete              ? Command::Clear
+                                : focus == QLatin1String("Button1")    ? Command::Compute
+                                : focus == QLatin1String("Button2")    ? Command::Clear
+                                                                       : Command::None;
         QTest::addRow("%s in %s", k.name, qPrintable(focus))
             << focus << static_cast<int>(k.key) << static_cast<int>(k.modifiers) << command;
       }
@@ -124,6 +131,32 @@ class CommandShortcutsTest : public QObject {
     QCOMPARE(commandRun(), command);
     QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(ke::test::VariantSelectorOf(*form).text(), QStringLiteral("1"));  // no command writes it
+  }
+
+  // In a text field Ctrl+Delete deletes the next word, as in every text field, and clears
+  // nothing; Ctrl+Shift+Delete still clears from there.
+  void ctrlDeleteEditsTheField_data() {
+    QTest::addColumn<QString>("focus");
+    for (const char* name : ke::test::kFieldNames) QTest::newRow(name) << QString::fromLatin1(name);
+  }
+  void ctrlDeleteEditsTheField() {
+    QFETCH(QString, focus);
+    loadVariant1();
+    auto* edit = qobject_cast<QLineEdit*>(widget(focus));
+    QVERIFY(edit != nullptr);
+    edit->setText(QStringLiteral("100 200"));
+    edit->setFocus();
+    edit->setCursorPosition(0);
+    const QStringList before = ke::test::FieldTexts(*form);
+    QTest::keyClick(edit, Qt::Key_Delete, Qt::ControlModifier);
+    QVERIFY2(!edit->text().startsWith(QLatin1String("100")) && edit->text().contains(QLatin1String("200")),
+             qPrintable(edit->text()));
+    const QStringList after = ke::test::FieldTexts(*form);
+    for (qsizetype i = 0; i < before.size(); ++i) {
+      if (ke::test::kFieldNames[static_cast<std::size_t>(i)] != focus) QCOMPARE(after[i], before[i]);
+    }
+    QTest::keyClick(edit, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(commandRun(), Command::Clear);
   }
 
   // A key runs the button's handler through the same wrapper: an error is reported in
