@@ -23,6 +23,7 @@
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "charts/chart_catalogue.h"
 #include "ui/window/clearance_tooltip.h"
+#include "ui/window/field_tooltip.h"
 #include "ui/window/command_shortcuts.h"
 #include "ui/widgets/error_report.h"
 #include "ui/window/geometry_picture.h"
@@ -252,6 +253,8 @@ void MainWindow::layOutControls() {
   geometryPicture_->setGeometry(PlacedRect(design::kImageRect, DesignAnchor::Panel, layout));
   for (const design::ChartDesign& row : design::kCharts)
     charts_[static_cast<std::size_t>(row.id)].chart->setGeometry(ChartRect(row.id, layout));
+  // A field of another size or font may show more or less of its text.
+  for (int i = static_cast<int>(kFirstResultField); i < kFieldCount; ++i) updateFieldTooltip(static_cast<Field>(i));
 }
 
 void MainWindow::createConnections() {
@@ -273,11 +276,19 @@ void MainWindow::createConnections() {
   connect(this, &MainWindow::commandFinished, chartTools_, &ChartToolsController::commandFinished);
   // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
   connect(this, &MainWindow::commandFinished, this, [this](const CommandResult& result) {
-    QLineEdit* h0 = fieldEdit(Field::h0);
-    h0->setToolTip(result.outcome ? ClearanceTooltip(static_cast<double>(LoadReal6(result.outcome->Rz1)),
-                                                     result.decimalSeparator)
-                                  : QString());
+    fieldNotes_[static_cast<std::size_t>(Field::h0)] =
+        result.outcome ? ClearanceTooltip(static_cast<double>(LoadReal6(result.outcome->Rz1)), result.decimalSeparator)
+                       : QString();
+    updateFieldTooltip(Field::h0);
   });
+}
+
+void MainWindow::updateFieldTooltip(Field field) {
+  QLineEdit* edit = fieldEdit(field);
+  const QString& note = fieldNotes_[static_cast<std::size_t>(field)];
+  // A result may be longer than its field; an input is the user's own text.
+  const QString tooltip = field >= kFirstResultField ? FieldTooltip(*edit, note) : note;
+  if (edit->toolTip() != tooltip) edit->setToolTip(tooltip);
 }
 
 void MainWindow::computeClicked() {
@@ -355,8 +366,9 @@ void MainWindow::SetFieldText(ke::Field field, std::string_view text) {
   if (edit->text() == newText) return;  // the field, and a cursor the user put there, stay as they are
   edit->setText(newText);
   // setText leaves the cursor at the end, and the field scrolls there: a written number
-  // longer than its field is shown from its first digit instead.
+  // longer than its field is shown from its first digit instead, and whole in its tooltip.
   edit->setCursorPosition(0);
+  updateFieldTooltip(field);
 }
 
 void MainWindow::SetFieldColour(ke::Field field, ke::Colour colour) {

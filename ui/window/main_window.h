@@ -96,6 +96,8 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   void handOverCharts();
   void reportError(std::string_view message);
   void readDecimalSeparator();
+  // The field's tooltip: its note, after its whole text where a result does not fit.
+  void updateFieldTooltip(ke::Field field);
   ke::CommandResult commandResult() const;
   // Places the window when it is shown (client 900 × 700, centred, no frame known yet),
   // and once more when the window manager's frame has become known: the outer size, frame
@@ -129,6 +131,7 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   // The controls, by their design ids; the window owns every one of them.
   std::array<QLabel*, design::kLabelCount> labels_{};
   std::array<QLineEdit*, ke::kFieldCount> fields_{};
+  std::array<QString, ke::kFieldCount> fieldNotes_;  // what a field's tooltip says besides its text
   std::array<QPushButton*, design::kButtonCount> buttons_{};
   VariantSelector* variantSelector_ = nullptr;
   QFrame* inputPanelFrame_ = nullptr;
