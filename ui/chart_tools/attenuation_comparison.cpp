@@ -48,6 +48,7 @@ void AttenuationComparison::rebuild() {
     any = true;
   }
   if (any) chart_.commit();
+  updateKey();
 }
 
 void AttenuationComparison::build(Curve curve) {
@@ -64,14 +65,16 @@ void AttenuationComparison::build(Curve curve) {
 
 void AttenuationComparison::retranslate() { updateKey(); }
 
+// The key names only what is drawn: nothing while no extra curve is shown, and nothing
+// while the approximation has no points (after Clear, or a Compute that ended early).
 void AttenuationComparison::updateKey() {
   ChartKey key;
-  if (anyShown()) {
+  if (anyShown() && approximation_.Count() > 1) {
     key.entries.push_back({charts::kCurveColour, QCoreApplication::translate("AttenuationComparison", "приближение")});
-    if (shown(Curve::Exact))
+    if (shown(Curve::Exact) && curves_[Index(Curve::Exact)].Count() > 1)
       key.entries.push_back(
           {kExactPen.colour, QCoreApplication::translate("AttenuationComparison", "точный расчёт"), true});
-    if (shown(Curve::Itu))
+    if (shown(Curve::Itu) && curves_[Index(Curve::Itu)].Count() > 1)
       key.entries.push_back(
           {kItuPen.colour, QCoreApplication::translate("AttenuationComparison", "ITU-R P.526"), true});
   }

@@ -71,6 +71,8 @@ void ChartMenu::setHandler(ChartAction action, Handler handler) {
 
 void ChartMenu::popup(const QPoint& global) {
   if (QAction* restore = action(ChartAction::RestoreAxes)) restore->setEnabled(chart_.isZoomed());
+  // Nothing to key, nothing to show or hide.
+  if (QAction* key = action(ChartAction::ShowKey)) key->setEnabled(!chart_.key().empty());
   chart_.hideCursorBox();
   menu_->popup(global);
 }

@@ -9,7 +9,8 @@
 //   Копировать данные (CSV)                   one row a point, as text
 //   Сохранить данные (CSV)…
 //   Восстановить масштаб                      the designed axes (enabled while zoomed)
-//   Обозначения                               show or hide the key (a check item)
+//   Обозначения                               show or hide the key (a check item,
+//                                             enabled while the chart has a key)
 //
 // and after them the check items its owner adds (addCheckItem), each with its own text.
 // What an item does is the handler its owner gives it; a check item's state is the

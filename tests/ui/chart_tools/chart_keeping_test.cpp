@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "charts/chart_csv.h"
+#include "support/box_closer.h"
 #include "support/window_fixture.h"
+#include "ui/chart_tools/attenuation_comparison.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/files/file_saver.h"
@@ -144,6 +146,42 @@ class ChartKeepingTest : public QObject {
     menu.menu().close();
     QVERIFY(!c.isZoomed());
     QCOMPARE(c.viewX(), c.axisX());
+  }
+
+  // A key names only what is drawn: none on Chart1 after a Compute that an error ended
+  // with nothing drawn, none on Chart3 after Clear with the exact curve shown; the menu's
+  // key item is offered only while there is a key.
+  void keyOnlyForWhatIsDrawn() {
+    compute(1);
+    LineChart& chart1 = chart(ChartId::LongitudinalSection);
+    LineChart& chart3 = chart(ChartId::Attenuation);
+    ke::ui::ChartMenu& menu1 = ChartTools(*form).menu(ChartId::LongitudinalSection);
+    QVERIFY(chart1.keyShown());
+    menu1.popup(chart1.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(action(ChartId::LongitudinalSection, ChartAction::ShowKey)->isEnabled());
+    menu1.menu().close();
+    // r = -100: the square root of stage 6 fails before any zone is drawn.
+    ke::test::FieldEdit(*form, ke::Field::r).setText(QStringLiteral("-100"));
+    {
+      BoxCloser closer;
+      closer.arm();
+      ke::test::ComputeButton(*form).click();
+      closer.disarm();
+      QCOMPARE(closer.boxes.size(), std::size_t{1});
+    }
+    QVERIFY(!chart1.hasPoints());
+    QVERIFY(!chart1.keyShown());
+    menu1.popup(chart1.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(!action(ChartId::LongitudinalSection, ChartAction::ShowKey)->isEnabled());
+    menu1.menu().close();
+
+    ke::test::FieldEdit(*form, ke::Field::r).setText(QStringLiteral("100"));
+    ChartTools(*form).curveItem(ke::ui::AttenuationComparison::Curve::Exact).trigger();
+    ke::test::ComputeButton(*form).click();
+    QCOMPARE(chart3.key().entries.size(), std::size_t{2});
+    ke::test::ClearButton(*form).click();
+    QVERIFY(chart3.key().empty());
+    QVERIFY(!chart3.keyShown());
   }
 
   // --- Copy -----------------------------------------------------------------------------
