@@ -3,11 +3,36 @@
 
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/line_chart.h"
 
 namespace ke::ui {
+namespace {
+
+// Labels of another width move the plot's edges when the view changes, and with them the
+// place of every data point: the view is moved along until `data` lies under `position`
+// again, to half a pixel (a move may change the labels once more, so a few times at most).
+void KeepUnder(LineChart& chart, const QPointF& data, const QPointF& position) {
+  constexpr int kTries = 4;
+  constexpr double kHalfPixel = 0.5;
+  for (int i = 0; i < kTries; ++i) {
+    const ChartMapping& mapping = chart.mapping();
+    const QPointF at = mapping.toPixel(data.x(), data.y());
+    if (std::abs(at.x() - position.x()) <= kHalfPixel && std::abs(at.y() - position.y()) <= kHalfPixel) return;
+    const double dx = data.x() - mapping.toDataX(position.x());
+    const double dy = data.y() - mapping.toDataY(position.y());
+    const DataRange& range = mapping.range();
+    const DataRange moved{range.xMin + dx, range.xMax + dx, range.yMin + dy, range.yMax + dy};
+    if (!std::isfinite(moved.xMin) || !std::isfinite(moved.xMax) || !std::isfinite(moved.yMin) ||
+        !std::isfinite(moved.yMax))
+      return;
+    chart.zoomTo(moved);
+  }
+}
+
+}  // namespace
 
 ChartInteraction::ChartInteraction(LineChart& chart, Readout readout)
     : QObject(&chart), chart_(chart), readout_(std::move(readout)) {
@@ -91,8 +116,10 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
       const ChartMapping& mapping = chart_.mapping();
       if (drag_ != Drag::None || !mapping.plot().contains(position) || wheel->angleDelta().y() == 0) return false;
       const QPointF centre(mapping.toDataX(position.x()), mapping.toDataY(position.y()));
-      if (const auto range = ZoomedAbout(mapping.range(), centre, WheelFactor(wheel->angleDelta().y())))
+      if (const auto range = ZoomedAbout(mapping.range(), centre, WheelFactor(wheel->angleDelta().y()))) {
         chart_.zoomTo(*range);
+        KeepUnder(chart_, centre, position);
+      }
       hover(position);
       return true;
     }

@@ -289,10 +289,38 @@ class ChartReadingTest : public QObject {
     QVERIFY(c.isZoomed());
     const ke::ui::DataRange zoomed = c.mapping().range();
     QVERIFY(std::abs((zoomed.xMax - zoomed.xMin) - 0.8 * (designed.xMax - designed.xMin)) < 1e-12);
-    QVERIFY(std::abs(c.mapping().toDataX(at.x()) - -1.0) < 0.02);  // the plot may move by a label's width
-    QVERIFY(std::abs(zoomed.xMin - (-1.0 + (designed.xMin + 1.0) * 0.8)) < 1e-12);
+    // The point under the cursor stays there, to half a pixel, though the labels change.
+    const QPointF now = c.mapping().toPixel(-1.0, 0.8);
+    QVERIFY(std::abs(now.x() - at.x()) <= 0.5 && std::abs(now.y() - at.y()) <= 0.5);
     SendWheel(&c, at, -120);
     QVERIFY(std::abs((c.mapping().range().xMax - c.mapping().range().xMin) - (designed.xMax - designed.xMin)) < 1e-12);
+  }
+
+  // Regression: eight notches over Chart1's obstacle moved its column from pixel 409 to 390,
+  // as the Y labels grew wider; on every chart the point under the cursor stays.
+  void wheelKeepsThePointUnderTheCursor_data() {
+    QTest::addColumn<int>("chartIndex");
+    QTest::addColumn<QPointF>("place");
+    QTest::addColumn<int>("eighths");
+    QTest::newRow("Chart1, the obstacle, in") << 0 << QPointF(-40000.0, -300.0) << 120;
+    QTest::newRow("Chart1, the obstacle, out") << 0 << QPointF(-40000.0, -300.0) << -120;
+    QTest::newRow("Chart2, a circle, in") << 1 << QPointF(100.0, 130.0) << 120;
+    QTest::newRow("Chart3, the markers, in") << 2 << QPointF(-0.3, 0.65) << 120;
+  }
+  void wheelKeepsThePointUnderTheCursor() {
+    QFETCH(int, chartIndex);
+    QFETCH(QPointF, place);
+    QFETCH(int, eighths);
+    compute(1);
+    LineChart& c = chart(static_cast<ChartId>(chartIndex));
+    const QPointF at = c.mapping().toPixel(place.x(), place.y());
+    for (int notch = 0; notch < 8; ++notch) {
+      SendWheel(&c, at, eighths);
+      const QPointF now = c.mapping().toPixel(place.x(), place.y());
+      QVERIFY2(std::abs(now.x() - at.x()) <= 0.5 && std::abs(now.y() - at.y()) <= 0.5,
+               qPrintable(QStringLiteral("notch %1: (%2, %3) from (%4, %5)")
+                              .arg(notch + 1).arg(now.x()).arg(now.y()).arg(at.x()).arg(at.y())));
+    }
   }
 
   // The middle button, or Shift with the left one, drags the view along.
