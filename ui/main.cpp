@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   // Qt's own texts (the fields' menus, the boxes' buttons) follow the window's language.
-  if (choice.language == ke::Language::Russian) ke::ui::InstallQtTranslations(app);
+  ke::ui::InstallQtTranslations(app, choice.language);
   if (!ke::ui::InstallWindowTranslation(app, choice.language))
     std::fputs("knife-edge: the window's translation cannot be loaded; its texts stay Russian\n", stderr);
   MainWindow form(QString::fromStdString(ke::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <cerrno>
 
 #include "ui/widgets/error_report.h"
 #include "ui/texts/window_text.h"
@@ -16,7 +17,37 @@ namespace {
 // %1: the path, %2: the reason.
 constexpr char kFailureTemplate[] = QT_TRANSLATE_NOOP("MainWindow", "Не удалось сохранить файл:\n%1\n\nПричина: %2");
 
+// The reason of the failure that left `errorNumber` (errno, read right after it).
+QString Reason(int errorNumber, const QFileDevice& file) { return SaveFailureReason(errorNumber, file.errorString()); }
+
 }  // namespace
+
+QString SaveFailureReason(int errorNumber, const QString& systemText) {
+  std::string_view reason;
+  switch (errorNumber) {
+    case ENOENT:
+    case ENOTDIR:
+      reason = kNoFolderReason;
+      break;
+    case EACCES:
+    case EPERM:
+      reason = kNoPermissionReason;
+      break;
+    case ENOSPC:
+    case EDQUOT:
+      reason = kDiskFullReason;
+      break;
+    case EROFS:
+      reason = kReadOnlyReason;
+      break;
+    case ENAMETOOLONG:
+      reason = kNameTooLongReason;
+      break;
+    default:
+      return systemText;
+  }
+  return QStringLiteral("%1 (%2)").arg(WindowText(reason), systemText);
+}
 
 QString SaveFailureText(const SaveFailure& failure) {
   return WindowText(kFailureTemplate)
@@ -52,17 +83,22 @@ bool FileSaver::save(const QString& path, QByteArrayView bytes) const {
   if (const std::optional<QString> refused = refusal(path)) return fail(path, *refused);
   QSaveFile file(path);
   file.setDirectWriteFallback(false);  // never write into the chosen file itself
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(path, file.errorString());
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(path, Reason(errno, file));
   for (qsizetype written = 0; written < bytes.size();) {
+    errno = 0;
     const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
     if (n <= 0) {
-      const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : WindowText(kContentFailedReason);
+      const int errorNumber = errno;
+      const QString reason =
+          file.error() != QFileDevice::NoError ? Reason(errorNumber, file) : WindowText(kContentFailedReason);
       file.cancelWriting();
       return fail(path, reason);
     }
     written += n;
   }
-  if (!file.commit()) return fail(path, file.errorString());
+  errno = 0;
+  if (!file.commit()) return fail(path, Reason(errno, file));
   return true;
 }
 

@@ -6,12 +6,13 @@
 // chosen file by a rename only once every byte is written and flushed. A failure at any
 // step (no such folder, a read-only folder, a full disk, a content that cannot be made)
 // removes the temporary file, leaves a file that was there untouched, and is reported
-// with the path and the system's reason:
+// with the path and the reason, in the window's language for the common errors with the
+// system's own text after it (SaveFailureReason):
 //
 //   Не удалось сохранить файл:
 //   /home/student/lab/knife-edge-f100-r100-z10-h50-attenuation.png
 //
-//   Причина: Permission denied
+//   Причина: нет прав на запись в эту папку (Permission denied)
 //
 // The file is written unbuffered and every short write is followed up: a disk that fills
 // up during the write fails the save, it never commits a truncated file.
@@ -42,6 +43,20 @@ inline constexpr std::string_view kNotAFileReason =
     QT_TRANSLATE_NOOP("MainWindow", "это не обычный файл (устройство, канал или сокет)");
 inline constexpr std::string_view kContentFailedReason =
     QT_TRANSLATE_NOOP("MainWindow", "не удалось подготовить содержимое файла");
+
+// The reasons of the common errors (errno), each followed by the system's text:
+//   ENOENT, ENOTDIR   нет такой папки
+//   EACCES, EPERM     нет прав на запись в эту папку
+//   ENOSPC, EDQUOT    на диске нет места
+//   EROFS             диск или папка только для чтения
+//   ENAMETOOLONG      слишком длинное имя файла
+// any other: the system's text alone.
+inline constexpr std::string_view kNoFolderReason = QT_TRANSLATE_NOOP("MainWindow", "нет такой папки");
+inline constexpr std::string_view kNoPermissionReason = QT_TRANSLATE_NOOP("MainWindow", "нет прав на запись в эту папку");
+inline constexpr std::string_view kDiskFullReason = QT_TRANSLATE_NOOP("MainWindow", "на диске нет места");
+inline constexpr std::string_view kReadOnlyReason = QT_TRANSLATE_NOOP("MainWindow", "диск или папка только для чтения");
+inline constexpr std::string_view kNameTooLongReason = QT_TRANSLATE_NOOP("MainWindow", "слишком длинное имя файла");
+QString SaveFailureReason(int errorNumber, const QString& systemText);
 
 // The report's text, as shown above (the path with the platform's separators).
 QString SaveFailureText(const SaveFailure& failure);

@@ -7,11 +7,11 @@
 
 namespace ke::ui {
 
-bool InstallQtTranslations(QCoreApplication& app, const QLocale& locale) {
+bool InstallQtTranslations(QCoreApplication& app, Language language) {
+  if (language != Language::Russian) return false;
   auto* translator = new QTranslator(&app);
-  // qtbase_ru.qm for ru_RU, tried for each of the locale's UI languages in turn.
-  if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+  // qtbase_ru.qm, by its name: the locale of the environment plays no part.
+  if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
       QCoreApplication::installTranslator(translator)) {
     return true;
   }

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Qt's own texts (the edit fields' context menu, the error box's button) in the user's
-// language: the system's Qt translations for the locale's UI languages, read from Qt's
-// translations folder. The window's own texts are Russian whatever the locale, and the
+// Qt's own texts (the edit fields' context menu, the boxes' buttons, the save dialog) in
+// the window's language, whatever the system's locale: the Russian window loads Qt's
+// Russian translation from Qt's translations folder, the English one needs none. The
 // error report's messages stay English.
 
-#include <QLocale>
+#include "command/language.h"
 
 class QCoreApplication;
 
 namespace ke::ui {
 
-// Installs the translation of Qt's base module for `locale` into `app` (which owns it);
-// false, and nothing installed, when the system has none for its languages (English
-// needs none).
-bool InstallQtTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
+// Installs the translation of Qt's base module into `language` in `app` (which owns it);
+// false, and nothing installed, when the system has none (English needs none).
+bool InstallQtTranslations(QCoreApplication& app, Language language);
 
 }  // namespace ke::ui

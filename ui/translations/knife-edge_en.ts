@@ -385,5 +385,25 @@ Reason: %2</translation>
         <source>Очистить (Ctrl+Shift+Delete)</source>
         <translation>Clear (Ctrl+Shift+Delete)</translation>
     </message>
+    <message>
+        <source>нет такой папки</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в эту папку</source>
+        <translation>no permission to write in this folder</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>диск или папка только для чтения</source>
+        <translation>the disk or folder is read-only</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
 </context>
 </TS>

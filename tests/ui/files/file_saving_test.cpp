@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -120,10 +121,15 @@ class FileSavingTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QCOMPARE(mkfifo(QFile::encodeName(at("kinds/pipe")).constData(), 0600), 0);
-    QTest::newRow("no such folder") << at("kinds/missing/chart.png") << "No such file or directory";
-    QTest::newRow("a file in place of the folder") << at("kinds/file/chart.png") << "Not a directory";
+    // The common errors in the window's language, the system's text after it.
+    const QString noFolder = QString::fromUtf8("нет такой папки (No such file or directory)");
+    QTest::newRow("no such folder") << at("kinds/missing/chart.png") << noFolder;
+    QTest::newRow("a file in place of the folder") << at("kinds/file/chart.png")
+                                                   << QString::fromUtf8("нет такой папки (Not a directory)");
     QTest::newRow("a folder in place of the file") << at("kinds/folder") << "Filename refers to a directory";
-    QTest::newRow("a folder of the kernel's") << "/proc/knife-edge-chart.png" << "No such file or directory";
+    QTest::newRow("a folder of the kernel's") << "/proc/knife-edge-chart.png" << noFolder;
+    QTest::newRow("a name too long") << at("kinds/") + QString(300, u'n') + ".png"
+                                     << QString::fromUtf8("слишком длинное имя файла (File name too long)");
     QTest::newRow("a pipe") << at("kinds/pipe") << Text(ke::ui::kNotAFileReason);
     QTest::newRow("no name") << QString() << Text(ke::ui::kNoPathReason);
   }
@@ -142,6 +148,27 @@ class FileSavingTest : public QObject {
     struct stat pipe{};
     QCOMPARE(stat(QFile::encodeName(at("kinds/pipe")).constData(), &pipe), 0);
     QVERIFY(S_ISFIFO(pipe.st_mode));  // still the pipe
+  }
+
+  // Each common error's reason in the window's language, the system's text after it; any
+  // other error in the system's text alone.
+  void reasonsInTheWindowsLanguage_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("ENOENT") << ENOENT << QString::fromUtf8("нет такой папки (text)");
+    QTest::newRow("ENOTDIR") << ENOTDIR << QString::fromUtf8("нет такой папки (text)");
+    QTest::newRow("EACCES") << EACCES << QString::fromUtf8("нет прав на запись в эту папку (text)");
+    QTest::newRow("EPERM") << EPERM << QString::fromUtf8("нет прав на запись в эту папку (text)");
+    QTest::newRow("ENOSPC") << ENOSPC << QString::fromUtf8("на диске нет места (text)");
+    QTest::newRow("EDQUOT") << EDQUOT << QString::fromUtf8("на диске нет места (text)");
+    QTest::newRow("EROFS") << EROFS << QString::fromUtf8("диск или папка только для чтения (text)");
+    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << QString::fromUtf8("слишком длинное имя файла (text)");
+    QTest::newRow("EIO") << EIO << QStringLiteral("text");
+    QTest::newRow("none") << 0 << QStringLiteral("text");
+  }
+  void reasonsInTheWindowsLanguage() {
+    QFETCH(int, error);
+    QTEST(ke::ui::SaveFailureReason(error, QStringLiteral("text")), "reason");
   }
 
   // A failure while the content is written leaves the file that was there as it was,
@@ -199,7 +226,8 @@ class FileSavingTest : public QObject {
     QCOMPARE(closer.boxes.size(), std::size_t{1});
     QCOMPARE(closer.boxes.front().title, QString::fromUtf8("Сохранение файла"));
     QCOMPARE(closer.boxes.front().icon, QMessageBox::Warning);
-    QCOMPARE(closer.boxes.front().text, ke::ui::SaveFailureText({path, "No such file or directory"}));
+    QCOMPARE(closer.boxes.front().text,
+             ke::ui::SaveFailureText({path, QString::fromUtf8("нет такой папки (No such file or directory)")}));
   }
 
   // -------------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Qt's own texts in the window follow the user's language: run with a Russian locale in
-// the environment, the fields' context menu and the error box's button are Russian, and
-// without a translation (English) they stay Qt's English.
+// Qt's own texts in the window follow the window's language, whatever the locale (the
+// test runs under a Russian locale and under LC_ALL=C.UTF-8): for the Russian window the
+// fields' context menu and the error box's button are Russian, and for the English one
+// they stay Qt's English.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -63,9 +64,9 @@ class TranslationTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void russianUser() {
-    QCOMPARE(QLocale().language(), QLocale::Russian);  // from the test's environment
-    QVERIFY2(ke::ui::InstallQtTranslations(*qApp), "no qtbase_ru.qm (scripts/setup.sh installs qt6-translations-l10n)");
+  void russianWindow() {
+    QVERIFY2(ke::ui::InstallQtTranslations(*qApp, ke::Language::Russian),
+             "no qtbase_ru.qm (scripts/setup.sh installs qt6-translations-l10n)");
     MainWindow form(ke::test::kApplicationTitle);
     form.show();
     const QStringList menu = ContextMenuTexts(&ke::test::FieldEdit(form, ke::Field::f));
@@ -80,8 +81,8 @@ class TranslationTest : public QObject {
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) QCoreApplication::removeTranslator(translator);
   }
 
-  void englishUser() {
-    QVERIFY(!ke::ui::InstallQtTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
+  void englishWindow() {
+    QVERIFY(!ke::ui::InstallQtTranslations(*qApp, ke::Language::English));
     MainWindow form(ke::test::kApplicationTitle);
     form.show();
     QCOMPARE(ContextMenuTexts(&ke::test::FieldEdit(form, ke::Field::f)),
