@@ -142,7 +142,7 @@ FileSaver ChartToolsController::saver() const {
 void ChartToolsController::saveImage(ChartId id) {
   const auto choice = SaveDialog::forThisRun().ask(
       &window_, QCoreApplication::translate("ChartTools", "Сохранить изображение диаграммы"),
-      SuggestedFileName(view_, id, Latin1(kPngFormat.suffix)), kImageFormats);
+      SuggestedFileName(nameTexts(), id, Latin1(kPngFormat.suffix)), kImageFormats);
   if (!choice) return;
   saver().save(choice->path, choice->format == 0 ? ChartPng(chart(id)) : ChartSvg(chart(id)));
 }
@@ -150,10 +150,12 @@ void ChartToolsController::saveImage(ChartId id) {
 void ChartToolsController::saveData(ChartId id) {
   const auto choice =
       SaveDialog::forThisRun().ask(&window_, QCoreApplication::translate("ChartTools", "Сохранить данные диаграммы"),
-                                   SuggestedFileName(view_, id, Latin1(kCsvFormat.suffix)), kDataFormats);
+                                   SuggestedFileName(nameTexts(), id, Latin1(kCsvFormat.suffix)), kDataFormats);
   if (!choice) return;
   saver().save(choice->path, csvText(id).toUtf8());
 }
+
+FieldTexts ChartToolsController::nameTexts() const { return computedCase_ ? *computedCase_ : FieldTextsOf(view_); }
 
 QString ChartToolsController::csvText(ChartId id) const {
   return QString::fromStdString(charts::ChartCsv(id, series(id)));
@@ -178,9 +180,11 @@ QString ChartToolsController::readout(ChartId id, const QPointF& position) const
 void ChartToolsController::commandFinished(const CommandResult& result) {
   clearance_.reset();
   currentCase_.reset();
+  computedCase_.reset();
   zones_ = result.zones;
   if (const std::optional<ComputeOutcome>& outcome = result.outcome) {
     clearance_ = static_cast<double>(LoadReal6(outcome->h));
+    computedCase_ = result.fields;
     currentCase_ = CurrentCase{outcome->hpr, QString::fromStdString(result.Result(Field::Vf)).trimmed(),
                                QString::fromStdString(result.Result(Field::db)).trimmed()};
   }

@@ -95,6 +95,9 @@ class ChartToolsController final : public QObject {
   void saveImage(ChartId chart);
   void saveData(ChartId chart);
   FileSaver saver() const;
+  // The texts the suggested file names are made of: the case the charts show, or, before
+  // a completed Compute, what the fields show.
+  FieldTexts nameTexts() const;
   ZoneReadoutContext zoneContext(ChartId chart) const;
   std::span<const charts::Series> series(ChartId chart) const { return charts_.series.at(static_cast<std::size_t>(chart)); }
 
@@ -110,6 +113,7 @@ class ChartToolsController final : public QObject {
   std::optional<double> clearance_;         // h of the last completed Compute, m
   charts::ZoneValues zones_;                // the values behind the zones drawn
   std::optional<CurrentCase> currentCase_;  // and its Chart3 case
+  std::optional<FieldTexts> computedCase_;  // its eleven texts, which the file names take
 };
 
 }  // namespace ke::ui

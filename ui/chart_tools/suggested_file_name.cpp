@@ -71,11 +71,15 @@ QString SafeNamePart(const QString& text) {
 }
 
 QString SuggestedFileName(const ComputeView& view, ChartId chart, QStringView suffix) {
+  return SuggestedFileName(FieldTextsOf(view), chart, suffix);
+}
+
+QString SuggestedFileName(const FieldTexts& fields, ChartId chart, QStringView suffix) {
   QString name = Text(kFileNamePrefix);
   for (const NameField& f : kNameFields) {
     name += u'-';
     name += QChar(f.letter);
-    name += SafeNamePart(QString::fromStdString(view.FieldText(f.field)));
+    name += SafeNamePart(QString::fromStdString(fields[f.field]));
   }
   name += u'-';
   name += Text(charts::ChartEntryOf(chart).key);

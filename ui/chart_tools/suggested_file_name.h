@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "charts/series_target.h"
+#include "command/command_result.h"
 #include "command/compute_view.h"
 
 namespace ke::ui {
@@ -37,7 +38,9 @@ inline constexpr QChar kNameReplacement = u'_';
 QString SafeNamePart(const QString& text);
 
 // The suggested name for `chart` saved with `suffix` ("png", "svg", "csv"), from the
-// texts of textf, textr, textz0 and texth in `view`.
+// texts of textf, textr, textz0 and texth in `fields` (the case the chart shows), or in
+// `view` (what its fields show now).
+QString SuggestedFileName(const FieldTexts& fields, ChartId chart, QStringView suffix);
 QString SuggestedFileName(const ComputeView& view, ChartId chart, QStringView suffix);
 
 }  // namespace ke::ui

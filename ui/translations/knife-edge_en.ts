@@ -405,5 +405,9 @@ Reason: %2</translation>
         <source>слишком длинное имя файла</source>
         <translation>the file name is too long</translation>
     </message>
+    <message>
+        <source>Исходные данные в полях изменены после расчёта: результаты относятся к данным выше.</source>
+        <translation>The inputs in the fields have been changed since the computation: the results belong to the inputs above.</translation>
+    </message>
 </context>
 </TS>

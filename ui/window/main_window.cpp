@@ -266,7 +266,7 @@ void MainWindow::createConnections() {
   // The keys click the buttons, so they run through the connections above.
   InstallCommandShortcuts(*this, *compute, *clear);
   std::array<QLabel*, design::kLabelCount> labels = labels_;
-  InstallResultsClipboard(*this, *this, fields_, labels);
+  InstallResultsClipboard(*this, *this, computedCase_, fields_, labels);
 
   ToolCharts tools;
   for (std::size_t c = 0; c < charts_.size(); ++c) tools.charts[c] = charts_[c].chart;
@@ -276,6 +276,8 @@ void MainWindow::createConnections() {
   connect(this, &MainWindow::commandFinished, chartTools_, &ChartToolsController::commandFinished);
   // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
   connect(this, &MainWindow::commandFinished, this, [this](const CommandResult& result) {
+    computedCase_.reset();
+    if (result.outcome) computedCase_ = result.fields;
     fieldNotes_[static_cast<std::size_t>(Field::h0)] =
         result.outcome ? ClearanceTooltip(static_cast<double>(LoadReal6(result.outcome->Rz1)), result.decimalSeparator)
                        : QString();
@@ -308,8 +310,7 @@ CommandResult MainWindow::commandResult() const {
   CommandResult result;
   result.outcome = lastOutcome_;
   result.zones = zones_;
-  for (int i = 0; i < kResultFieldCount; ++i)
-    result.results[static_cast<std::size_t>(i)] = FieldText(static_cast<Field>(static_cast<int>(kFirstResultField) + i));
+  result.fields = FieldTextsOf(*this);
   result.decimalSeparator = decimalSeparator_;
   return result;
 }

@@ -127,6 +127,7 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   char decimalSeparator_ = '.';
   std::optional<ke::ComputeOutcome> lastOutcome_;
   ke::charts::ZoneValues zones_;  // behind the zones the charts show
+  std::optional<ke::FieldTexts> computedCase_;  // the last completed Compute's eleven texts
 
   // The controls, by their design ids; the window owns every one of them.
   std::array<QLabel*, design::kLabelCount> labels_{};

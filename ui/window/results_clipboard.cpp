@@ -87,14 +87,23 @@ std::vector<QLabel*> PanelLabels(std::span<QLabel* const, design::kLabelCount> a
 
 }  // namespace
 
-QString ResultsText(const ComputeView& view) {
+QString ResultsText(const ComputeView& view) { return ResultsText(FieldTextsOf(view)); }
+
+QString CopiedText(const ComputeView& view, const std::optional<FieldTexts>& computed) {
+  if (!computed) return ResultsText(view);
+  QString text = ResultsText(*computed);
+  if (!computed->SameInputs(FieldTextsOf(view))) text += WindowText(kEditedSinceText) + u'\n';
+  return text;
+}
+
+QString ResultsText(const FieldTexts& fields) {
   QString text;
   for (const ResultLine& line : kLines) {
     if (line.field == Field::f) text += WindowText(LabelText(kInputsHeading)) + u'\n';
     if (line.field == kFirstResultField)  // the results' heading goes before it
       text += WindowText(LabelText(kResultsHeading)) + u'\n';
     text += Caption(line) + u':';
-    const QString value = Value(view.FieldText(line.field));
+    const QString value = Value(fields[line.field]);
     // An empty field shows no value, and then no unit either.
     if (!value.isEmpty()) {
       text += u' ' + value;
@@ -105,16 +114,16 @@ QString ResultsText(const ComputeView& view) {
   return text;
 }
 
-void CopyResultsToClipboard(const ComputeView& view) { QGuiApplication::clipboard()->setText(ResultsText(view)); }
-
-QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view,
+QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const std::optional<FieldTexts>& computed,
                                  std::span<QLineEdit* const, kFieldCount> fields,
                                  std::span<QLabel* const, design::kLabelCount> labels) {
   auto* action = new QAction(WindowText(kCopyResultsText), &window);
   action->setObjectName(Text(kCopyResultsActionName));
   action->setShortcut(QKeySequence(kCopyResultsKey));
   action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, &window, [&view] { CopyResultsToClipboard(view); });
+  QObject::connect(action, &QAction::triggered, &window, [&view, &computed] {
+    QGuiApplication::clipboard()->setText(CopiedText(view, computed));
+  });
   window.addAction(action);
 
   // An edit field keeps its own menu (undo, cut, copy, paste, ...) with the action after it.

@@ -26,6 +26,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -45,18 +46,25 @@ inline constexpr std::string_view kCopyResultsText =
 inline constexpr QKeyCombination kCopyResultsKey = QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C);
 inline constexpr std::string_view kCopyResultsActionName = "copyResultsAction";
 
-// The text described above, from the field texts of `view`.
+// The text described above, from `fields`, or from the field texts of `view`.
+QString ResultsText(const FieldTexts& fields);
 QString ResultsText(const ComputeView& view);
 
-// Puts ResultsText(view) on the clipboard as plain text.
-void CopyResultsToClipboard(const ComputeView& view);
+// What the copy puts on the clipboard: the case of the last completed Compute (`computed`)
+// as ResultsText writes it, and, when the inputs the fields show now are not those, one
+// more line that says so (kEditedSinceText); before a completed Compute, and after Clear,
+// what the fields show.
+inline constexpr std::string_view kEditedSinceText = QT_TRANSLATE_NOOP(
+    "MainWindow", "Исходные данные в полях изменены после расчёта: результаты относятся к данным выше.");
+QString CopiedText(const ComputeView& view, const std::optional<FieldTexts>& computed);
 
 // Gives `window` the copy action (objectName kCopyResultsActionName, shortcut
 // kCopyResultsKey, Qt::WindowShortcut) and the context menus that offer it, on the eleven
 // `fields` (by Field) and on the panel's captions, units and headings among `labels` (by
-// design::LabelId); the action copies ResultsText(view). Returns the action, which the
-// window owns.
-QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view,
+// design::LabelId); the action copies CopiedText(view, computed), `computed` being the
+// window's record of the last completed Compute. Returns the action, which the window
+// owns.
+QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const std::optional<FieldTexts>& computed,
                                  std::span<QLineEdit* const, kFieldCount> fields,
                                  std::span<QLabel* const, design::kLabelCount> labels);
 

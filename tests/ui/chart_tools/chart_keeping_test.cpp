@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -56,6 +57,7 @@ class ChartKeepingTest : public QObject {
   std::unique_ptr<MainWindow> form;
   QString chosenPath;  // what the replaced save dialog answers
   QString chosenFilter;
+  QString suggested;  // the name the last save dialog suggested
   QList<ke::ui::SaveFailure> failures;
 
   LineChart& chart(ChartId id) const { return ChartTools(*form).chart(id); }
@@ -74,6 +76,7 @@ class ChartKeepingTest : public QObject {
     failures.clear();
     ChartTools(*form).setSaveFailureReporter([this](const ke::ui::SaveFailure& failure) { failures << failure; });
     ke::ui::SaveDialog::forThisRun().setDialogFunction([this](const ke::ui::SaveDialogRequest& request) {
+      suggested = QFileInfo(request.startPath).fileName();
       return ke::ui::SaveDialogAnswer{chosenPath, chosenFilter.isEmpty() ? request.filters.value(0) : chosenFilter};
     });
   }
@@ -182,6 +185,21 @@ class ChartKeepingTest : public QObject {
     ke::test::ClearButton(*form).click();
     QVERIFY(chart3.key().empty());
     QVERIFY(!chart3.keyShown());
+  }
+
+  // Regression: with f = 200 typed after variant 1's Compute, the dialog suggested a name
+  // of f = 200 for a chart of f = 100. The name is the case's the chart shows.
+  void suggestedNameIsTheChartsCase() {
+    compute(1);
+    chosenPath.clear();  // the dialog is cancelled: nothing is saved
+    ke::test::FieldEdit(*form, ke::Field::f).setText(QStringLiteral("200"));
+    action(ChartId::Attenuation, ChartAction::SaveImage)->trigger();
+    QCOMPARE(suggested, QStringLiteral("knife-edge-f100-r100-z10-h50-attenuation.png"));
+    // Before any completed Compute the fields' texts name it.
+    ke::test::ClearButton(*form).click();
+    ke::test::FieldEdit(*form, ke::Field::f).setText(QStringLiteral("300"));
+    action(ChartId::CrossSection, ChartAction::SaveData)->trigger();
+    QCOMPARE(suggested, QStringLiteral("knife-edge-f300-r0-z0-h0-cross-section.csv"));
   }
 
   // --- Copy -----------------------------------------------------------------------------

@@ -165,17 +165,28 @@ class ResultsClipboardTest : public QObject {
     QCOMPARE(ke::ui::ResultsText(view), text);
   }
 
-  // What the user typed over a result is what is copied: the text follows the fields.
-  void copiesWhatIsShown() {
+  // Regression: f = 200 typed after variant 1's Compute was copied with the wavelength of
+  // 100 MHz. The copy describes the case the results belong to, the last completed
+  // Compute, and says in one more line when the inputs have been changed since; a result
+  // typed over is not the case's either.
+  void copiesTheComputedCase() {
     computeVariant1();
-    ke::test::FieldEdit(*form, ke::Field::lam).setText(QStringLiteral("3.0"));
-    ke::test::FieldEdit(*form, ke::Field::NF).setText(QStringLiteral("10"));
     copyAction()->trigger();
-    QString expected = kVariant1Text;
-    expected.replace(QString::fromUtf8("Длина волны: 3 м"), QString::fromUtf8("Длина волны: 3.0 м"));
-    expected.replace(QString::fromUtf8("Число зон Френеля: 8"), QString::fromUtf8("Число зон Френеля: 10"));
-    QCOMPARE(QApplication::clipboard()->text(), expected);
-    QCOMPARE(ke::ui::ResultsText(*form), expected);
+    QCOMPARE(QApplication::clipboard()->text(), kVariant1Text);
+    ke::test::FieldEdit(*form, ke::Field::f).setText(QStringLiteral("200"));
+    ke::test::FieldEdit(*form, ke::Field::lam).setText(QStringLiteral("3.0"));
+    copyAction()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(),
+             kVariant1Text + QString::fromUtf8("Исходные данные в полях изменены после расчёта: результаты "
+                                               "относятся к данным выше.\n"));
+    // Only a changed result: the inputs are the case's, no such line.
+    ke::test::FieldEdit(*form, ke::Field::f).setText(QStringLiteral("100"));
+    copyAction()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), kVariant1Text);
+    // After Clear there is no case: the copy is what the fields show.
+    ke::test::ClearButton(*form).click();
+    copyAction()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), ke::ui::ResultsText(*form));
   }
 
   void action() {
