@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <limits>
 
+#include "ui/chart_view/polyline_clip.h"
 #include "ui/chart_view/qt_colour.h"
 #include "ui/chart_view/strip_painter.h"
 
@@ -501,14 +503,21 @@ void LineChart::setDrawingOrder(std::vector<int> order) {
 // and its right and bottom edge lines.
 void LineChart::paintSeries(QPainter& painter) const {
   painter.save();
-  painter.setClipRect(SeriesClip(mapping()));
+  const QRectF clip = SeriesClip(mapping());
+  painter.setClipRect(clip);
   painter.setRenderHint(QPainter::Antialiasing, antialiasing_);
+  // An SVG file keeps no clip of the painter's: the polylines are cut to the plot instead.
+  const bool cut = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG;
   for (const Slot* drawn : drawingOrder()) {
     const Slot& slot = *drawn;
     if (!slot.mapped) mapRuns(slot);
     for (std::size_t r = 0; r < slot.polylines.size(); ++r) {
       painter.setPen(slot.runPens[r]);
-      painter.drawPolyline(slot.polylines[r]);
+      if (!cut) {
+        painter.drawPolyline(slot.polylines[r]);
+        continue;
+      }
+      for (const QPolygonF& part : ClippedPolylines(slot.polylines[r], clip)) painter.drawPolyline(part);
     }
   }
   painter.restore();

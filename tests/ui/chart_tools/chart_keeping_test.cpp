@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +24,7 @@
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
 #include "ui/chart_tools/attenuation_comparison.h"
+#include "ui/chart_view/chart_export.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/files/file_saver.h"
@@ -272,6 +275,69 @@ class ChartKeepingTest : public QObject {
       QVERIFY(text.contains(chart(id).title().toUtf8()));
     }
     QCOMPARE(ke::ui::SaveDialog::forThisRun().folder(), folder.path());  // the next dialog opens there
+  }
+
+  // Regression: the SVG kept every point of a series (Chart3's curve from x -230 to 468 in
+  // a 300-pixel drawing, a zoomed Chart1's out to x 2062): drawn back, nothing of a series
+  // lies outside the plot, and every point of the file's polylines lies in it.
+  void svgIsClippedToThePlot_data() {
+    QTest::addColumn<ke::ChartId>("id");
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("Chart3") << ChartId::Attenuation << false;
+    QTest::newRow("Chart1 zoomed") << ChartId::LongitudinalSection << true;
+  }
+  void svgIsClippedToThePlot() {
+    QFETCH(ke::ChartId, id);
+    QFETCH(bool, zoomed);
+    compute(1);
+    LineChart& c = chart(id);
+    if (zoomed) c.zoomTo({-45000.0, -35000.0, -400.0, 100.0});
+    const QByteArray svg = ke::ui::ChartSvg(c);
+    const QRectF plot = c.mapping().plot().adjusted(-0.5, -0.5, 1.5, 1.5);
+    // The series' polylines: those of every group but the frame's, which draws the grid and
+    // the axes with their tick marks (outside the plot) in its two greys, and the key's,
+    // drawn moved to its corner.
+    const QRegularExpression group(QStringLiteral("<g ([^>]*)>(.*?)</g>"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression polyline(QStringLiteral("<polyline[^>]*points=\"([^\"]*)\""));
+    int points = 0;
+    for (const QRegularExpressionMatch& g : group.globalMatch(QString::fromUtf8(svg))) {
+      if (g.captured(1).contains(QLatin1String("#e2e2e2")) || g.captured(1).contains(QLatin1String("#d6d6d6")) ||
+          !g.captured(1).contains(QLatin1String("matrix(1,0,0,1,0,0)")))
+        continue;
+      for (const QRegularExpressionMatch& m : polyline.globalMatch(g.captured(2))) {
+      for (const QString& pair : m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = pair.split(QLatin1Char(','));
+        QCOMPARE(xy.size(), 2);
+        const QPointF p(xy[0].toDouble(), xy[1].toDouble());
+        QVERIFY2(plot.contains(p), qPrintable(pair));
+        ++points;
+      }
+      }
+    }
+    QVERIFY(points > 100);
+    // Drawn back, the SVG outside the plot looks as the PNG does: no line of a series there.
+    // Both are compared at a third of their size, where the texts, drawn a fraction of a
+    // pixel apart by the two renderers, are alike.
+    QSvgRenderer renderer(svg);
+    QImage drawn(c.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    const QSize small = c.size() / 3;
+    const QImage a = drawn.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage b = ke::ui::ChartImage(c).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRectF inner = c.mapping().plot().adjusted(-3, -3, 4, 4);
+    int differing = 0;
+    for (int y = 0; y < small.height(); ++y) {
+      for (int x = 0; x < small.width(); ++x) {
+        if (inner.intersects(QRectF(x * 3.0, y * 3.0, 3.0, 3.0))) continue;
+        const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+        if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 90) ++differing;
+      }
+    }
+    QVERIFY2(differing <= 4, qPrintable(QString::number(differing)));  // a glyph's edge, at most
   }
 
   void savedDataIsTheCsvText() {

@@ -12,6 +12,7 @@
 #include "ui/chart_view/chart_key.h"
 #include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/chart_view/polyline_clip.h"
 #include "support/chart_points.h"
 
 using ke::test::Painted;
@@ -46,6 +47,26 @@ class LineChartTest : public QObject {
   }
 
  private slots:
+  // A polyline cut to a rectangle: the parts inside, with the crossings of the edges.
+  void clippedPolylines_data() {
+    QTest::addColumn<QPolygonF>("polyline");
+    QTest::addColumn<QList<QPolygonF>>("parts");
+    using P = QPolygonF;
+    QTest::newRow("through") << P{{-5, 5}, {5, 5}, {15, 5}} << QList<P>{P{{0, 5}, {5, 5}, {10, 5}}};
+    QTest::newRow("out and back in") << P{{5, 5}, {5, 20}, {15, 20}, {15, 5}, {8, 5}}
+                                     << QList<P>{P{{5, 5}, {5, 10}}, P{{10, 5}, {8, 5}}};
+    QTest::newRow("inside") << P{{1, 1}, {2, 3}, {9, 9}} << QList<P>{P{{1, 1}, {2, 3}, {9, 9}}};
+    QTest::newRow("outside") << P{{-5, -5}, {-1, 20}, {20, 20}} << QList<P>{};
+    QTest::newRow("a corner cut") << P{{-5, 5}, {5, -5}} << QList<P>{P{{0, 0}, {0, 0}}};
+    QTest::newRow("one point inside") << P{{3, 3}} << QList<P>{P{{3, 3}}};
+  }
+  void clippedPolylines() {
+    QFETCH(QPolygonF, polyline);
+    QFETCH(QList<QPolygonF>, parts);
+    const std::vector<QPolygonF> cut = ke::ui::ClippedPolylines(polyline, QRectF(0, 0, 10, 10));
+    QCOMPARE(QList<QPolygonF>(cut.begin(), cut.end()), parts);
+  }
+
   void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
 
   // --- Clean curves ---------------------------------------------------------------------
