@@ -37,6 +37,10 @@ struct ChartLook {
 };
 inline constexpr ChartLook kLook = {0xFFFFFF, 0xE2E2E2, 0xD6D6D6, 0x404044, 13, 9, 3.0, 4.0, 0x808088, 0x3070C0, 40};
 
+// The readout box's text: lines from its top-left corner, a line too long for the chart
+// wrapped between its words.
+inline constexpr int kCursorBoxTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
 // The readout box's offset from the cursor: right of and below it, or left of and above it.
 inline constexpr QPointF kBoxOffsetAfter = {14.0, 16.0};
 inline constexpr QPointF kBoxOffsetBefore = {8.0, 8.0};
@@ -304,11 +308,19 @@ void LineChart::showCursorBox(const QPointF& cursor, const QString& text) {
   const bool newText = text != cursorBox_.text;
   if (newText) {
     cursorBox_.text = text;
-    const QSizeF textSize =
-        QFontMetricsF(texts_.labelFont).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size();
+    // Never wider than the chart: a longer line wraps between its words.
+    const double widest = std::max(1.0, width() - 2 * kLook.overlayPadding - 2.0);
+    const QSizeF textSize = QFontMetricsF(texts_.labelFont)
+                                .boundingRect(QRectF(0.0, 0.0, widest, 1e6), kCursorBoxTextFlags, text)
+                                .size();
     cursorBox_.rect.setSize(textSize + QSizeF(2 * kLook.overlayPadding, 2 * kLook.overlayPadding));
   }
-  cursorBox_.rect = CursorBoxPlace(cursorBox_.rect.size(), cursor, QRectF(rect()), keyRect());
+  // Inside the plot, clear of the labels around it and of the key, where it fits there;
+  // else inside the chart.
+  const QRectF plot = mapping().plot();
+  const QSizeF size = cursorBox_.rect.size();
+  const bool fitsThePlot = size.width() <= plot.width() && size.height() <= plot.height();
+  cursorBox_.rect = CursorBoxPlace(size, cursor, fitsThePlot ? plot : QRectF(rect()), keyRect());
   if (newText || cursorBox_.rect != before) markMoved(before, cursorBox_.rect);
 }
 
@@ -330,14 +342,21 @@ QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& b
   const double below = cursor.y() + kBoxOffsetAfter.y(), above = cursor.y() - kBoxOffsetBefore.y() - size.height();
   const std::array<QPointF, 4> corners = {QPointF(right, below), QPointF(left, below), QPointF(right, above),
                                           QPointF(left, above)};
-  // Inside the bounds; a box wider or taller than they are keeps its top-left corner in.
+  // Inside the bounds, on whole pixels (rounded inwards at an edge); a box wider or taller
+  // than they are keeps its top-left corner in.
+  const auto inside = [](double at, double extent, double low, double high) {
+    double v = std::round(std::min(at, high - extent));
+    if (v + extent > high) v = std::floor(high - extent);
+    return std::max(std::ceil(low), v);
+  };
   const auto moved = [&](const QPointF& corner) {
-    const double x = std::max(bounds.left(), std::min(corner.x(), bounds.right() - size.width()));
-    const double y = std::max(bounds.top(), std::min(corner.y(), bounds.bottom() - size.height()));
-    return QRectF(QPointF(std::round(x), std::round(y)), size);
+    return QRectF(QPointF(inside(corner.x(), size.width(), bounds.left(), bounds.right()),
+                          inside(corner.y(), size.height(), bounds.top(), bounds.bottom())),
+                  size);
   };
   // Step 1: a side where the box fits as it is; step 2: one where it fits once moved
-  // inside the bounds; both clear of `avoid`.
+  // inside the bounds; step 3: beside `avoid` (left of it, below it, right of it, above
+  // it), level with the cursor where it can be; all clear of `avoid`.
   for (const QPointF& corner : corners) {
     const QRectF box(QPointF(std::round(corner.x()), std::round(corner.y())), size);
     if (bounds.contains(box) && !box.intersects(avoid)) return box;
@@ -346,7 +365,16 @@ QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& b
     const QRectF box = moved(corner);
     if (!box.intersects(avoid)) return box;
   }
-  // Step 3: below or above as it fits, whatever it covers.
+  if (!avoid.isEmpty()) {
+    constexpr double kGap = 2.0;
+    for (const QPointF& corner : {QPointF(avoid.left() - kGap - size.width(), below),
+                                  QPointF(left, avoid.bottom() + kGap), QPointF(avoid.right() + kGap, below),
+                                  QPointF(left, avoid.top() - kGap - size.height())}) {
+      const QRectF box = moved(corner);
+      if (bounds.contains(box) && !box.intersects(avoid)) return box;
+    }
+  }
+  // Step 4: below or above as it fits, whatever it covers.
   return moved(QPointF(right + size.width() > bounds.right() ? left : right,
                        below + size.height() > bounds.bottom() ? above : below));
 }
@@ -615,7 +643,7 @@ void LineChart::paintMarks(QPainter& painter) const {
     painter.setFont(texts_.labelFont);
     painter.drawText(cursorBox_.rect.adjusted(kLook.overlayPadding, kLook.overlayPadding, -kLook.overlayPadding,
                                               -kLook.overlayPadding),
-                     Qt::AlignLeft | Qt::AlignTop, cursorBox_.text);
+                     kCursorBoxTextFlags, cursorBox_.text);
   }
 }
 

@@ -136,8 +136,10 @@ class LineChart final : public QWidget {
   QRectF keyRect() const;
   void setOverlayText(const QString& text);
 
-  // The readout box: `text` (lines apart by '\n') in a framed box beside `cursor` (widget
-  // coordinates), placed by CursorBoxPlace within the widget. An empty text hides it.
+  // The readout box: `text` (lines apart by '\n', a line longer than the chart is wide
+  // wrapped between its words) in a framed box beside `cursor` (widget coordinates), placed
+  // by CursorBoxPlace within the plot area where it fits there (clear of the labels), else
+  // within the widget, clear of the key where it can be. An empty text hides it.
   void showCursorBox(const QPointF& cursor, const QString& text);
   void hideCursorBox();
   bool cursorBoxVisible() const { return !cursorBox_.text.isEmpty(); }

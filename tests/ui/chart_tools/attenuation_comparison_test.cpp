@@ -246,6 +246,23 @@ class AttenuationComparisonTest : public QObject {
              QStringLiteral("текущий случай: окно 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (hpr = -0.430)"));
   }
 
+  // Regression: on a marker with both curves shown the seven-line box ran past the chart's
+  // right edge ("… (hpr = -"). It shows whole inside the chart, its long line wrapped.
+  void readoutBoxShowsWholeOnTheMarker() {
+    compute(1);
+    item(Curve::Exact)->trigger();
+    item(Curve::Itu)->trigger();
+    LineChart& c = chart3();
+    const ke::charts::Point marker = c.shownPoints(0)[4];
+    const QPoint at = c.mapping().toPixel(marker.x, marker.y).toPoint();
+    QTest::mouseMove(&c, at);
+    QVERIFY(c.cursorBoxVisible());
+    const QRectF box = c.cursorBoxRect();
+    QVERIFY2(QRectF(c.rect()).contains(box), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                            .arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())));
+    QVERIFY(box.width() <= c.width());
+  }
+
   // A Compute with both curves shown leaves every field, colour, message and designed
   // series exactly as a Compute without them, in every variant.
   void computeWithTheCurvesChangesNoResult_data() {

@@ -209,6 +209,30 @@ class ChartReadingTest : public QObject {
     QVERIFY(!c.cursorBoxVisible());
   }
 
+  // At every corner of every chart's plot the box lies in the plot, clear of the tick
+  // labels and the axis titles around it, and clear of Chart1's key.
+  void boxClearOfTheLabelsAndTheKey_data() {
+    QTest::addColumn<int>("chartIndex");
+    for (int n = 0; n < 3; ++n) QTest::newRow(qPrintable(QStringLiteral("Chart%1").arg(n + 1))) << n;
+  }
+  void boxClearOfTheLabelsAndTheKey() {
+    QFETCH(int, chartIndex);
+    compute(1);
+    LineChart& c = chart(static_cast<ChartId>(chartIndex));
+    const QRectF plot = c.mapping().plot();
+    for (const QPointF& at : {plot.topLeft() + QPointF(2, 2), plot.bottomRight() - QPointF(2, 2),
+                              QPointF(plot.right() - 2, plot.top() + 2), QPointF(plot.left() + 2, plot.bottom() - 2),
+                              plot.center()}) {
+      QTest::mouseMove(&c, at.toPoint());
+      if (!c.cursorBoxVisible()) continue;
+      const QRectF box = c.cursorBoxRect();
+      const QString where = QStringLiteral("at %1, %2: box %3, %4 %5 x %6")
+                                .arg(at.x()).arg(at.y()).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+      QVERIFY2(plot.adjusted(0, 0, 1, 1).contains(box), qPrintable(where));
+      QVERIFY2(!box.intersects(c.keyRect()), qPrintable(where));
+    }
+  }
+
   // A move repaints only the places the box leaves and enters, copied from the kept
   // picture of the chart: the pixels are those of a whole repaint.
   void aMoveRepaintsOnlyTheBox() {

@@ -275,7 +275,12 @@ class LineChartTest : public QObject {
     QTest::newRow("top-right: left of it, below") << QPointF(295, 5) << none << QPointF(187, 21);
     QTest::newRow("left edge, too low: above") << QPointF(0, 299) << none << QPointF(14, 251);
     QTest::newRow("the key below: above it") << QPointF(50, 200) << QRectF(0, 230, 300, 20) << QPointF(64, 152);
-    QTest::newRow("no side clear: below and right") << QPointF(150, 20) << QRectF(0, 30, 300, 40) << QPointF(164, 36);
+    QTest::newRow("the key across, the cursor above it: below the key") << QPointF(150, 20) << QRectF(0, 30, 300, 40)
+                                                                        << QPointF(42, 72);
+    QTest::newRow("the key on the cursor: left of the key") << QPointF(250, 40) << QRectF(220, 30, 60, 80)
+                                                            << QPointF(118, 56);
+    QTest::newRow("no room clear of it: below and right") << QPointF(150, 20) << QRectF(0, 0, 300, 280)
+                                                          << QPointF(164, 36);
   }
   void boxPlace() {
     QFETCH(QPointF, cursor);
