@@ -21,4 +21,12 @@ inline constexpr Colour kItuCurveColour = clFuchsia;
 void BuildExactCurve(const Series& curve, Series& out);
 void BuildItuCurve(const Series& curve, Series& out);
 
+// The same over the X range `from` .. `to` where it reaches beyond the curve's ends: the
+// curve's points, and before and after them points at the curve's mean spacing out to
+// `from` and `to` (at most kMaxPointsBeyond on each side, the spacing widened to fit).
+//   curve -4 .. 0.7 in 300 points, from -8 to 3 -> X -8 .. -4.0157, the curve's, 0.7157 .. 3
+inline constexpr int kMaxPointsBeyond = 2000;
+void BuildExactCurve(const Series& curve, Series& out, double from, double to);
+void BuildItuCurve(const Series& curve, Series& out, double from, double to);
+
 }  // namespace ke::charts

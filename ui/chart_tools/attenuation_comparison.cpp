@@ -51,10 +51,28 @@ void AttenuationComparison::rebuild() {
   updateKey();
 }
 
+void AttenuationComparison::followView() {
+  std::optional<std::pair<double, double>> beyond;
+  const std::vector<charts::Point>& points = approximation_.Points();
+  if (chart_.isZoomed() && points.size() >= 2) {
+    const AxisScale& view = chart_.viewX();
+    if (view.min < points.front().x || view.max > points.back().x) beyond = std::pair{view.min, view.max};
+  }
+  if (beyond == beyond_) return;
+  beyond_ = beyond;
+  rebuild();
+}
+
 void AttenuationComparison::build(Curve curve) {
   charts::Series& series = curves_[Index(curve)];
   if (!shown(curve)) {
     series.Clear();
+  } else if (beyond_) {
+    if (curve == Curve::Exact) {
+      charts::BuildExactCurve(approximation_, series, beyond_->first, beyond_->second);
+    } else {
+      charts::BuildItuCurve(approximation_, series, beyond_->first, beyond_->second);
+    }
   } else if (curve == Curve::Exact) {
     charts::BuildExactCurve(approximation_, series);
   } else {

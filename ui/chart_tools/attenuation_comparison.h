@@ -17,6 +17,8 @@
 // command from what the command left in series 1.
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "charts/series.h"
 
@@ -41,6 +43,10 @@ class AttenuationComparison {
 
   // The shown curves built again over series 1's points, and handed to the chart.
   void rebuild();
+  // After a change of the chart's view: where the view reaches beyond series 1's ends (zoomed
+  // out or panned past them), the shown curves go on over the whole of it; within them, or
+  // at the designed axes, they are built over series 1's points alone.
+  void followView();
   // The key again, in the current language.
   void retranslate();
 
@@ -53,6 +59,8 @@ class AttenuationComparison {
   const charts::Series& approximation_;
   std::array<bool, 2> shown_{};
   std::array<charts::Series, 2> curves_;
+  // The X range the curves were built over beyond series 1, or none.
+  std::optional<std::pair<double, double>> beyond_;
 };
 
 }  // namespace ke::ui

@@ -63,6 +63,7 @@ ChartToolsController::ChartToolsController(QWidget& window, const ComputeView& v
   }
   retranslate();
   window_.installEventFilter(this);
+  connect(&chart(ChartId::Attenuation), &LineChart::viewChanged, this, [this] { comparison_->followView(); });
 }
 
 ChartToolsController::~ChartToolsController() = default;

@@ -221,9 +221,11 @@ void LineChart::restoreView() {
 }
 
 void LineChart::setView(const AxisScale& x, const AxisScale& y) {
+  const bool changed = !(x == viewX_ && y == viewY_);
   viewX_ = x;
   viewY_ = y;
   invalidateLayout();
+  if (changed) emit viewChanged();
 }
 
 void LineChart::setAxisTitles(const QString& x, const QString& y) {

@@ -188,6 +188,12 @@ class LineChart final : public QWidget {
   // drawn again when stale.
   const QImage& picture(qreal scale) const;
 
+ signals:
+  // The limits shown have changed: a zoom, a pan, a restore, new automatic limits.
+  void viewChanged();
+
+ public:
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -261,6 +262,37 @@ class AttenuationComparisonTest : public QObject {
     QVERIFY2(QRectF(c.rect()).contains(box), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
                                                             .arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())));
     QVERIFY(box.width() <= c.width());
+  }
+
+  // Regression: zoomed out, the exact and ITU-R curves stopped where the designed curve's
+  // points do.
+  // They go on over the whole view, the designed curve stays as it is, and at the designed
+  // axes again they lie over its points alone.
+  void curvesGoOnBeyondTheDesignedAxes() {
+    compute(1);
+    item(Curve::Exact)->trigger();
+    item(Curve::Itu)->trigger();
+    LineChart& c = chart3();
+    const std::vector<ke::charts::Point> designed = c.shownPoints(ke::charts::kCurveSeries);
+    const std::size_t exactPoints = c.shownPoints(ke::ui::AttenuationComparison::kExactSeries).size();
+    QCOMPARE(exactPoints, designed.size());
+    // The designed curve's points reach beyond the axes (-8.9 .. 3.96 in variant 1); the
+    // view reaches beyond them.
+    QVERIFY(designed.front().x > -12.0 && designed.back().x < 6.0);
+    c.zoomTo({-12.0, 6.0, 0.0, 1.3});
+    for (const int series : {ke::ui::AttenuationComparison::kExactSeries, ke::ui::AttenuationComparison::kItuSeries}) {
+      const std::vector<ke::charts::Point>& points = c.shownPoints(series);
+      QCOMPARE(points.front().x, -12.0);
+      QCOMPARE(points.back().x, 6.0);
+      QVERIFY(std::is_sorted(points.begin(), points.end(),
+                             [](const ke::charts::Point& a, const ke::charts::Point& b) { return a.x < b.x; }));
+    }
+    // From the view's left end, each point the exact factor of its X.
+    const ke::charts::Point first = c.shownPoints(ke::ui::AttenuationComparison::kExactSeries).front();
+    QCOMPARE(first.y, ke::exact::AttenuationFactor(-12.0));
+    QCOMPARE(c.shownPoints(ke::charts::kCurveSeries), designed);
+    c.restoreView();
+    QCOMPARE(c.shownPoints(ke::ui::AttenuationComparison::kExactSeries).size(), exactPoints);
   }
 
   // A Compute with both curves shown leaves every field, colour, message and designed
