@@ -37,9 +37,5 @@ std::string FloatConversionMessage(std::string_view refusedText);
 //   "f(x)" -> "f(x)",  "done." -> "done."
 std::string ReportText(std::string_view message);
 
-// The application title: the program file's name without its folder, cut at its first
-// '.', every character after the first turned to lower case.
-//   "/usr/bin/knife-edge" -> "knife-edge",  "C:\\X\\KNIFE.EXE" -> "Knife"
-std::string ApplicationTitle(std::string_view programPath);
 
 }  // namespace ke

@@ -15,6 +15,7 @@
 #include "calc/decimal_separator.h"
 #include "cli/compute_arguments.h"
 #include "cli/language_choice.h"
+#include "ui/window/application_title.h"
 #include "ui/window/main_window.h"
 #include "ui/texts/qt_translations.h"
 #include "ui/texts/window_text.h"
@@ -86,7 +87,7 @@ int main(int argc, char* argv[]) {
   ke::ui::InstallQtTranslations(app, choice.language);
   if (!ke::ui::InstallWindowTranslation(app, choice.language))
     std::fputs("knife-edge: the window's translation cannot be loaded; its texts stay Russian\n", stderr);
-  MainWindow form(QString::fromStdString(ke::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));
+  MainWindow form(QString::fromStdString(ke::ui::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));
   form.show();
   return app.exec();
 }

@@ -35,22 +35,5 @@ TEST(ConversionMessages, QuoteTheWholeText) {
   EXPECT_EQ(FloatConversionMessage(""), "'' is not a valid floating point value");
 }
 
-TEST(ApplicationTitle, NameWithoutFolderCutAtFirstDotLowerCaseAfterFirst) {
-  const struct {
-    const char* path;
-    const char* title;
-  } cases[] = {
-      {"/usr/bin/knife-edge", "knife-edge"},
-      {"C:\\X\\KNIFE.EXE", "Knife"},
-      {"./Knife.Edge.exe", "Knife"},
-      {"KNIFEEDGE", "Knifeedge"},
-      {"/opt/x/", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    EXPECT_EQ(ApplicationTitle(c.path), c.title);
-  }
-}
-
 }  // namespace
 }  // namespace ke

@@ -22,6 +22,7 @@
 #include "command/variants.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "charts/chart_catalogue.h"
+#include "ui/window/application_title.h"
 #include "ui/window/clearance_tooltip.h"
 #include "ui/window/field_tooltip.h"
 #include "ui/window/command_shortcuts.h"
@@ -115,7 +116,7 @@ namespace ke::ui {
 MainWindow::MainWindow(const QString& applicationTitle, QWidget* parent)
     : QWidget(parent),
       applicationTitle_(applicationTitle.isEmpty()
-                            ? Text(ke::ApplicationTitle(QCoreApplication::arguments().value(0).toStdString()))
+                            ? Text(ApplicationTitle(QCoreApplication::arguments().value(0).toStdString()))
                             : applicationTitle) {
   createUi();
 }
