@@ -129,7 +129,7 @@ QString CrossSectionReadout(const LineChart& chart, const QPointF& position, con
   QStringList lines{CoordinatesLine(chart, *place, QStringLiteral("x"), context.decimalSeparator)};
   if (const std::optional<ChartHit> hit = HitAt(chart, position)) {
     if (hit->series == charts::kObstacleSeries && context.clearance) {
-      lines << QCoreApplication::translate("ChartReadout", "край препятствия: y = −h, h = %1 м")
+      lines << QCoreApplication::translate("ChartReadout", "край препятствия: y = -h, h = %1 м")
                    .arg(FromStd(FormatGeneral(*context.clearance, context.decimalSeparator)));
     } else if (const int n = ZoneOfSeries(hit->series, context.zoneCount); n != 0 && context.zones != nullptr) {
       lines << QCoreApplication::translate("ChartReadout", "зона %1: радиус Rz[%1] = %2 м")
@@ -146,7 +146,7 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
   // The cursor's X as the calculation holds a reduced clearance.
   const std::optional<Real6> v = charts::StoredReducedClearance(place->x());
   if (!v) return {};
-  QStringList lines{QCoreApplication::translate("ChartReadout", "приведенный просвет: %1").arg(WindowFixedText(LoadReal6(*v)))};
+  QStringList lines{QCoreApplication::translate("ChartReadout", "приведённый просвет: %1").arg(WindowFixedText(LoadReal6(*v)))};
   const std::vector<charts::Point>& curve = chart.shownPoints(charts::kCurveSeries);
   if (!curve.empty() && place->x() >= curve.front().x && place->x() <= curve.back().x) {
     if (context.comparison) {
@@ -175,7 +175,7 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
       }
     } else if (hit->series == charts::kPositiveReferenceSeries || hit->series == charts::kNegativeReferenceSeries) {
       lines << (hit->series == charts::kPositiveReferenceSeries
-                    ? QCoreApplication::translate("ChartReadout", "опорная линия: просвет −R1")
+                    ? QCoreApplication::translate("ChartReadout", "опорная линия: просвет -R1")
                     : QCoreApplication::translate("ChartReadout", "опорная линия: просвет R1"));
     }
   }

@@ -81,7 +81,7 @@ void ChartToolsController::retranslate() {
       .setAxisTitles(QCoreApplication::translate("ChartTools", "x, м — в плоскости препятствия"),
                      QCoreApplication::translate("ChartTools", "y, м"));
   chart(ChartId::Attenuation)
-      .setAxisTitles(QCoreApplication::translate("ChartTools", "приведенная величина просвета"),
+      .setAxisTitles(QCoreApplication::translate("ChartTools", "приведённая величина просвета"),
                      QCoreApplication::translate("ChartTools", "множитель ослабления, раз"));
   for (ChartMenu* menu : menus_) menu->retranslate();
   comparison_->retranslate();

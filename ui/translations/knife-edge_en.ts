@@ -66,15 +66,15 @@
         <translation>zone %1: half-height %2 m</translation>
     </message>
     <message>
-        <source>край препятствия: y = −h, h = %1 м</source>
-        <translation>obstacle edge: y = −h, h = %1 m</translation>
+        <source>край препятствия: y = -h, h = %1 м</source>
+        <translation>obstacle edge: y = -h, h = %1 m</translation>
     </message>
     <message>
         <source>зона %1: радиус Rz[%1] = %2 м</source>
         <translation>zone %1: radius Rz[%1] = %2 m</translation>
     </message>
     <message>
-        <source>приведенный просвет: %1</source>
+        <source>приведённый просвет: %1</source>
         <translation>reduced clearance: %1</translation>
     </message>
     <message>
@@ -86,8 +86,8 @@
         <translation>marker %1 of %2 (current case): %3; %4</translation>
     </message>
     <message>
-        <source>опорная линия: просвет −R1</source>
-        <translation>reference line: clearance −R1</translation>
+        <source>опорная линия: просвет -R1</source>
+        <translation>reference line: clearance -R1</translation>
     </message>
     <message>
         <source>опорная линия: просвет R1</source>
@@ -133,7 +133,7 @@
         <translation>y, m</translation>
     </message>
     <message>
-        <source>приведенная величина просвета</source>
+        <source>приведённая величина просвета</source>
         <translation>reduced clearance</translation>
     </message>
     <message>

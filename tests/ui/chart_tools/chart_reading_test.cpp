@@ -95,14 +95,14 @@ class ChartReadingTest : public QObject {
     QTest::newRow("Chart2, the first circle's bottom")
         << 1 << QPointF(0.0, -Rz(1)) << QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус Rz[1] = 164.317 м");
     QTest::newRow("Chart2, the obstacle's edge")
-        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0 м, y = -50 м\nкрай препятствия: y = −h, h = 50 м");
+        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0 м, y = -50 м\nкрай препятствия: y = -h, h = 50 м");
     QTest::newRow("Chart3, the curve at X = -1: the window's routine and text")
-        << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122");
+        << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведённый просвет: -1.000\nмножитель ослабления: 1.122");
     QTest::newRow("Chart3, in the shadow")
-        << 2 << QPointF(0.6, 0.5) << QStringLiteral("приведенный просвет: 0.600\nмножитель ослабления: 0.280");
+        << 2 << QPointF(0.6, 0.5) << QStringLiteral("приведённый просвет: 0.600\nмножитель ослабления: 0.280");
     QTest::newRow("Chart3, the negative reference line")
         << 2 << QPointF(-std::sqrt(2.0), 0.3)
-        << QStringLiteral("приведенный просвет: -1.414\nмножитель ослабления: 1.126\nопорная линия: просвет R1");
+        << QStringLiteral("приведённый просвет: -1.414\nмножитель ослабления: 1.126\nопорная линия: просвет R1");
     QTest::newRow("off the plot area: nothing") << 0 << QPointF(-70000.0, 0.0) << QString();
   }
   void readoutTexts() {
@@ -121,7 +121,7 @@ class ChartReadingTest : public QObject {
     QCOMPARE(markers.size(), std::size_t{10});
     const ke::charts::Point marker = markers[4];
     QCOMPARE(readoutAt(ChartId::Attenuation, marker.x, marker.y),
-             QStringLiteral("приведенный просвет: -0.215\nмножитель ослабления: 0.618\n"
+             QStringLiteral("приведённый просвет: -0.215\nмножитель ослабления: 0.618\n"
                             "маркер 5 из 10 (текущий случай): -0.215; 0.618"));
   }
 
@@ -138,7 +138,7 @@ class ChartReadingTest : public QObject {
     QCOMPARE(readoutAt(ChartId::LongitudinalSection, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
              QStringLiteral("z = 20000 м, y = 435 м\nзона 3: полувысота 434,743 м"));
     QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -Rz(1)), QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус Rz[1] = 164,317 м"));
-    QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122"));
+    QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведённый просвет: -1.000\nмножитель ослабления: 1.122"));
     chart(ChartId::LongitudinalSection).zoomTo({19000.0, 21000.0, 400.0, 450.0});  // 3.7 m and 0.2 m a pixel
     QVERIFY(readoutAt(ChartId::LongitudinalSection, z, 430.0).startsWith(QStringLiteral("z = 20000 м, y = 430,0 м")));
   }
@@ -152,7 +152,7 @@ class ChartReadingTest : public QObject {
     for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection})
       QVERIFY(ChartTools(*form).readout(id, chart(id).mapping().plot().center()).isEmpty());
     // Clear leaves Chart3's reference lines: the X alone, no curve to read.
-    QCOMPARE(readoutAt(ChartId::Attenuation, -2.0, 0.5), QStringLiteral("приведенный просвет: -2.000"));
+    QCOMPARE(readoutAt(ChartId::Attenuation, -2.0, 0.5), QStringLiteral("приведённый просвет: -2.000"));
   }
 
   void numberTexts_data() {
