@@ -99,6 +99,9 @@ class ChartToolsController final : public QObject {
   // a completed Compute, what the fields show.
   FieldTexts nameTexts() const;
   ZoneReadoutContext zoneContext(ChartId chart) const;
+  // What the chart shows, in a sentence for screen readers; empty while it shows nothing
+  // of a case.
+  QString description(ChartId chart) const;
   std::span<const charts::Series> series(ChartId chart) const { return charts_.series.at(static_cast<std::size_t>(chart)); }
 
   QWidget& window_;

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/chart_view/chart_interaction.h"
 
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/chart_view/chart_zoom.h"
@@ -40,6 +45,12 @@ ChartInteraction::ChartInteraction(LineChart& chart, Readout readout)
   chart_.installEventFilter(this);
 }
 
+void ChartInteraction::setDescription(const QString& description) {
+  description_ = description;
+  keySeries_ = -1;  // what the chart shows has changed
+  chart_.setAccessibleDescription(description);
+}
+
 void ChartInteraction::refresh() {
   if (inside_ && drag_ == Drag::None) hover(lastPosition_);
 }
@@ -53,6 +64,108 @@ void ChartInteraction::hover(const QPointF& position) {
     return;
   }
   chart_.showCursorBox(position, readout_ ? readout_(position) : QString());
+}
+
+int ChartInteraction::seriesWithPoints(int from, int step) const {
+  for (int s = from + step; s >= 0 && s < chart_.seriesCount(); s += step) {
+    if (!chart_.shownPoints(s).empty()) return s;
+  }
+  return -1;
+}
+
+void ChartInteraction::showKeyCursor() {
+  const charts::Point& point = chart_.shownPoints(keySeries_).at(keyIndex_);
+  const QPointF position = chart_.mapping().toPixel(point.x, point.y);
+  const QString text = readout_ ? readout_(position) : QString();
+  chart_.showCursorBox(position, text);
+  // The chart's description, with the readout after it.
+  chart_.setAccessibleDescription(text.isEmpty() ? description_ : description_ + QStringLiteral("\n\n") + text);
+  QAccessibleEvent changed(&chart_, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
+bool ChartInteraction::keyPressed(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+    const QPoint at = chart_.mapping().plot().center().toPoint();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, chart_.mapToGlobal(at));
+    QCoreApplication::sendEvent(&chart_, &menu);
+    return true;
+  }
+  if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return false;
+  switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus: {
+      const ChartMapping& mapping = chart_.mapping();
+      QPointF centre = mapping.plot().center();
+      if (keySeries_ >= 0 && keyIndex_ < chart_.shownPoints(keySeries_).size()) {
+        const charts::Point& point = chart_.shownPoints(keySeries_)[keyIndex_];
+        centre = mapping.toPixel(point.x, point.y);
+      }
+      const QPointF data(mapping.toDataX(centre.x()), mapping.toDataY(centre.y()));
+      const int eighths = key.key() == Qt::Key_Minus ? -120 : 120;
+      if (const auto range = ZoomedAbout(mapping.range(), data, WheelFactor(eighths))) {
+        chart_.zoomTo(*range);
+        KeepUnder(chart_, data, centre);
+      }
+      if (keySeries_ >= 0) showKeyCursor();
+      return true;
+    }
+    case Qt::Key_0:
+      chart_.restoreView();
+      if (keySeries_ >= 0) showKeyCursor();
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      break;
+    default:
+      return false;
+  }
+  if (keySeries_ < 0 || keySeries_ >= chart_.seriesCount() || chart_.shownPoints(keySeries_).empty()) {
+    keySeries_ = seriesWithPoints(-1, 1);
+    keyIndex_ = 0;
+    if (keySeries_ < 0) return true;  // nothing drawn, nothing to read
+    if (key.key() != Qt::Key_End) {
+      showKeyCursor();
+      return true;
+    }
+  }
+  const std::size_t last = chart_.shownPoints(keySeries_).size() - 1;
+  switch (key.key()) {
+    case Qt::Key_Left:
+      if (keyIndex_ > 0) --keyIndex_;
+      break;
+    case Qt::Key_Right:
+      if (keyIndex_ < last) ++keyIndex_;
+      break;
+    case Qt::Key_Home:
+      keyIndex_ = 0;
+      break;
+    case Qt::Key_End:
+      keyIndex_ = last;
+      break;
+    default: {
+      const int next = seriesWithPoints(keySeries_, key.key() == Qt::Key_Up ? 1 : -1);
+      if (next >= 0) {
+        // The point of the other series nearest in X.
+        const double x = chart_.shownPoints(keySeries_)[std::min(keyIndex_, last)].x;
+        const std::vector<charts::Point>& points = chart_.shownPoints(next);
+        const auto it = std::lower_bound(points.begin(), points.end(), x,
+                                         [](const charts::Point& p, double v) { return p.x < v; });
+        keySeries_ = next;
+        keyIndex_ = std::min<std::size_t>(static_cast<std::size_t>(it - points.begin()), points.size() - 1);
+      }
+      break;
+    }
+  }
+  keyIndex_ = std::min(keyIndex_, chart_.shownPoints(keySeries_).size() - 1);
+  showKeyCursor();
+  return true;
 }
 
 void ChartInteraction::endDrag() {
@@ -123,6 +236,8 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
       hover(position);
       return true;
     }
+    case QEvent::KeyPress:
+      return keyPressed(*static_cast<QKeyEvent*>(event));
     case QEvent::Leave:
       inside_ = false;
       if (drag_ == Drag::None) chart_.hideCursorBox();

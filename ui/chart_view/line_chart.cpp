@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/chart_view/line_chart.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -109,7 +111,23 @@ std::vector<ColourRun> ColourRuns(const std::vector<charts::Point>& points) {
   return runs;
 }
 
+namespace {
+
+// Screen readers see a chart as a chart.
+QAccessibleInterface* ChartAccessible(const QString& key, QObject* object) {
+  if (key != QLatin1String(LineChart::staticMetaObject.className())) return nullptr;
+  auto* chart = qobject_cast<LineChart*>(object);
+  return chart != nullptr ? new QAccessibleWidget(chart, QAccessible::Chart) : nullptr;
+}
+
+}  // namespace
+
 LineChart::LineChart(const QString& title, QWidget* parent) : QWidget(parent) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(&ChartAccessible);
+    return true;
+  }();
+  (void)accessible;
   texts_.title = title;
   updateFonts();
   setFocusPolicy(Qt::NoFocus);
@@ -627,7 +645,24 @@ void LineChart::paintEvent(QPaintEvent* event) {
   paintMarks(painter);
 }
 
+void LineChart::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void LineChart::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
 void LineChart::paintMarks(QPainter& painter) const {
+  if (hasFocus()) {
+    // The focus frame: a dotted line just inside the widget's edge.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(kLook.selection), 1.0, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5));
+  }
   if (!selection_.isEmpty()) {
     QColor fill(kLook.selection);
     fill.setAlpha(kLook.selectionAlpha);

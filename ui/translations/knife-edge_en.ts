@@ -152,6 +152,18 @@
         <source>Сохранить данные диаграммы</source>
         <translation>Save the chart data</translation>
     </message>
+    <message>
+        <source>зон: %1; препятствие: z = %2 км, h = %3 м</source>
+        <translation>zones: %1; obstacle: z = %2 km, h = %3 m</translation>
+    </message>
+    <message>
+        <source>зон: %1; край препятствия: y = -%2 м</source>
+        <translation>zones: %1; obstacle edge: y = -%2 m</translation>
+    </message>
+    <message>
+        <source>текущий случай: приведённый просвет %1, множитель ослабления %2 (%3 дБ)</source>
+        <translation>this case: reduced clearance %1, attenuation factor %2 (%3 dB)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "ui/window/command_shortcuts.h"
 #include "ui/widgets/error_report.h"
 #include "ui/window/geometry_picture.h"
+#include "ui/window/pane_focus.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/push_button.h"
 #include "ui/chart_view/qt_colour.h"
@@ -266,6 +268,9 @@ void MainWindow::createConnections() {
   connect(variantSelector_, &VariantSelector::changed, this, [this] { dispatch(&MainWindow::variantChanged, false); });
   // The keys click the buttons, so they run through the connections above.
   InstallCommandShortcuts(*this, *compute, *clear);
+  std::array<QWidget*, charts::kChartCount> chartWidgets{};
+  for (std::size_t c = 0; c < charts_.size(); ++c) chartWidgets[c] = charts_[c].chart;
+  InstallPaneFocus(*this, *fieldEdit(Field::f), chartWidgets);
   std::array<QLabel*, design::kLabelCount> labels = labels_;
   InstallResultsClipboard(*this, *this, computedCase_, fields_, labels);
 
@@ -376,6 +381,11 @@ void MainWindow::SetFieldText(ke::Field field, std::string_view text) {
 void MainWindow::SetFieldColour(ke::Field field, ke::Colour colour) {
   QLineEdit* edit = fieldEdit(field);
   const QColor background = ke::ui::ToQColor(colour);
+  // A field turned red is the input the command refused: screen readers are alerted to it.
+  if (colour == clRed) {
+    QAccessibleEvent alert(edit, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+  }
   if (edit->palette().color(QPalette::Base) == background) return;
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, background);
