@@ -55,7 +55,7 @@ inline constexpr FieldCaptionTable kEnglishFieldCaptions = {{
     {"Wave number"},
     {"Clearance", "(factor = 1)", "m"},
     {"Reduced ", "clearance"},
-    {"Attenuation factor", {}, "times"},
+    {"Attenuation factor", {}, "×"},
     {"Attenuation factor", {}, "dB"},
 }};
 

@@ -46,7 +46,7 @@ TEST(TextResults, InEnglish) {
             "Wave number                2.094\n"
             "Clearance (factor = 1)    94.868 m\n"
             "Reduced clearance         -0.430\n"
-            "Attenuation factor         0.759 times\n"
+            "Attenuation factor         0.759 ×\n"
             "Attenuation factor        -2.397 dB\n");
 }
 

@@ -151,7 +151,7 @@ const std::string kEnglishVariant1 =
     "Wave number                2.094\n"
     "Clearance (factor = 1)    94.868 m\n"
     "Reduced clearance         -0.430\n"
-    "Attenuation factor         0.759 times\n"
+    "Attenuation factor         0.759 ×\n"
     "Attenuation factor        -2.397 dB\n";
 
 struct LanguageCase {

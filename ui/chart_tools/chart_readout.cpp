@@ -132,7 +132,7 @@ QString CrossSectionReadout(const LineChart& chart, const QPointF& position, con
       lines << QCoreApplication::translate("ChartReadout", "край препятствия: y = -h, h = %1 м")
                    .arg(FromStd(FormatGeneral(*context.clearance, context.decimalSeparator)));
     } else if (const int n = ZoneOfSeries(hit->series, context.zoneCount); n != 0 && context.zones != nullptr) {
-      lines << QCoreApplication::translate("ChartReadout", "зона %1: радиус Rz[%1] = %2 м")
+      lines << QCoreApplication::translate("ChartReadout", "зона %1: радиус %2 м")
                    .arg(n)
                    .arg(FixedText(charts::ZoneRadius(*context.zones, n), kLengthDecimals, context.decimalSeparator));
     }
@@ -169,7 +169,7 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
         const CurrentCase& current = *context.currentCase;
         const charts::FactorComparison factors = charts::CompareFactors(current.hpr);
         lines << QCoreApplication::translate("ChartReadout",
-                                             "текущий случай: окно %2 = %3 дБ, точно %4 = %5 дБ (hpr = %1)")
+                                             "текущий случай: приближение %2 = %3 дБ, точно %4 = %5 дБ (v = %1)")
                      .arg(WindowFixedText(LoadReal6(current.hpr)), current.factorText, current.decibelText,
                           WindowFixedText(factors.exact), WindowFixedText(factors.exactDecibels));
       }

@@ -9,7 +9,7 @@
 //            зона 3: полувысота 434,743 м           the ellipse near it, at that z
 //            препятствие: просвет h = 50 м          on the obstacle marker
 //   Chart2   x = 201 м, y = 201 м
-//            зона 3: радиус Rz[3] = 284,605 м       the circle near it
+//            зона 3: радиус 284,605 м       the circle near it
 //            край препятствия: y = -h, h = 50 м     on the obstacle's edge
 //   Chart3   приведённый просвет: -1.000            the cursor's X
 //            множитель ослабления: 1.122            AttenuationFactor of that X
@@ -32,7 +32,7 @@
 //
 // and on a marker of the current case, its exact factor beside the window's results:
 //
-//            текущий случай: окно 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (hpr = -0.430)
+//            текущий случай: приближение 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (v = -0.430)
 //
 // Every text is empty off the plot area and on a chart without points. Texts are
 // translated in the context "ChartReadout"; their source is Russian.

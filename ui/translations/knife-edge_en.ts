@@ -70,8 +70,8 @@
         <translation>obstacle edge: y = -h, h = %1 m</translation>
     </message>
     <message>
-        <source>зона %1: радиус Rz[%1] = %2 м</source>
-        <translation>zone %1: radius Rz[%1] = %2 m</translation>
+        <source>зона %1: радиус %2 м</source>
+        <translation>zone %1: radius %2 m</translation>
     </message>
     <message>
         <source>приведённый просвет: %1</source>
@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>Δ — разность с точным</source>
-        <translation>Δ: difference from the exact</translation>
+        <translation>Δ: difference from the exact factor</translation>
     </message>
     <message>
-        <source>текущий случай: окно %2 = %3 дБ, точно %4 = %5 дБ (hpr = %1)</source>
-        <translation>current case: window %2 = %3 dB, exact %4 = %5 dB (hpr = %1)</translation>
+        <source>текущий случай: приближение %2 = %3 дБ, точно %4 = %5 дБ (v = %1)</source>
+        <translation>this case: approximation %2 = %3 dB, exact %4 = %5 dB (v = %1)</translation>
     </message>
 </context>
 <context>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>множитель ослабления, раз</source>
-        <translation>attenuation factor, times</translation>
+        <translation>attenuation factor</translation>
     </message>
     <message>
         <source>Зоны</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>раз</source>
-        <translation>times</translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>дБ</source>
@@ -313,7 +313,7 @@ R1 = %5 m is the radius of the first Fresnel zone at the obstacle.</translation>
     </message>
     <message>
         <source>Множитель ослабления (раз)</source>
-        <translation>Attenuation factor (times)</translation>
+        <translation>Attenuation factor (×)</translation>
     </message>
     <message>
         <source>Множитель ослабления (дБ)</source>

@@ -56,16 +56,47 @@ QFont FontOf(const std::array<std::string_view, 2>& families, int pixels) {
   return font;
 }
 
-// Labels size themselves to their text; a centred label keeps the centre of its place.
+// How a caption of the panel stands beside its field: the one-line captions end where
+// their designed texts end, the lines of a two-line caption are centred on each other.
+enum class CaptionAlign { Left, Right, Centre };
+CaptionAlign CaptionAlignOf(design::LabelId id) {
+  using design::LabelId;
+  switch (id) {
+    case LabelId::fCaption:
+    case LabelId::rCaption:
+    case LabelId::z0Caption:
+    case LabelId::hCaption:
+    case LabelId::nfCaption:
+    case LabelId::lamCaption:
+    case LabelId::kCaption:
+    case LabelId::factorCaption:
+      return CaptionAlign::Right;
+    case LabelId::h0Caption:
+    case LabelId::h0CaptionSecondLine:
+    case LabelId::hprCaption:
+    case LabelId::hprCaptionSecondLine:
+      return CaptionAlign::Centre;
+    default:
+      return CaptionAlign::Left;
+  }
+}
+
+// Labels size themselves to their text; a centred label keeps the centre of its place. A
+// caption shown in another language than its designed text keeps the designed text's end
+// (or centre, in a two-line caption), so translated captions line up as the designed ones
+// do; the designed texts keep their designed places.
 void FitLabel(QLabel* label, const design::LabelDesign& row, const QRect& place) {
   const QSize hint = label->sizeHint();
   const int height = std::max(hint.height(), place.height());
-  if (row.style == design::LabelStyle::Footer) {
-    const int centre = place.x() + place.width() / 2;
-    label->setGeometry(centre - hint.width() / 2, place.y(), hint.width(), height);
-  } else {
-    label->setGeometry(place.x(), place.y(), hint.width(), height);
+  const bool translated = label->text() != Text(row.text);
+  const CaptionAlign align = translated ? CaptionAlignOf(row.id) : CaptionAlign::Left;
+  int x = place.x();
+  if (row.style == design::LabelStyle::Footer || align == CaptionAlign::Centre) {
+    x = place.x() + place.width() / 2 - hint.width() / 2;
+  } else if (align == CaptionAlign::Right) {
+    x = place.x() + place.width() - hint.width();
   }
+  label->setGeometry(std::max(0, x), place.y(), hint.width(), height);
 }
 
 // Whether the platform places windows itself, taking no position from the program: under

@@ -244,11 +244,11 @@ class AttenuationComparisonTest : public QObject {
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines[5], QStringLiteral("маркер 5 из 10 (текущий случай): -0.215; 0.618"));
     QCOMPARE(lines[6],
-             QStringLiteral("текущий случай: окно 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (hpr = -0.430)"));
+             QStringLiteral("текущий случай: приближение 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (v = -0.430)"));
   }
 
   // Regression: on a marker with both curves shown the seven-line box ran past the chart's
-  // right edge ("… (hpr = -"). It shows whole inside the chart, its long line wrapped.
+  // right edge ("… (hpr = -", as the line read then). It shows whole inside the chart, its long line wrapped.
   void readoutBoxShowsWholeOnTheMarker() {
     compute(1);
     item(Curve::Exact)->trigger();

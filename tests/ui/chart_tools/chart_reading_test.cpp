@@ -91,9 +91,9 @@ class ChartReadingTest : public QObject {
         << 0 << QPointF(45000.0, 800.0) << QStringLiteral("z = 45000 м, y = 800 м");
     const double diagonal = Rz(3) / std::sqrt(2.0);
     QTest::newRow("Chart2, the third circle: Rz[3]")
-        << 1 << QPointF(diagonal, diagonal) << QStringLiteral("x = 201 м, y = 201 м\nзона 3: радиус Rz[3] = 284.605 м");
+        << 1 << QPointF(diagonal, diagonal) << QStringLiteral("x = 201 м, y = 201 м\nзона 3: радиус 284.605 м");
     QTest::newRow("Chart2, the first circle's bottom")
-        << 1 << QPointF(0.0, -Rz(1)) << QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус Rz[1] = 164.317 м");
+        << 1 << QPointF(0.0, -Rz(1)) << QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус 164.317 м");
     QTest::newRow("Chart2, the obstacle's edge")
         << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0 м, y = -50 м\nкрай препятствия: y = -h, h = 50 м");
     QTest::newRow("Chart3, the curve at X = -1: the window's routine and text")
@@ -137,7 +137,7 @@ class ChartReadingTest : public QObject {
     const double z = 20000.0;
     QCOMPARE(readoutAt(ChartId::LongitudinalSection, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
              QStringLiteral("z = 20000 м, y = 435 м\nзона 3: полувысота 434,743 м"));
-    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -Rz(1)), QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус Rz[1] = 164,317 м"));
+    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -Rz(1)), QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус 164,317 м"));
     QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведённый просвет: -1.000\nмножитель ослабления: 1.122"));
     chart(ChartId::LongitudinalSection).zoomTo({19000.0, 21000.0, 400.0, 450.0});  // 3.7 m and 0.2 m a pixel
     QVERIFY(readoutAt(ChartId::LongitudinalSection, z, 430.0).startsWith(QStringLiteral("z = 20000 м, y = 430,0 м")));

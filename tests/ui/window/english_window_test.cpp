@@ -87,6 +87,16 @@ QRect ToQRect(const design::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
 }  // namespace
 
+// How a caption of the panel lines up: "end" for the one-line captions, "centre" for the
+// lines of the two-line ones, empty for every other label.
+QString CaptionKind(const QString& name) {
+  static const QStringList ends = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label9", "Label12"};
+  static const QStringList centres = {"Label10", "Label14", "Label11", "Label13"};
+  if (ends.contains(name)) return QStringLiteral("end");
+  if (centres.contains(name)) return QStringLiteral("centre");
+  return {};
+}
+
 class EnglishWindowTest : public QObject {
   Q_OBJECT
 
@@ -196,7 +206,7 @@ class EnglishWindowTest : public QObject {
     QTest::newRow("hpr ends in a blank") << "Label11" << "Reduced ";
     QTest::newRow("hpr, second line") << "Label13" << "clearance";
     QTest::newRow("factor") << "Label12" << "Attenuation factor";
-    QTest::newRow("Vf unit") << "Label23" << "times";
+    QTest::newRow("Vf unit") << "Label23" << "×";
     QTest::newRow("db unit") << "Label24" << "dB";
     QTest::newRow("footer") << "Label15" << "A teaching program on radio-wave propagation";
     QTest::newRow("Compute") << "Button1" << "Compute";
@@ -354,8 +364,21 @@ class EnglishWindowTest : public QObject {
       const QByteArray what = (name + " '" + label->text() + "'").toUtf8();
       QVERIFY2(label->width() >= label->sizeHint().width() && label->height() >= label->sizeHint().height(),
                what + " is cut off");
-      QVERIFY2(label->pos() == QPoint(row.rect.x, row.rect.y) || row.style == design::LabelStyle::Footer,
-               what + " has moved");
+      // A caption in English ends where its designed Russian text ends, or, in a two-line
+      // caption, is centred where that text is, as the Russian captions line up; every
+      // other label, and every Russian one, keeps its designed place.
+      const QString caption = CaptionKind(name);
+      if (language == Language::English && caption == QLatin1String("end")) {
+        QVERIFY2(label->x() + label->sizeHint().width() == row.rect.x + row.rect.w && label->y() == row.rect.y,
+                 what + " does not end where the design does");
+      } else if (language == Language::English && caption == QLatin1String("centre")) {
+        QVERIFY2(std::abs(label->x() + label->sizeHint().width() / 2 - (row.rect.x + row.rect.w / 2)) <= 1 &&
+                     label->y() == row.rect.y,
+                 what + " is not centred where the design is");
+      } else {
+        QVERIFY2(label->pos() == QPoint(row.rect.x, row.rect.y) || row.style == design::LabelStyle::Footer,
+                 what + " has moved");
+      }
       const bool inPanel = panel.contains(ToQRect(row.rect));
       QVERIFY2(inPanel ? panel.contains(label->geometry()) : form->rect().contains(label->geometry()),
                what + " leaves its panel");
