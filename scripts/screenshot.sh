@@ -8,6 +8,8 @@
 #   docs/screenshot-maximised.png the window maximised on a 1920 × 1080 screen, under openbox
 #   docs/screenshot-150.png       the window on a 1920 × 1080 screen at 150 % (1280 × 720
 #                                 logical pixels), scaled to fit, under openbox
+#   docs/readout-corners-ru.png   the readout box at the four corners of Chart1's plot and of
+#   docs/readout-corners-en.png   Chart3's with both curves shown, in Russian and English
 # Usage: scripts/screenshot.sh [build-dir]
 set -eu
 cd "$(dirname "$0")/.."
@@ -17,6 +19,7 @@ if [ ! -x "$driver" ]; then
   cmake --build "$build" --target knife_screenshot_driver
 fi
 mkdir -p docs
+work_dir=$(mktemp -d)
 
 # shoot MODE OUT [LANGUAGE [SCREEN [SCALE [WM]]]]: the driver on a virtual X server of
 # SCREEN (1280x800), at the scale factor SCALE (1), under the window manager WM (none).
@@ -55,3 +58,11 @@ shoot comparison docs/chart3-comparison.png
 shoot window docs/screenshot-en.png en
 shoot maximised docs/screenshot-maximised.png ru 1920x1080 1 openbox
 shoot window docs/screenshot-150.png ru 1920x1080 1.5 openbox
+for language in ru en; do
+  for n in 0 1 2 3 4 5 6 7; do shoot corner$n "$work_dir/corner$n.png" $language >/dev/null; done
+  convert "$work_dir/corner0.png" "$work_dir/corner1.png" "$work_dir/corner2.png" "$work_dir/corner3.png" +append "$work_dir/row1.png"
+  convert "$work_dir/corner4.png" "$work_dir/corner5.png" "$work_dir/corner6.png" "$work_dir/corner7.png" +append "$work_dir/row2.png"
+  convert "$work_dir/row1.png" "$work_dir/row2.png" -background white -gravity west -append "docs/readout-corners-$language.png"
+  echo "screenshot: wrote docs/readout-corners-$language.png"
+done
+rm -rf "$work_dir"

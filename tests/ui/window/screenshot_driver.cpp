@@ -9,6 +9,9 @@
 //     maximised   the whole window, maximised (under a window manager)
 //     readout     the whole window, the mouse on Chart1's third ellipse with its readout
 //     comparison  Chart3 alone, its exact and ITU-R curves shown, the mouse at X = -3.9
+//     cornerN     Chart1 alone (Chart3 with both curves for N = 4 to 7), the mouse two
+//                 pixels inside corner N % 4 of its plot (top-left, top-right, bottom-left,
+//                 bottom-right), its readout box shown
 //   and the window's language, Russian unless "en" is given.
 #include <QAction>
 #include <QApplication>
@@ -69,6 +72,18 @@ int main(int argc, char* argv[]) {
       // z = 20000 m on the upper half of zone 3: bz[3] = √(300000 · 3) / 2.
       const double z = 20000.0, a1 = 50000.7499944, bz3 = std::sqrt(900000.0) / 2.0;
       Hover(ke::test::Chart(form, ke::ChartId::LongitudinalSection), QPointF(z, bz3 * std::sqrt(1.0 - (z / a1) * (z / a1))));
+    } else if (std::strncmp(mode, "corner", 6) == 0) {
+      const int corner = std::atoi(mode + 6);
+      ke::ui::LineChart& chart = corner < 4 ? ke::test::Chart(form, ke::ChartId::LongitudinalSection) : chart3;
+      if (corner >= 4) {
+        ke::test::ChartTools(form).curveItem(ke::ui::AttenuationComparison::Curve::Exact).trigger();
+        ke::test::ChartTools(form).curveItem(ke::ui::AttenuationComparison::Curve::Itu).trigger();
+      }
+      const QRectF plot = chart.mapping().plot();
+      const QPointF at[] = {plot.topLeft() + QPointF(2, 2), QPointF(plot.right() - 2, plot.top() + 2),
+                            QPointF(plot.left() + 2, plot.bottom() - 2), plot.bottomRight() - QPointF(2, 2)};
+      const QPointF pixel = at[corner % 4];
+      Hover(chart, QPointF(chart.mapping().toDataX(pixel.x()), chart.mapping().toDataY(pixel.y())));
     } else if (std::strcmp(mode, "comparison") == 0) {
       ke::ui::ChartToolsController& tools = ke::test::ChartTools(form);
       tools.curveItem(ke::ui::AttenuationComparison::Curve::Exact).trigger();
@@ -79,6 +94,11 @@ int main(int argc, char* argv[]) {
   QTimer::singleShot(1500, &form, [&form, &chart3, mode] {
     QRect shot = form.frameGeometry();
     if (std::strcmp(mode, "comparison") == 0) shot = QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size());
+    if (std::strncmp(mode, "corner", 6) == 0) {
+      const ke::ui::LineChart& chart =
+          std::atoi(mode + 6) < 4 ? ke::test::Chart(form, ke::ChartId::LongitudinalSection) : chart3;
+      shot = QRect(chart.mapToGlobal(QPoint(0, 0)), chart.size());
+    }
     // In the screen's own pixels, which a scale factor makes more than the window's.
     const qreal ratio = form.devicePixelRatioF();
     shot = QRect(qRound(shot.x() * ratio), qRound(shot.y() * ratio), qRound(shot.width() * ratio),
