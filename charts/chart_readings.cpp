@@ -61,6 +61,11 @@ std::optional<Real6> ApproximateFactor(Real6 v) {
   return InCalculationUnit([&] { return attenuation::AttenuationFactor(v); });
 }
 
+ExactFactor ExactFactorAt(Real6 v) {
+  const double factor = exact::AttenuationFactor(Stored(v));
+  return {factor, exact::Decibels(factor)};
+}
+
 FactorComparison CompareFactors(Real6 v) {
   FactorComparison comparison;
   comparison.approximate = InCalculationUnit([&] {
@@ -68,8 +73,9 @@ FactorComparison CompareFactors(Real6 v) {
     return FactorWithDecibels{factor, attenuation::Decibels(factor)};
   });
   const double x = Stored(v);
-  comparison.exact = exact::AttenuationFactor(x);
-  comparison.exactDecibels = exact::Decibels(comparison.exact);
+  const ExactFactor exactFactor = ExactFactorAt(v);
+  comparison.exact = exactFactor.factor;
+  comparison.exactDecibels = exactFactor.decibels;
   comparison.itu = itu::AttenuationFactor(x);
   comparison.ituDecibels = exact::Decibels(comparison.itu);  // -J, and 0 (not -0) where J is 0
   return comparison;

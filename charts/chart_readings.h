@@ -39,6 +39,12 @@ struct FactorWithDecibels {
   Real6 factor;
   Real6 decibels;
 };
+// The exact factor at `v` and its decibels.
+struct ExactFactor {
+  double factor = 0.0, decibels = 0.0;
+};
+ExactFactor ExactFactorAt(Real6 v);
+
 struct FactorComparison {
   std::optional<FactorWithDecibels> approximate;
   double exact = 0.0, exactDecibels = 0.0;

@@ -167,11 +167,11 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
                    .arg(WindowFixedText(hit->point.x), WindowFixedText(hit->point.y));
       if (context.comparison && context.currentCase) {
         const CurrentCase& current = *context.currentCase;
-        const charts::FactorComparison factors = charts::CompareFactors(current.hpr);
+        const charts::ExactFactor exact = charts::ExactFactorAt(current.hpr);
         lines << QCoreApplication::translate("ChartReadout",
                                              "текущий случай: приближение %2 = %3 дБ, точно %4 = %5 дБ (v = %1)")
                      .arg(WindowFixedText(LoadReal6(current.hpr)), current.factorText, current.decibelText,
-                          WindowFixedText(factors.exact), WindowFixedText(factors.exactDecibels));
+                          WindowFixedText(exact.factor), WindowFixedText(exact.decibels));
       }
     } else if (hit->series == charts::kPositiveReferenceSeries || hit->series == charts::kNegativeReferenceSeries) {
       lines << (hit->series == charts::kPositiveReferenceSeries

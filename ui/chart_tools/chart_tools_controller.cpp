@@ -200,24 +200,21 @@ void ChartToolsController::commandFinished(const CommandResult& result) {
 }
 
 QString ChartToolsController::description(ChartId id) const {
-  const int zones = charts::ZoneCountOf(series(id == ChartId::Attenuation ? ChartId::LongitudinalSection : id));
-  const QString h = clearance_ ? QString::fromStdString(FormatGeneral(*clearance_, decimalSeparator_)) : QString();
-  switch (id) {
-    case ChartId::LongitudinalSection: {
-      const std::vector<charts::Point>& obstacle = chart(id).shownPoints(charts::kObstacleSeries);
-      if (zones == 0 || obstacle.empty() || h.isEmpty()) return {};
-      const QString z = QString::fromStdString(FormatGeneral(obstacle.front().x / 1000.0, decimalSeparator_));
-      return QCoreApplication::translate("ChartTools", "зон: %1; препятствие: z = %2 км, h = %3 м").arg(zones).arg(z, h);
-    }
-    case ChartId::CrossSection:
-      if (zones == 0 || h.isEmpty()) return {};
-      return QCoreApplication::translate("ChartTools", "зон: %1; край препятствия: y = -%2 м").arg(zones).arg(h);
-    case ChartId::Attenuation:
-      break;
+  if (id == ChartId::Attenuation) {
+    if (!currentCase_) return {};
+    return QCoreApplication::translate("ChartTools",
+                                       "текущий случай: приведённый просвет %1, множитель ослабления %2 (%3 дБ)")
+        .arg(WindowFixedText(LoadReal6(currentCase_->hpr)), currentCase_->factorText, currentCase_->decibelText);
   }
-  if (!currentCase_) return {};
-  return QCoreApplication::translate("ChartTools", "текущий случай: приведённый просвет %1, множитель ослабления %2 (%3 дБ)")
-      .arg(WindowFixedText(LoadReal6(currentCase_->hpr)), currentCase_->factorText, currentCase_->decibelText);
+  const int zones = charts::ZoneCountOf(series(id));
+  if (zones == 0 || !clearance_) return {};
+  const QString h = QString::fromStdString(FormatGeneral(*clearance_, decimalSeparator_));
+  if (id == ChartId::CrossSection)
+    return QCoreApplication::translate("ChartTools", "зон: %1; край препятствия: y = -%2 м").arg(zones).arg(h);
+  const std::vector<charts::Point>& obstacle = chart(id).shownPoints(charts::kObstacleSeries);
+  if (obstacle.empty()) return {};
+  const QString z = QString::fromStdString(FormatGeneral(obstacle.front().x / 1000.0, decimalSeparator_));
+  return QCoreApplication::translate("ChartTools", "зон: %1; препятствие: z = %2 км, h = %3 м").arg(zones).arg(z, h);
 }
 
 }  // namespace ke::ui

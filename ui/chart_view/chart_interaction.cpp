@@ -37,6 +37,17 @@ void KeepUnder(LineChart& chart, const QPointF& data, const QPointF& position) {
   }
 }
 
+// Zooms by `eighths` of wheel notches about the data under `position` (widget
+// coordinates), which stays under it.
+void ZoomAbout(LineChart& chart, const QPointF& position, int eighths) {
+  const ChartMapping& mapping = chart.mapping();
+  const QPointF data(mapping.toDataX(position.x()), mapping.toDataY(position.y()));
+  if (const auto range = ZoomedAbout(mapping.range(), data, WheelFactor(eighths))) {
+    chart.zoomTo(*range);
+    KeepUnder(chart, data, position);
+  }
+}
+
 }  // namespace
 
 ChartInteraction::ChartInteraction(LineChart& chart, Readout readout)
@@ -97,18 +108,12 @@ bool ChartInteraction::keyPressed(const QKeyEvent& key) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
     case Qt::Key_Minus: {
-      const ChartMapping& mapping = chart_.mapping();
-      QPointF centre = mapping.plot().center();
+      QPointF centre = chart_.mapping().plot().center();
       if (keySeries_ >= 0 && keyIndex_ < chart_.shownPoints(keySeries_).size()) {
         const charts::Point& point = chart_.shownPoints(keySeries_)[keyIndex_];
-        centre = mapping.toPixel(point.x, point.y);
+        centre = chart_.mapping().toPixel(point.x, point.y);
       }
-      const QPointF data(mapping.toDataX(centre.x()), mapping.toDataY(centre.y()));
-      const int eighths = key.key() == Qt::Key_Minus ? -120 : 120;
-      if (const auto range = ZoomedAbout(mapping.range(), data, WheelFactor(eighths))) {
-        chart_.zoomTo(*range);
-        KeepUnder(chart_, data, centre);
-      }
+      ZoomAbout(chart_, centre, key.key() == Qt::Key_Minus ? -kNotchEighths : kNotchEighths);
       if (keySeries_ >= 0) showKeyCursor();
       return true;
     }
@@ -226,13 +231,9 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel: {
       const auto* wheel = static_cast<QWheelEvent*>(event);
       const QPointF position = wheel->position();
-      const ChartMapping& mapping = chart_.mapping();
-      if (drag_ != Drag::None || !mapping.plot().contains(position) || wheel->angleDelta().y() == 0) return false;
-      const QPointF centre(mapping.toDataX(position.x()), mapping.toDataY(position.y()));
-      if (const auto range = ZoomedAbout(mapping.range(), centre, WheelFactor(wheel->angleDelta().y()))) {
-        chart_.zoomTo(*range);
-        KeepUnder(chart_, centre, position);
-      }
+      if (drag_ != Drag::None || !chart_.mapping().plot().contains(position) || wheel->angleDelta().y() == 0)
+        return false;
+      ZoomAbout(chart_, position, wheel->angleDelta().y());
       hover(position);
       return true;
     }

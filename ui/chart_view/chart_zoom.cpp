@@ -7,8 +7,6 @@
 namespace ke::ui {
 namespace {
 
-constexpr double kNotchEighths = 120.0;
-
 // Whether lo .. hi is a range the view can show.
 bool Resolvable(double lo, double hi) {
   if (!(std::isfinite(lo) && std::isfinite(hi) && lo < hi)) return false;
@@ -35,7 +33,7 @@ std::optional<DataRange> ZoomedAbout(const DataRange& range, const QPointF& cent
   return zoomed;
 }
 
-double WheelFactor(int eighths) { return std::pow(kWheelZoomFactor, eighths / kNotchEighths); }
+double WheelFactor(int eighths) { return std::pow(kWheelZoomFactor, eighths / static_cast<double>(kNotchEighths)); }
 
 DataRange PannedRange(const ChartMapping& mapping, const QPointF& pixels) {
   const DataRange& range = mapping.range();

@@ -21,6 +21,8 @@ namespace ke::ui {
 inline constexpr double kMinZoomPixels = 4.0;
 // One notch of the wheel (120 eighths of a degree) forward shows this part of the range.
 inline constexpr double kWheelZoomFactor = 0.8;
+// One notch of a wheel, in eighths of a degree.
+inline constexpr int kNotchEighths = 120;
 // A view narrower than this part of its values' magnitude no longer resolves them.
 inline constexpr double kMinRelativeSpan = 1e-9;
 

@@ -302,8 +302,7 @@ void MainWindow::createConnections() {
   std::array<QWidget*, charts::kChartCount> chartWidgets{};
   for (std::size_t c = 0; c < charts_.size(); ++c) chartWidgets[c] = charts_[c].chart;
   InstallPaneFocus(*this, *fieldEdit(Field::f), chartWidgets);
-  std::array<QLabel*, design::kLabelCount> labels = labels_;
-  InstallResultsClipboard(*this, *this, computedCase_, fields_, labels);
+  InstallResultsClipboard(*this, *this, computedCase_, fields_, labels_);
 
   ToolCharts tools;
   for (std::size_t c = 0; c < charts_.size(); ++c) tools.charts[c] = charts_[c].chart;
