@@ -16,8 +16,7 @@
 namespace ke::ui {
 namespace {
 
-constexpr int kLengthDecimals = 3;  // metres, as the window's fields show them
-constexpr int kMaxPixelDecimals = 6;
+constexpr int kLengthDecimals = 3;  // every length in metres, as the window's fields show them
 constexpr double kCompactFrom = 1e9;  // magnitudes from here on in the compact form
 constexpr int kCompactDigits = 6;
 
@@ -31,19 +30,10 @@ std::optional<QPointF> DataPlace(const LineChart& chart, const QPointF& position
   return QPointF(mapping.toDataX(position.x()), mapping.toDataY(position.y()));
 }
 
-// The units of one pixel along X and Y of the view.
-QPointF PixelSize(const LineChart& chart) {
-  const ChartMapping& mapping = chart.mapping();
-  const DataRange& range = mapping.range();
-  return {(range.xMax - range.xMin) / mapping.plot().width(), (range.yMax - range.yMin) / mapping.plot().height()};
-}
-
-// "z = -21738 м, y = 388 м" with the names of the chart's axes.
-QString CoordinatesLine(const LineChart& chart, const QPointF& place, const QString& xName, char separator) {
-  const QPointF pixel = PixelSize(chart);
+// "z = -21738.261 м, y = 388.406 м" with the names of the chart's axes.
+QString CoordinatesLine(const QPointF& place, const QString& xName, char separator) {
   return QCoreApplication::translate("ChartReadout", "%1 = %2 м, y = %3 м")
-      .arg(xName, FixedText(place.x(), PixelDecimals(pixel.x()), separator),
-           FixedText(place.y(), PixelDecimals(pixel.y()), separator));
+      .arg(xName, FixedText(place.x(), kLengthDecimals, separator), FixedText(place.y(), kLengthDecimals, separator));
 }
 
 // The zone a series of Chart1 or Chart2 draws (upper half n or lower half NF + n), or 0.
@@ -100,15 +90,10 @@ QString WindowFixedText(long double value) {
   return FromStd(FormatFixed(value, kFixedWidth, kFixedDecimals)).trimmed();
 }
 
-int PixelDecimals(double unitsPerPixel) {
-  if (!(unitsPerPixel > 0.0) || !std::isfinite(unitsPerPixel)) return 0;
-  return std::clamp(static_cast<int>(std::ceil(-std::log10(unitsPerPixel))), 0, kMaxPixelDecimals);
-}
-
 QString LongitudinalReadout(const LineChart& chart, const QPointF& position, const ZoneReadoutContext& context) {
   const std::optional<QPointF> place = DataPlace(chart, position);
   if (!place) return {};
-  QStringList lines{CoordinatesLine(chart, *place, QStringLiteral("z"), context.decimalSeparator)};
+  QStringList lines{CoordinatesLine(*place, QStringLiteral("z"), context.decimalSeparator)};
   if (const std::optional<ChartHit> hit = HitAt(chart, position)) {
     if (hit->series == charts::kObstacleSeries && context.clearance) {
       lines << QCoreApplication::translate("ChartReadout", "препятствие: просвет h = %1 м")
@@ -126,7 +111,7 @@ QString LongitudinalReadout(const LineChart& chart, const QPointF& position, con
 QString CrossSectionReadout(const LineChart& chart, const QPointF& position, const ZoneReadoutContext& context) {
   const std::optional<QPointF> place = DataPlace(chart, position);
   if (!place) return {};
-  QStringList lines{CoordinatesLine(chart, *place, QStringLiteral("x"), context.decimalSeparator)};
+  QStringList lines{CoordinatesLine(*place, QStringLiteral("x"), context.decimalSeparator)};
   if (const std::optional<ChartHit> hit = HitAt(chart, position)) {
     if (hit->series == charts::kObstacleSeries && context.clearance) {
       lines << QCoreApplication::translate("ChartReadout", "край препятствия: y = -h, h = %1 м")

@@ -80,22 +80,22 @@ class ChartReadingTest : public QObject {
     const double z = 20000.0;
     const double third = Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1));  // 434.743 m
     QTest::newRow("Chart1, the third ellipse: its half-height at that z")
-        << 0 << QPointF(z, third) << QStringLiteral("z = 20000 м, y = 435 м\nзона 3: полувысота 434.743 м");
+        << 0 << QPointF(z, third) << QStringLiteral("z = 20000.000 м, y = 434.743 м\nзона 3: полувысота 434.743 м");
     QTest::newRow("Chart1, the lower half of the third ellipse")
-        << 0 << QPointF(z, -third) << QStringLiteral("z = 20000 м, y = -435 м\nзона 3: полувысота 434.743 м");
+        << 0 << QPointF(z, -third) << QStringLiteral("z = 20000.000 м, y = -434.743 м\nзона 3: полувысота 434.743 м");
     QTest::newRow("Chart1, the eighth ellipse's top at mid-path")
-        << 0 << QPointF(0.0, Bz(8)) << QStringLiteral("z = 0 м, y = 775 м\nзона 8: полувысота 774.597 м");
+        << 0 << QPointF(0.0, Bz(8)) << QStringLiteral("z = 0.000 м, y = 774.597 м\nзона 8: полувысота 774.597 м");
     QTest::newRow("Chart1, the obstacle marker: the clearance")
-        << 0 << QPointF(-40000.0, -100.0) << QStringLiteral("z = -40000 м, y = -100 м\nпрепятствие: просвет h = 50 м");
+        << 0 << QPointF(-40000.0, -100.0) << QStringLiteral("z = -40000.000 м, y = -100.000 м\nпрепятствие: просвет h = 50 м");
     QTest::newRow("Chart1, no curve near: the coordinates alone")
-        << 0 << QPointF(45000.0, 800.0) << QStringLiteral("z = 45000 м, y = 800 м");
+        << 0 << QPointF(45000.0, 800.0) << QStringLiteral("z = 45000.000 м, y = 800.000 м");
     const double diagonal = Rz(3) / std::sqrt(2.0);
     QTest::newRow("Chart2, the third circle: Rz[3]")
-        << 1 << QPointF(diagonal, diagonal) << QStringLiteral("x = 201 м, y = 201 м\nзона 3: радиус 284.605 м");
+        << 1 << QPointF(diagonal, diagonal) << QStringLiteral("x = 201.246 м, y = 201.246 м\nзона 3: радиус 284.605 м");
     QTest::newRow("Chart2, the first circle's bottom")
-        << 1 << QPointF(0.0, -Rz(1)) << QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус 164.317 м");
+        << 1 << QPointF(0.0, -Rz(1)) << QStringLiteral("x = 0.000 м, y = -164.317 м\nзона 1: радиус 164.317 м");
     QTest::newRow("Chart2, the obstacle's edge")
-        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0 м, y = -50 м\nкрай препятствия: y = -h, h = 50 м");
+        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0.000 м, y = -50.000 м\nкрай препятствия: y = -h, h = 50 м");
     QTest::newRow("Chart3, the curve at X = -1: the window's routine and text")
         << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведённый просвет: -1.000\nмножитель ослабления: 1.122");
     QTest::newRow("Chart3, in the shadow")
@@ -136,11 +136,12 @@ class ChartReadingTest : public QObject {
     compute(1);
     const double z = 20000.0;
     QCOMPARE(readoutAt(ChartId::LongitudinalSection, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
-             QStringLiteral("z = 20000 м, y = 435 м\nзона 3: полувысота 434,743 м"));
-    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -Rz(1)), QStringLiteral("x = 0 м, y = -164 м\nзона 1: радиус 164,317 м"));
+             QStringLiteral("z = 20000,000 м, y = 434,743 м\nзона 3: полувысота 434,743 м"));
+    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -Rz(1)), QStringLiteral("x = 0,000 м, y = -164,317 м\nзона 1: радиус 164,317 м"));
     QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведённый просвет: -1.000\nмножитель ослабления: 1.122"));
-    chart(ChartId::LongitudinalSection).zoomTo({19000.0, 21000.0, 400.0, 450.0});  // 3.7 m and 0.2 m a pixel
-    QVERIFY(readoutAt(ChartId::LongitudinalSection, z, 430.0).startsWith(QStringLiteral("z = 20000 м, y = 430,0 м")));
+    // One rule at every zoom: a length has 3 decimals, 3.7 m or 0.2 m a pixel.
+    chart(ChartId::LongitudinalSection).zoomTo({19000.0, 21000.0, 400.0, 450.0});
+    QVERIFY(readoutAt(ChartId::LongitudinalSection, z, 430.0).startsWith(QStringLiteral("z = 20000,000 м, y = 430,000 м")));
   }
 
   // Nothing on an empty chart, nor after Clear.
@@ -175,13 +176,6 @@ class ChartReadingTest : public QObject {
     QFETCH(QString, separator);
     QFETCH(QString, text);
     QCOMPARE(ke::ui::FixedText(value, decimals, separator.at(0).toLatin1()), text);
-  }
-
-  void pixelDecimals() {
-    QCOMPARE(ke::ui::PixelDecimals(212.0), 0);
-    QCOMPARE(ke::ui::PixelDecimals(0.8), 1);
-    QCOMPARE(ke::ui::PixelDecimals(0.018), 2);
-    QCOMPARE(ke::ui::PixelDecimals(1e-12), 6);
   }
 
   // --- The box beside the cursor --------------------------------------------------------
