@@ -54,12 +54,12 @@ void CheckCsv(const std::string& out, const std::vector<std::size_t>& lines) {
   std::istringstream in(out);
   ke::cli::CsvReader reader(in, ',');
   ke::cli::CsvRecord record;
-  Expect(reader.Next(record) && record.problem.empty() && record.fields.size() == 16 && record.fields[0] == "row",
+  Expect(reader.Next(record) && record.problem.empty() && record.fields.size() == 17 && record.fields[0] == "row",
          "no CSV header");
   for (const std::size_t line : lines) {
     Expect(reader.Next(record), "a row is missing");
     Expect(record.problem.empty(), "a written row does not read back");
-    Expect(record.fields.size() == 16, "a row has the wrong number of cells");
+    Expect(record.fields.size() == 17, "a row has the wrong number of cells");
     Expect(record.fields[0] == std::to_string(line), "rows out of order");
     const std::string& ending = record.fields[13];
     Expect(ending == "completed" || ending == "message" || ending == "error" || ending == "bad-row",
