@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/compute_arguments.h"
+#include "cli/ending_code.h"
 #include "cli/series_file.h"
 #include "command/compute_case.h"
 #include "support/child_process.h"
@@ -303,6 +304,24 @@ TEST(ComputeProcessExtras, DocumentedExampleIsWhatTheProgramPrints) {
   EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", "$ knife-edge compute --variant 1 --language en",
                              ".EE"),
             english);
+}
+
+TEST(ComputeProcessExtras, ManualPageListsEveryEndingCode) {
+  std::ifstream file(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string page = text.str();
+  std::string plain;  // with the page's "\-" read as "-"
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page[i] == '\\' && i + 1 < page.size() && page[i + 1] == '-') continue;
+    plain += page[i];
+  }
+  const std::size_t section = plain.find(".SH ENDING CODES");
+  ASSERT_NE(section, std::string::npos);
+  const std::string codes = plain.substr(section, plain.find(".SH", section + 1) - section);
+  for (const cli::EndingCode& code : cli::kEndingCodes) {
+    EXPECT_NE(codes.find(std::string(code.code)), std::string::npos) << code.code;
+  }
 }
 
 TEST(ComputeProcessExtras, ClosedStandardOutputIsAWriteError) {

@@ -69,7 +69,11 @@ std::string LongBatch(int rows) {
 }
 
 const std::string& LongBatchFile() {
-  static const std::string path = TemporaryFile("knife-edge-long-batch.csv", LongBatch(100000));
+  // One per process: the tests may run side by side.
+  static const std::string path =
+      TemporaryFile("knife-edge-long-batch-" + std::to_string(getpid()) + ".csv", LongBatch(100000));
+  static const int removed = std::atexit([] { std::remove(path.c_str()); });
+  (void)removed;
   return path;
 }
 
