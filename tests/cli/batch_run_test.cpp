@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -103,6 +104,72 @@ TEST(Batch, JsonArray) {
             "{\"row\":3,\"variant\":null,\"inputs\":null,\"results\":null,\"values\":null,\"ending\":\"bad-row\","
             "\"code\":\"unclosed-quote\",\"field\":null,\"message\":\"a quoted field is not closed\"}\n"
             "]\n");
+}
+
+// JSON Lines: the array's objects, one per line, and nothing else.
+TEST(Batch, JsonLinesAreTheArraysObjects) {
+  EXPECT_EQ(Batch("variant\n", OutputFormat::JsonLines).out, "");
+  const std::string text = "id,variant\n7,0\n8,1\n9,\"\n";
+  const std::string array = Batch(text, OutputFormat::Json).out;
+  std::string objects = array.substr(2, array.size() - 4);  // without "[\n" and "]\n"
+  for (std::size_t at = objects.find("},\n{"); at != std::string::npos; at = objects.find("},\n{", at)) {
+    objects.erase(at + 1, 1);
+  }
+  const std::string lines = Batch(text, OutputFormat::JsonLines).out;
+  EXPECT_EQ(lines, objects);
+  EXPECT_TRUE(lines.starts_with("{\"row\":2,\"columns\":{\"id\":\"7\"},\"variant\":0,")) << lines;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
+}
+
+// A sink that takes `room` bytes and then fails every write, as a full disk does.
+class FillingBuffer : public std::streambuf {
+ public:
+  explicit FillingBuffer(std::size_t room) : room_(room) {}
+  std::size_t taken = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    if (taken + static_cast<std::size_t>(n) > room_) return 0;
+    taken += static_cast<std::size_t>(n);
+    return n;
+  }
+  int_type overflow(int_type c) override { return xsputn(nullptr, 1) == 1 ? c : traits_type::eof(); }
+
+ private:
+  std::size_t room_;
+};
+
+// Nothing is computed for long after a write failed: the batch ends within the block it
+// was writing, with the failure in its summary.
+TEST(Batch, StopsAtTheFirstFailedWrite) {
+  std::string text = "variant\n";
+  for (int i = 0; i < 5000; ++i) text += "1\n";
+  for (const unsigned threads : {1u, 4u}) {
+    std::istringstream in(text);
+    FillingBuffer sink(1000);
+    std::ostream out(&sink);
+    std::ostringstream errors, progressText;
+    ProgressLine progress(progressText, false, ProgressLine::Clock::now());
+    BatchSettings settings;
+    settings.threads = threads;
+    const BatchSummary summary = RunBatch(in, out, errors, settings, progress);
+    EXPECT_TRUE(summary.writeFailed);
+    EXPECT_LE(summary.rows, kBlockCases);
+  }
+}
+
+TEST(Batch, SummaryLine) {
+  BatchSummary summary;
+  summary.rows = 5;
+  summary.completed = 2;
+  summary.messages = 1;
+  summary.errors = 1;
+  summary.badRows = 1;
+  EXPECT_EQ(SummaryLine(summary), "knife-edge: 5 rows: 2 completed, 1 message, 1 error, 1 bad row");
+  summary = {1, 1, 0, 0, 0, 0, false};
+  EXPECT_EQ(SummaryLine(summary), "knife-edge: 1 row: 1 completed, 0 messages, 0 errors, 0 bad rows");
+  const BatchRun run = Batch("variant\n1\n0\n\"a\"b\n1\n");
+  EXPECT_EQ(SummaryLine(run.summary), "knife-edge: 4 rows: 2 completed, 1 message, 0 errors, 1 bad row");
 }
 
 // Many blocks, computed several at a time, give the very output of one at a time.
