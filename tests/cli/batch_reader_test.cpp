@@ -30,9 +30,9 @@ std::vector<std::string> Cases(const std::string& text) {
   BatchCase batchCase;
   while (reader.Next(batchCase)) {
     std::string shown = std::to_string(batchCase.line) + ":";
-    for (const std::string& cell : batchCase.passThrough) shown += "<" + cell + ">";
+    for (const std::string& cell : batchCase.passThrough) ((shown += '<') += cell) += '>';
     if (!batchCase.inputs) {
-      shown += "!" + std::string(batchCase.problemCode) + ": " + batchCase.problem;
+      (((shown += '!') += batchCase.problemCode) += ": ") += batchCase.problem;
     } else {
       if (batchCase.inputs->variant) shown += "v=" + std::to_string(*batchCase.inputs->variant) + " ";
       for (std::size_t i = 0; i < kInputCount; ++i) {
@@ -82,7 +82,9 @@ TEST(BatchHeader, Problems) {
       {"\"f,r\n", "the header line cannot be read: a quoted field is not closed"},
   };
   for (const auto& row : rows) EXPECT_EQ(HeaderProblem(row.text), row.problem) << row.text;
-  EXPECT_EQ(HeaderProblem(std::string(kMaxHeaderBytes + 1, 'f') + "\n"), "the header line is longer than 64 KiB");
+  std::string longLine(kMaxHeaderBytes + 1, 'f');
+  longLine += '\n';
+  EXPECT_EQ(HeaderProblem(longLine), "the header line is longer than 64 KiB");
 }
 
 TEST(BatchRows, Basic) {
@@ -147,8 +149,12 @@ TEST(BatchRows, AfterSpreadsheetHeaders) {
 }
 
 TEST(BatchRows, ALongCellIsQuotedShortInTheReason) {
-  const std::string cell = std::string(39, '9') + "Ж";  // the cut falls inside the two bytes of Ж
-  EXPECT_EQ(Cases("variant\n" + cell + "\n"), (Lines{"2:!invalid-variant: variant '" + std::string(39, '9') + "…' is not a number from 0 to 10"}));
+  const std::string nines(39, '9');
+  std::string text = "variant\n";
+  (text += nines) += "Ж\n";  // the cut falls inside the two bytes of Ж
+  std::string reason = "2:!invalid-variant: variant '";
+  (reason += nines) += "…' is not a number from 0 to 10";
+  EXPECT_EQ(Cases(text), (Lines{reason}));
 }
 
 TEST(BatchRows, AMegabyteCellIsOrdinary) {
