@@ -102,7 +102,11 @@ class ChartKeepingTest : public QObject {
                                                           << (QStringList(common) << "showChartKeyAction"
                                                                                   << "-"
                                                                                   << "showExactCurveAction"
-                                                                                  << "showItuCurveAction");
+                                                                                  << "showItuCurveAction"
+                                                                                  // physics_tools: the marks, the tool windows
+                                                                                  << "-" << "showFactorMarksAction"
+                                                                                  << "openCornuSpiralAction"
+                                                                                  << "openAccuracyAction");
   }
   void itemsInTheirOrder() {
     QFETCH(ke::ChartId, id);

@@ -281,7 +281,8 @@ class WindowTest : public QObject {
     QFETCH(int, width);
     QFETCH(bool, dashed);
     LineChart* c = chart(chartNumber);
-    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 + 2 : 21);
+    // Chart3: and the four marks (physics_tools/factor_marks_view.h).
+    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 + 2 + 4 : 21);
     QCOMPARE(c->seriesName(index), name);
     const QPen pen = ke::ui::RunPen(c->seriesPen(index), ke::clBlack);
     QCOMPARE(pen.widthF(), width);
