@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/exact_attenuation.h"
@@ -34,7 +35,6 @@ CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : QWidget(&owner, Qt::Tool)
   setObjectName(QStringLiteral("cornuSpiralWindow"));
   chart_ = new LineChart(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню")), this);
   chart_->setObjectName(QStringLiteral("cornuSpiralChart"));
-  chart_->addSeries(QStringLiteral("spiral"), {kSpiralColour, 1, false});
   chart_->addSeries(QStringLiteral("lowerEye"), {clBlack, 1, false});
   chart_->addSeries(QStringLiteral("upperEye"), {clBlack, 1, false});
   chart_->addSeries(QStringLiteral("vector"), {kExactColour, 2, false});
@@ -50,10 +50,23 @@ CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : QWidget(&owner, Qt::Tool)
   resize(kDefaultSize);
 
   spiral_ = charts::CornuSpiral();
-  std::vector<charts::Point> curve;
-  curve.reserve(spiral_.size());
-  for (const charts::SpiralPoint& p : spiral_) curve.push_back({p.C, p.S, kSpiralColour});
-  chart_->stagePoints(kSpiral, curve);
+  // The stretches of rising or falling C, each in ascending C, sharing their end points.
+  std::vector<int> order;
+  std::size_t first = 0;
+  while (first + 1 < spiral_.size()) {
+    const bool rising = spiral_[first + 1].C >= spiral_[first].C;
+    std::size_t last = first + 1;
+    while (last + 1 < spiral_.size() && (spiral_[last + 1].C >= spiral_[last].C) == rising) ++last;
+    std::vector<charts::Point> stretch;
+    for (std::size_t i = first; i <= last; ++i) stretch.push_back({spiral_[i].C, spiral_[i].S, kSpiralColour});
+    if (!rising) std::reverse(stretch.begin(), stretch.end());
+    order.push_back(chart_->seriesCount());
+    chart_->addSeries(QStringLiteral("spiral"), {kSpiralColour, 1, false});
+    chart_->stagePoints(order.back(), stretch);
+    first = last;
+  }
+  for (int i = 0; i < kFirstSpiralSeries; ++i) order.push_back(i);
+  chart_->setDrawingOrder(std::move(order));
   chart_->installEventFilter(this);
   connect(chart_, &LineChart::viewChanged, this, &CornuSpiralWindow::updateMarks);
   retranslate();
@@ -95,7 +108,9 @@ void CornuSpiralWindow::updateMarks() {
   key.title = Tr(QT_TRANSLATE_NOOP("PhysicsTools", "v > 0: тень (вершина выше линии прямой видимости)"));
   if (case_) {
     const charts::SpiralCase& c = *case_;
-    chart_->stagePoints(kVector, {{c.exact.C, c.exact.S, kExactColour}, {kEye, kEye, kExactColour}});
+    std::vector<charts::Point> vector = {{c.exact.C, c.exact.S, kExactColour}, {kEye, kEye, kExactColour}};
+    if (vector[0].x > vector[1].x) std::swap(vector[0], vector[1]);  // in ascending C
+    chart_->stagePoints(kVector, vector);
     chart_->stagePoints(kExactPoint, cross(c.exact.C, c.exact.S, kExactColour));
     key.entries.push_back({kExactColour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "t = v = %1: вектор до глаза (½, ½) длиной %2, множитель %2/√2 = %3"))
                                              .arg(WindowFixedText(c.v), Number(c.length), Number(c.factor))});

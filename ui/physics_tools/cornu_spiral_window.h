@@ -8,12 +8,15 @@
 // vector from it to the upper eye, whose length over √2 is the factor, and beside it the
 // point of the window's own C and S: the approximation's error is the gap between them.
 //
-//   series  0 spiral        navy, 1 pixel
-//           1, 2 the eyes   black crosses
-//           3 vector        blue, 2 pixels: the case's point to the upper eye
-//           4 exact point   blue cross
-//           5 window point  green cross (the colour of Chart3's approximation)
-//           6 cursor        red cross at t = X of Chart3's cursor while it is over Chart3
+//   series  0, 1 the eyes   black crosses
+//           2 vector        blue, 2 pixels: the case's point to the upper eye
+//           3 exact point   blue cross
+//           4 window point  green cross (the colour of Chart3's approximation)
+//           5 cursor        red cross at t = X of Chart3's cursor while it is over Chart3
+//           6 on            the spiral, navy, 1 pixel, drawn first: one series for each
+//                           stretch along which C(t) only rises or only falls, its points
+//                           in ascending C, so that a chart drawn in strips (at a device
+//                           scale above 1) draws in each strip only what reaches it
 //
 // The crosses are 5 pixels each way at any zoom. The key, in the plot's quiet corner,
 // states the sign convention (shadow for v > 0) and, each in its colour, the case's v with
@@ -29,16 +32,16 @@
 #include "calc/real6.h"
 #include "charts/cornu_spiral.h"
 #include "charts/series.h"
+#include "ui/chart_view/line_chart.h"
 
 namespace ke::ui {
 
-class LineChart;
 class ToolChart;
 
 class CornuSpiralWindow final : public QWidget {
   Q_OBJECT
  public:
-  enum SeriesIndex { kSpiral, kLowerEye, kUpperEye, kVector, kExactPoint, kWindowPoint, kCursorPoint, kSeriesCount };
+  enum SeriesIndex { kLowerEye, kUpperEye, kVector, kExactPoint, kWindowPoint, kCursorPoint, kFirstSpiralSeries };
   static constexpr int kCrossPixels = 5;
 
   // A tool window over `owner`.
@@ -48,6 +51,8 @@ class CornuSpiralWindow final : public QWidget {
   LineChart& chart() const { return *chart_; }
   ToolChart& tools() const { return *tools_; }
   const std::vector<charts::SpiralPoint>& spiral() const { return spiral_; }
+  // The spiral's series: kFirstSpiralSeries and on.
+  int spiralSeriesCount() const { return chart_ != nullptr ? chart_->seriesCount() - kFirstSpiralSeries : 0; }
 
   // The reduced clearance of the last completed Compute, or none.
   void setCase(std::optional<Real6> v);

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QMouseEvent>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <set>
 
 #include "calc/exact_attenuation.h"
 #include "charts/chart_readings.h"
@@ -88,14 +90,25 @@ class CornuSpiralTest : public QObject {
   // The curve is the exact integrals from t = -5 to 5; the eyes at (±½, ±½).
   void curveIsTheExactIntegrals() {
     CornuSpiralWindow& spiral = opened();
-    const std::vector<ke::charts::Point>& curve = spiral.chart().shownPoints(CornuSpiralWindow::kSpiral);
-    QCOMPARE(curve.size(), spiral.spiral().size());
+    // Drawn as stretches of rising or falling C, each in ascending C, that share their ends:
+    // together every point of the spiral once, and the turns' points twice.
     QCOMPARE(spiral.spiral().front().t, -5.0);
     QCOMPARE(spiral.spiral().back().t, 5.0);
-    for (std::size_t i = 0; i < curve.size(); i += 97) {
-      const ke::exact::FresnelPair exact = ke::exact::FresnelIntegrals(spiral.spiral()[i].t);
-      QCOMPARE(curve[i].x, exact.C);
-      QCOMPARE(curve[i].y, exact.S);
+    std::set<std::pair<double, double>> drawn;
+    std::size_t points = 0;
+    const int stretches = spiral.spiralSeriesCount();
+    QVERIFY(stretches > 20);
+    for (int s = 0; s < stretches; ++s) {
+      const std::vector<ke::charts::Point>& stretch = spiral.chart().shownPoints(CornuSpiralWindow::kFirstSpiralSeries + s);
+      QVERIFY(std::is_sorted(stretch.begin(), stretch.end(), [](const auto& a, const auto& b) { return a.x < b.x; }));
+      for (const ke::charts::Point& p : stretch) drawn.insert({p.x, p.y});
+      points += stretch.size();
+    }
+    QCOMPARE(points, spiral.spiral().size() + static_cast<std::size_t>(stretches) - 1);
+    QCOMPARE(drawn.size(), spiral.spiral().size());
+    for (const ke::charts::SpiralPoint& p : spiral.spiral()) {
+      const ke::exact::FresnelPair exact = ke::exact::FresnelIntegrals(p.t);
+      QVERIFY(drawn.count({exact.C, exact.S}) == 1);
     }
     QCOMPARE(CrossCentre(spiral.chart(), CornuSpiralWindow::kUpperEye), QPointF(0.5, 0.5));
     QCOMPARE(CrossCentre(spiral.chart(), CornuSpiralWindow::kLowerEye), QPointF(-0.5, -0.5));
@@ -117,7 +130,7 @@ class CornuSpiralTest : public QObject {
       QCOMPARE(CrossCentre(spiral.chart(), CornuSpiralWindow::kExactPoint), QPointF(exact.C, exact.S));
       const std::vector<ke::charts::Point>& vector = spiral.chart().shownPoints(CornuSpiralWindow::kVector);
       QCOMPARE(vector.size(), std::size_t{2});
-      QCOMPARE(QPointF(vector[0].x, vector[0].y), QPointF(exact.C, exact.S));
+      QCOMPARE(QPointF(vector[0].x, vector[0].y), QPointF(exact.C, exact.S));  // C < ½ here
       QCOMPARE(QPointF(vector[1].x, vector[1].y), QPointF(0.5, 0.5));
       const std::optional<ke::charts::SignedIntegrals> window = ke::charts::ApproximateIntegrals(hpr);
       QVERIFY(window);
