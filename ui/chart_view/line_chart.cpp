@@ -537,14 +537,26 @@ void LineChart::paintFrame(QPainter& painter) const {
 
 std::vector<const LineChart::Slot*> LineChart::drawingOrder() const {
   std::vector<const Slot*> order;
+  const auto under = [this](int index) { return std::find(underlay_.begin(), underlay_.end(), index) != underlay_.end(); };
+  for (const int index : underlay_) {
+    if (index >= 0 && index < seriesCount()) order.push_back(&slots_[static_cast<std::size_t>(index)]);
+  }
   if (drawingOrder_.empty()) {
-    for (const Slot& slot : slots_) order.push_back(&slot);
+    for (int index = 0; index < seriesCount(); ++index) {
+      if (!under(index)) order.push_back(&slots_[static_cast<std::size_t>(index)]);
+    }
   } else {
     for (const int index : drawingOrder_) {
-      if (index >= 0 && index < seriesCount()) order.push_back(&slots_[static_cast<std::size_t>(index)]);
+      if (index >= 0 && index < seriesCount() && !under(index)) order.push_back(&slots_[static_cast<std::size_t>(index)]);
     }
   }
   return order;
+}
+
+void LineChart::setUnderlay(std::vector<int> series) {
+  if (series == underlay_) return;
+  underlay_ = std::move(series);
+  contentChanged();
 }
 
 void LineChart::setDrawingOrder(std::vector<int> order) {

@@ -178,6 +178,10 @@ class LineChart final : public QWidget {
   // over others) and may leave some out. Empty, as at first: index order.
   void setDrawingOrder(std::vector<int> order);
   const std::vector<int>& drawingOrderIndices() const { return drawingOrder_; }
+  // Series drawn under all others, bottom first, whatever the drawing order (which then
+  // leaves them out): faint copies of lines kept for comparison. Empty, as at first: none.
+  void setUnderlay(std::vector<int> series);
+  const std::vector<int>& underlay() const { return underlay_; }
 
   // The chart drawn smaller or larger than designed, as a window scaled to fit its screen
   // draws it: the fonts' pixel sizes (rounded) and the pens' widths times `scale`. 1 is
@@ -263,6 +267,7 @@ class LineChart final : public QWidget {
   bool antialiasing_ = true;
   double contentScale_ = 1.0;
   std::vector<int> drawingOrder_;
+  std::vector<int> underlay_;
   AxisScale designedX_, designedY_;
   AxisScale viewX_, viewY_;
   QString overlayText_;

@@ -15,6 +15,7 @@
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/physics_tools/factor_marks_view.h"
+#include "ui/physics_tools/kept_case.h"
 #include "ui/physics_tools/obstacle_drag.h"
 
 namespace ke::ui {
@@ -53,6 +54,24 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   chart3.installEventFilter(this);
   window_.installEventFilter(this);
 
+  std::array<LineChart*, charts::kChartCount> charts{};
+  for (const ChartId id : charts::kChartIds) charts.at(static_cast<std::size_t>(id)) = &chartTools_.chart(id);
+  kept_ = std::make_unique<KeptCase>(charts);
+  for (const ChartId id : charts::kChartIds) {
+    keepItems_.at(static_cast<std::size_t>(id)) = chartTools_.menu(id).addCheckItem(
+        "keepCaseAction", "PhysicsTools", QT_TRANSLATE_NOOP("PhysicsTools", "Закрепить случай для сравнения"), true,
+        [this](bool checked) {
+          if (checked) {
+            kept_->keep(computedCase_);
+          } else {
+            kept_->release();
+          }
+          for (QAction* item : keepItems_) item->setChecked(checked);
+          for (const ChartId chart : charts::kChartIds) chartTools_.interaction(chart).refresh();
+        });
+    chartTools_.addReadoutNote(id, [this](const QPointF&) { return kept_->readout(); });
+  }
+
   for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
     drags_[id == ChartId::LongitudinalSection ? 0 : 1] =
         new ObstacleDrag(chartTools_.chart(id), chartTools_.interaction(id), hooks.computeWithClearance,
@@ -64,6 +83,8 @@ PhysicsToolsController::~PhysicsToolsController() = default;
 
 void PhysicsToolsController::commandFinished(const CommandResult& result) {
   hpr_.reset();
+  computedCase_.reset();
+  if (result.outcome) computedCase_ = result.fields;
   std::optional<double> h;
   std::optional<std::pair<double, double>> radiusAndH0;
   if (const std::optional<ComputeOutcome>& outcome = result.outcome) {

@@ -7,6 +7,8 @@
 //                   "Отметки: множитель 1, h0, 0.6·R1, касание"   the marks (check item)
 //                   "Точность приближения…"                       the accuracy window
 //   Chart1, Chart2  the obstacle dragged by hand (ObstacleDrag)
+//   every chart     "Закрепить случай для сравнения": the case kept, faint (KeptCase);
+//                   one state for the three items
 //
 // After each Compute and Clear the spiral and the marks take the case the window hands
 // over; hovering Chart3 at a reduced clearance X puts the spiral's cursor at t = X. The
@@ -32,6 +34,7 @@ class AccuracyWindow;
 class ChartToolsController;
 class CornuSpiralWindow;
 class FactorMarksView;
+class KeptCase;
 class ObstacleDrag;
 
 // What the window lends the tools: how to compute with an h typed by hand.
@@ -63,6 +66,8 @@ class PhysicsToolsController final : public QObject {
   QAction& marksItem() const { return *marksItem_; }
   QAction& accuracyItem() const { return *accuracyItem_; }
   FactorMarksView& marks() const { return *marks_; }
+  KeptCase& keptCase() const { return *kept_; }
+  QAction& keepItem(ChartId chart) const { return *keepItems_.at(static_cast<std::size_t>(chart)); }
   ObstacleDrag& obstacleDrag(ChartId chart) const {
     return *drags_.at(chart == ChartId::LongitudinalSection ? 0 : 1);
   }
@@ -78,6 +83,9 @@ class PhysicsToolsController final : public QObject {
   QAction* marksItem_ = nullptr;
   QAction* accuracyItem_ = nullptr;
   std::unique_ptr<FactorMarksView> marks_;
+  std::unique_ptr<KeptCase> kept_;
+  std::array<QAction*, charts::kChartCount> keepItems_{};
+  std::optional<FieldTexts> computedCase_;  // the texts of the last completed Compute
   std::array<ObstacleDrag*, 2> drags_{};
   CornuSpiralWindow* spiral_ = nullptr;
   AccuracyWindow* accuracy_ = nullptr;

@@ -588,5 +588,13 @@ Reason: %2</translation>
         <source>отметка: касание линии прямой видимости (v = 0), множитель 0.5</source>
         <translation>mark: grazing the line of sight (v = 0), factor 0.5</translation>
     </message>
+    <message>
+        <source>закреплённый случай (серым): f = %1 МГц, r = %2 км, z0 = %3 км, h = %4 м; приведённый просвет %5, множитель %6 (%7 дБ)</source>
+        <translation>kept case (in grey): f = %1 MHz, r = %2 km, z0 = %3 km, h = %4 m; reduced clearance %5, factor %6 (%7 dB)</translation>
+    </message>
+    <message>
+        <source>Закрепить случай для сравнения</source>
+        <translation>Keep this case for comparison</translation>
+    </message>
 </context>
 </TS>

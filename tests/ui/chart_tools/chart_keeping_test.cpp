@@ -96,8 +96,11 @@ class ChartKeepingTest : public QObject {
     const QStringList common = {"copyChartImageAction",  "saveChartImageAction", "-",
                                 "copyChartDataAction",   "saveChartDataAction",  "-",
                                 "restoreChartAxesAction"};
-    QTest::newRow("Chart1: and its key") << ChartId::LongitudinalSection << (QStringList(common) << "showChartKeyAction");
-    QTest::newRow("Chart2") << ChartId::CrossSection << common;
+    // physics_tools: keeping a case on every chart.
+    QTest::newRow("Chart1: and its key") << ChartId::LongitudinalSection
+                                         << (QStringList(common) << "showChartKeyAction"
+                                                                 << "-" << "keepCaseAction");
+    QTest::newRow("Chart2") << ChartId::CrossSection << (QStringList(common) << "-" << "keepCaseAction");
     QTest::newRow("Chart3: its key and the extra curves") << ChartId::Attenuation
                                                           << (QStringList(common) << "showChartKeyAction"
                                                                                   << "-"
@@ -106,7 +109,8 @@ class ChartKeepingTest : public QObject {
                                                                                   // physics_tools: the marks, the tool windows
                                                                                   << "-" << "showFactorMarksAction"
                                                                                   << "openCornuSpiralAction"
-                                                                                  << "openAccuracyAction");
+                                                                                  << "openAccuracyAction"
+                                                                                  << "-" << "keepCaseAction");
   }
   void itemsInTheirOrder() {
     QFETCH(ke::ChartId, id);
