@@ -2,12 +2,17 @@
 #include "ui/physics_tools/physics_tools_controller.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
+#include "calc/number_text.h"
+#include "calc/unit_factor_clearance.h"
+#include "charts/attenuation_series.h"
+#include "ui/chart_tools/chart_readout.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_interaction.h"
 #include "ui/chart_view/chart_menu.h"
@@ -23,6 +28,8 @@ namespace {
 
 inline constexpr QKeyCombination kSpiralKey = QKeyCombination(Qt::CTRL, Qt::Key_K);
 constexpr int kBesideGap = 8;  // pixels between the window's frame and a tool window's
+constexpr int kMetreDecimals = 3;
+constexpr int kRatioDecimals = 3;  // of h / R1
 
 }  // namespace
 
@@ -51,6 +58,20 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   shortcut->setContext(Qt::WindowShortcut);
   connect(shortcut, &QShortcut::activated, this, &PhysicsToolsController::openSpiral);
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) { return marks_->readout(at); });
+  // On a marker of the current case, its h in zone units.
+  chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
+    if (!h_ || !R1_ || !chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, charts::kMarkerSeries))
+      return QString();
+    return QCoreApplication::translate("PhysicsTools", "текущий случай: h = %1 м = %2·R1")
+        .arg(QString::fromStdString(FormatGeneral(*h_, '.')), FixedText(*h_ / *R1_, kRatioDecimals, '.'));
+  });
+  // With the marks shown, the cursor's X as a clearance: h = -v·R1/√2.
+  chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
+    if (!R1_ || !marks_->shown()) return QString();
+    const double ratio = -chartTools_.chart(ChartId::Attenuation).mapping().toDataX(at.x()) / exact::kSqrtTwo;
+    return QCoreApplication::translate("PhysicsTools", "просвет при этом v: h = %1 м = %2·R1")
+        .arg(FixedText(ratio * *R1_, kMetreDecimals, '.'), FixedText(ratio, kRatioDecimals, '.'));
+  });
   chart3.installEventFilter(this);
   window_.installEventFilter(this);
 
@@ -76,6 +97,13 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
     drags_[id == ChartId::LongitudinalSection ? 0 : 1] =
         new ObstacleDrag(chartTools_.chart(id), chartTools_.interaction(id), hooks.computeWithClearance,
                          hooks.clearanceText);
+    // On the obstacle, its h in zone units.
+    chartTools_.addReadoutNote(id, [this, id](const QPointF& at) {
+      if (!h_ || !R1_ || !obstacleDrag(id).onObstacle(at)) return QString();
+      return QCoreApplication::translate("PhysicsTools", "h = %1 м = %2·R1")
+          .arg(QString::fromStdString(FormatGeneral(*h_, decimalSeparator_)),
+               FixedText(*h_ / *R1_, kRatioDecimals, decimalSeparator_));
+    });
   }
 }
 
@@ -93,6 +121,10 @@ void PhysicsToolsController::commandFinished(const CommandResult& result) {
     radiusAndH0 = std::pair{static_cast<double>(LoadReal6(outcome->Rz1)), static_cast<double>(LoadReal6(outcome->h0))};
   }
   for (ObstacleDrag* drag : drags_) drag->setCase(h, result.decimalSeparator);
+  h_ = h;
+  R1_.reset();
+  if (radiusAndH0 && radiusAndH0->first > 0.0) R1_ = radiusAndH0->first;
+  decimalSeparator_ = result.decimalSeparator;
   marks_->setCase(radiusAndH0);
   if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(hpr_);
 }

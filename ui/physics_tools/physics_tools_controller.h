@@ -7,6 +7,9 @@
 //                   "Отметки: множитель 1, h0, 0.6·R1, касание"   the marks (check item)
 //                   "Точность приближения…"                       the accuracy window
 //   Chart1, Chart2  the obstacle dragged by hand (ObstacleDrag)
+//   readouts        the clearance in zone units: on the obstacle of Chart1 and Chart2
+//                   "h = 50 м = 0,304·R1", on Chart3's markers the case's, and with
+//                   the marks shown the h of the cursor's X
 //   every chart     "Закрепить случай для сравнения": the case kept, faint (KeptCase);
 //                   one state for the three items
 //
@@ -89,7 +92,10 @@ class PhysicsToolsController final : public QObject {
   std::array<ObstacleDrag*, 2> drags_{};
   CornuSpiralWindow* spiral_ = nullptr;
   AccuracyWindow* accuracy_ = nullptr;
-  std::optional<Real6> hpr_;  // of the last completed Compute
+  // Of the last completed Compute.
+  std::optional<Real6> hpr_;
+  std::optional<double> h_, R1_;  // m
+  char decimalSeparator_ = '.';
 };
 
 }  // namespace ke::ui

@@ -421,6 +421,10 @@ Reason: %2</translation>
         <source>Исходные данные в полях изменены после расчёта: результаты относятся к данным выше.</source>
         <translation>The inputs in the fields have been changed since the computation: the results belong to the inputs above.</translation>
     </message>
+    <message>
+        <source>В долях R1: h = %1 м = %2·R1, h0 = %3 м = %4·R1.</source>
+        <translation>In units of R1: h = %1 m = %2·R1, h0 = %3 m = %4·R1.</translation>
+    </message>
 </context>
 <context>
     <name>PhysicsTools</name>
@@ -595,6 +599,18 @@ Reason: %2</translation>
     <message>
         <source>Закрепить случай для сравнения</source>
         <translation>Keep this case for comparison</translation>
+    </message>
+    <message>
+        <source>просвет при этом v: h = %1 м = %2·R1</source>
+        <translation>clearance at this v: h = %1 m = %2·R1</translation>
+    </message>
+    <message>
+        <source>h = %1 м = %2·R1</source>
+        <translation>h = %1 m = %2·R1</translation>
+    </message>
+    <message>
+        <source>текущий случай: h = %1 м = %2·R1</source>
+        <translation>this case: h = %1 m = %2·R1</translation>
     </message>
 </context>
 </TS>

@@ -325,7 +325,9 @@ void MainWindow::createConnections() {
     computedCase_.reset();
     if (result.outcome) computedCase_ = result.fields;
     fieldNotes_[static_cast<std::size_t>(Field::h0)] =
-        result.outcome ? ClearanceTooltip(static_cast<double>(LoadReal6(result.outcome->Rz1)), result.decimalSeparator)
+        result.outcome ? ClearanceTooltip(static_cast<double>(LoadReal6(result.outcome->Rz1)),
+                                          static_cast<double>(LoadReal6(result.outcome->h)),
+                                          static_cast<double>(LoadReal6(result.outcome->h0)), result.decimalSeparator)
                        : QString();
     updateFieldTooltip(Field::h0);
   });

@@ -75,13 +75,21 @@ class FactorAccuracyTest : public QObject {
     // The readout names the mark under the cursor, after what it says of the place.
     ke::ui::ChartToolsController& chartTools = ke::test::ChartTools(*form);
     const auto readoutAt = [&](double x) { return chartTools.readout(ChartId::Attenuation, chart3().mapping().toPixel(x, 0.4)); };
-    QVERIFY2(readoutAt(markX(0)).endsWith(QStringLiteral("отметка: точный множитель впервые равен 1 (v = -0.778, h = 0.550·R1)")),
+    QVERIFY2(readoutAt(markX(0)).contains(QStringLiteral("отметка: точный множитель впервые равен 1 (v = -0.778, h = 0.550·R1)")),
              qPrintable(readoutAt(markX(0))));
-    QVERIFY2(readoutAt(markX(1)).endsWith(QStringLiteral("отметка: h0 окна (v = -0.816, h = 0.577·R1), точный множитель здесь 1.0245")),
+    QVERIFY2(readoutAt(markX(1)).contains(QStringLiteral("отметка: h0 окна (v = -0.816, h = 0.577·R1), точный множитель здесь 1.0245")),
              qPrintable(readoutAt(markX(1))));
-    QVERIFY(readoutAt(markX(2)).endsWith(QStringLiteral("отметка: правило 0.6·R1 (v = -0.849)")));
-    QVERIFY(readoutAt(0.0).endsWith(QStringLiteral("отметка: касание линии прямой видимости (v = 0), множитель 0.5")));
+    QVERIFY(readoutAt(markX(2)).contains(QStringLiteral("отметка: правило 0.6·R1 (v = -0.849)")));
+    QVERIFY(readoutAt(0.0).contains(QStringLiteral("отметка: касание линии прямой видимости (v = 0), множитель 0.5")));
     QVERIFY(!readoutAt(-2.0).contains(QStringLiteral("отметка")));
+    // With the marks shown, the cursor's X as a clearance in metres and in zone units:
+    // h = -X·R1/√2.
+    const double x = chart3().mapping().toDataX(chart3().mapping().toPixel(-0.43, 0.4).x());
+    QVERIFY2(readoutAt(-0.43).endsWith(QStringLiteral("просвет при этом v: h = %1 м = %2·R1")
+                                           .arg(-x / ke::exact::kSqrtTwo * R1, 0, 'f', 3)
+                                           .arg(-x / ke::exact::kSqrtTwo, 0, 'f', 3)),
+             qPrintable(readoutAt(-0.43)));
+    QVERIFY(readoutAt(-0.43).endsWith(QStringLiteral(" = 0.304·R1")));
     // Another case: the h0 mark at the window's h0 of it, the others where they were.
     compute(2);
     const ke::ComputeOutcome& outcome = *form->lastOutcome();

@@ -13,6 +13,7 @@
 #include "charts/zone_scheme.h"
 #include "command/variants.h"
 #include "support/window_fixture.h"
+#include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/obstacle_drag.h"
 #include "ui/physics_tools/physics_tools_controller.h"
@@ -167,6 +168,17 @@ class ObstacleDragTest : public QObject {
     QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, away + QPoint(40, 30));
     QVERIFY(c.isZoomed());
     QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), QStringLiteral("50"));
+  }
+
+  // On the obstacle the readouts of Chart1 and Chart2 give h in zone units too.
+  void readoutInZoneUnits() {
+    compute(1);
+    for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
+      const LineChart& c = ke::test::Chart(*form, id);
+      const QString text = ke::test::ChartTools(*form).readout(id, ObstacleTop(c));
+      QVERIFY2(text.endsWith(QStringLiteral("\nh = 50 м = 0.304·R1")), qPrintable(text));
+      QVERIFY(!ke::test::ChartTools(*form).readout(id, ObstacleTop(c) - QPoint(0, 40)).contains(QStringLiteral("·R1")));
+    }
   }
 
   // Before a completed Compute there is no case to drag.
