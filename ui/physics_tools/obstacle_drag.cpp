@@ -54,17 +54,14 @@ bool ObstacleDrag::onObstacle(const QPointF& position) const {
   const ChartMapping& mapping = chart_.mapping();
   if (!mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0).contains(position)) return false;
   // The obstacle is one straight line (a vertical marker, a horizontal edge): the box of
-  // its points.
-  double left = mapping.toPixel(obstacle.front().x, 0.0).x(), right = mapping.toPixel(obstacle.back().x, 0.0).x();
-  double top = 0.0, bottom = 0.0;
-  bool first = true;
-  for (const charts::Point& p : obstacle) {
-    const double y = mapping.toPixel(p.x, p.y).y();
-    top = first ? y : std::min(top, y);
-    bottom = first ? y : std::max(bottom, y);
-    first = false;
-  }
-  return QRectF(QPointF(left, top), QPointF(right, bottom))
+  // its points, found in data and mapped once (Chart1's marker has some 3000 points, and
+  // this runs at every move of the mouse).
+  const auto [low, high] = std::minmax_element(obstacle.begin(), obstacle.end(),
+                                               [](const charts::Point& a, const charts::Point& b) { return a.y < b.y; });
+  const QPointF topLeft = mapping.toPixel(obstacle.front().x, high->y);
+  const QPointF bottomRight = mapping.toPixel(obstacle.back().x, low->y);
+  return QRectF(topLeft, bottomRight)
+      .normalized()
       .adjusted(-kGrabPixels, -kGrabPixels, kGrabPixels, kGrabPixels)
       .contains(position);
 }
