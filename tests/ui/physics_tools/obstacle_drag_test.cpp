@@ -101,33 +101,43 @@ class ObstacleDragTest : public QObject {
   void init() { QVERIFY(ke::test::OpenActiveWindow(form)); }
   void cleanup() { form.reset(); }
 
-  // Rows: the chart, the pixels dragged upwards at each move.
+  // Rows: the chart, the rise of each move in metres (made the nearest whole pixels); a
+  // rise of 50 m brings h to 0, which Compute refuses, leaving the results before it.
   void dragComputesAsTyped_data() {
     QTest::addColumn<int>("chart");
-    QTest::addColumn<QList<int>>("moves");
-    QTest::newRow("Chart2, up through h = 0") << int(ChartId::CrossSection) << QList<int>{3, 9, 17};
-    QTest::newRow("Chart2, down") << int(ChartId::CrossSection) << QList<int>{-4, -11};
-    QTest::newRow("Chart1, up past the line of sight") << int(ChartId::LongitudinalSection) << QList<int>{5, 14};
+    QTest::addColumn<QList<double>>("rises");
+    QTest::newRow("Chart2, up through h = 0") << int(ChartId::CrossSection) << QList<double>{15.0, 50.0, 85.0};
+    QTest::newRow("Chart2, down") << int(ChartId::CrossSection) << QList<double>{-20.0, -55.0};
+    QTest::newRow("Chart1, up to 0 and past the line of sight") << int(ChartId::LongitudinalSection)
+                                                               << QList<double>{50.0, 120.0};
   }
   void dragComputesAsTyped() {
     QFETCH(int, chart);
-    QFETCH(QList<int>, moves);
+    QFETCH(QList<double>, rises);
     compute(1);
     LineChart& c = ke::test::Chart(*form, static_cast<ChartId>(chart));
     const QPoint start = ObstacleTop(c);
     QSignalSpy computed(form.get(), &MainWindow::commandFinished);
     QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, start);
-    // The view of the press sets the step; the automatic axes may move as the obstacle does.
+    // The view of the press sets the step; the automatic axes may move as the obstacle
+    // does. Each move the pixels nearest to its rise in metres, at that view.
+    const ke::ui::DataRange& range = c.mapping().range();
+    const double perPixel = (range.yMax - range.yMin) / c.mapping().plot().height();
+    QList<int> pixels;
     QStringList expected;
-    for (const int pixels : moves) expected << ExpectedText(c, 50.0, pixels);
-    for (qsizetype i = 0; i < moves.size(); ++i) {
-      QTest::mouseMove(&c, start - QPoint(0, moves[i]));
+    for (const double rise : rises) {
+      pixels << static_cast<int>(std::lround(rise / perPixel));
+      expected << ExpectedText(c, 50.0, pixels.last());
+    }
+    QVERIFY(expected.contains(QStringLiteral("0")) == rises.contains(50.0));
+    for (qsizetype i = 0; i < pixels.size(); ++i) {
+      QTest::mouseMove(&c, start - QPoint(0, pixels[i]));
       QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), expected[i]);
       // Every frame computes: the results, the three charts, as typing the text would.
       QCOMPARE(computed.count(), i + 1);
       QVERIFY(ShownBy(*form) == Typed(1, expected.mid(0, i + 1)));
     }
-    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, start - QPoint(0, moves.last()));
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, start - QPoint(0, pixels.last()));
     QVERIFY(!ke::test::PhysicsTools(*form).obstacleDrag(static_cast<ChartId>(chart)).dragging());
     QVERIFY(!c.isZoomed());  // the drag drew no zoom rectangle
     QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), expected.last());
