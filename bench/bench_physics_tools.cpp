@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tools behind the factor, as a user meets them (variant 1, the window never shown):
 //
-//   BM_CornuSpiralCurve        the spiral's 2001 points from the exact integrals
+//   BM_CornuSpiralCurve        the spiral's 1001 points from the exact integrals
 //   BM_CornuSpiralWindowBuild  the spiral window built for the case and painted once
 //   BM_ObstacleDragStep        one mouse move of a drag of Chart2's obstacle: the h text,
 //                              the Compute it presses and the repaint of the three charts

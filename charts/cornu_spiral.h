@@ -24,9 +24,10 @@ namespace ke::charts {
 
 inline constexpr double kSpiralFrom = -5.0;
 inline constexpr double kSpiralTo = 5.0;
-// t steps 0.005: the spiral's arc length is t itself, so the points lie 0.005 apart along
-// it, and at |t| = 5 (radius of curvature 1 / (π·5) = 0.064) a step turns by 0.08 rad.
-inline constexpr int kSpiralPoints = 2001;
+// t steps 0.01: the spiral's arc length is t itself, so the points lie 0.01 apart along it,
+// and at |t| = 5 (radius of curvature 1 / (π·5) = 0.064) a step turns by 0.16 rad, its
+// chord 0.0002 off the arc: a twentieth of a pixel on a 400-pixel plot of the eyes.
+inline constexpr int kSpiralPoints = 1001;
 inline constexpr double kUpperEye = 0.5;  // (½, ½); the lower eye is (−½, −½)
 
 struct SpiralPoint {

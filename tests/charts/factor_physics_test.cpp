@@ -27,16 +27,16 @@ TEST(CornuSpiral, PointsAreTheExactIntegrals) {
   ASSERT_EQ(spiral.size(), static_cast<std::size_t>(kSpiralPoints));
   EXPECT_EQ(spiral.front().t, -5.0);
   EXPECT_EQ(spiral.back().t, 5.0);
-  EXPECT_EQ(spiral[1000].t, 0.0);
-  for (const std::size_t i : {0u, 17u, 914u, 1000u, 1386u, 2000u}) {
+  EXPECT_EQ(spiral[500].t, 0.0);
+  for (const std::size_t i : {0u, 17u, 457u, 500u, 693u, 1000u}) {
     const exact::FresnelPair exact = exact::FresnelIntegrals(spiral[i].t);
     EXPECT_EQ(spiral[i].C, exact.C) << "t = " << spiral[i].t;
     EXPECT_EQ(spiral[i].S, exact.S) << "t = " << spiral[i].t;
   }
   // Odd: the two arms are the same curve turned about the origin, ending near the eyes.
-  EXPECT_EQ(spiral[0].C, -spiral[2000].C);
-  EXPECT_NEAR(spiral[2000].C, 0.5636311887, 1e-9);
-  EXPECT_NEAR(spiral[2000].S, 0.4991913819, 1e-9);
+  EXPECT_EQ(spiral[0].C, -spiral[1000].C);
+  EXPECT_NEAR(spiral[1000].C, 0.5636311887, 1e-9);
+  EXPECT_NEAR(spiral[1000].S, 0.4991913819, 1e-9);
 }
 
 // Rows: a case's reduced clearance as the window shows it, and the window's texts there.

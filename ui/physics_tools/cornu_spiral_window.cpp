@@ -143,7 +143,7 @@ void CornuSpiralWindow::updateMarks() {
 QString CornuSpiralWindow::readout(const QPointF& position) const {
   const ChartMapping& mapping = chart_->mapping();
   // The spiral's point nearest to the cursor, in pixels: the curve winds back over X, so
-  // every point is looked at (2001 of them).
+  // every point is looked at (1001 of them).
   const charts::SpiralPoint* nearest = nullptr;
   double best = kReadoutRadius;
   for (const charts::SpiralPoint& p : spiral_) {

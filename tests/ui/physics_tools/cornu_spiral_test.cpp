@@ -172,7 +172,7 @@ class CornuSpiralTest : public QObject {
   // Hovering the spiral reads t, C, S and the exact factor of the point under the cursor.
   void hoverReadsTheSpiral() {
     CornuSpiralWindow& spiral = opened();
-    const ke::charts::SpiralPoint& p = spiral.spiral()[1200];  // t = 1
+    const ke::charts::SpiralPoint& p = spiral.spiral()[600];  // t = 1
     QCOMPARE(p.t, 1.0);
     const QPointF at = spiral.chart().mapping().toPixel(p.C, p.S);
     QCOMPARE(spiral.readout(at), QStringLiteral("t = 1.000 (приведённый просвет)\nC = 0.7799, S = 0.4383\n"
