@@ -8,9 +8,10 @@
 //
 // The integrals come from the complex error function (libcerf):
 //   C(x) + i S(x) = ((1 + i) / 2) * erf(((1 - i) / 2) * √π * x).
-// Against it, the window's approximation is off by at most 0.0210669 dB on the chart's X
-// range [-4, 0.5] (0.24 % too high, at v = 0.22615, just inside the rational formulas'
-// range); the factors differ by at most 0.0015369 (at v = -1.95658).
+// Against it, the window's approximation is off by at most 0.0210669 dB over [-4, 0.5]
+// (0.24 % too high, at v = 0.22615, just inside the rational formulas' range) and by
+// 0.040 dB over the chart's X range [-4, 0.7], at its right end; the factors differ by at
+// most 0.0015369 (at v = -1.95658).
 //
 // The routines run in double on the SSE unit and leave the x87 unit as they found it
 // (control word and status flags), so they may be called between the Compute command's

@@ -3,8 +3,9 @@
 
 // The clearance at which the exact knife-edge factor (exact_attenuation.h) first reaches 1
 // coming from the shadow, and the 0.6 * R1 clearance that engineers take as "free of
-// obstruction". Both scale with the first zone's radius R1 alone; the window's h0 is the
-// clearance of its approximation (R1 / √3 on a 100 km path).
+// obstruction". Both scale with the first zone's radius R1 alone. The window's h0 is
+// neither: it is R1 / √3 = 0.5774·R1 (v = −0.816, where the exact factor is 1.0245), while
+// the window's own approximation reaches 1 at 0.5498·R1, beside the exact 0.5501·R1.
 //
 // Reduced clearance and clearance are tied as in the window: v = -√2 * h / R1, so
 // h / R1 = -v / √2.

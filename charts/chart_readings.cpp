@@ -61,6 +61,19 @@ std::optional<Real6> ApproximateFactor(Real6 v) {
   return InCalculationUnit([&] { return attenuation::AttenuationFactor(v); });
 }
 
+std::optional<SignedIntegrals> ApproximateIntegrals(Real6 v) {
+  return InCalculationUnit([&] {
+    // Step 1 of AttenuationFactor: sign and magnitude.
+    const bool negative = L(v) < 0.0L;
+    Real6 x = v;
+    if (negative) StoreStatement(x, -L(v));
+    const attenuation::FresnelPair integrals = attenuation::FresnelIntegrals(x);
+    // Times the sign: exact in double, as Cs and Ss are exact in FactorFromIntegrals.
+    const double sign = negative ? -1.0 : 1.0;
+    return SignedIntegrals{sign * Stored(integrals.C), sign * Stored(integrals.S)};
+  });
+}
+
 ExactFactor ExactFactorAt(Real6 v) {
   const double factor = exact::AttenuationFactor(Stored(v));
   return {factor, exact::Decibels(factor)};

@@ -32,6 +32,15 @@ std::optional<Real6> StoredReducedClearance(double x);
 // raised its error.
 std::optional<Real6> ApproximateFactor(Real6 v);
 
+// The window's Fresnel integrals of the signed `v`, as AttenuationFactor combines them:
+// the approximate C and S of |v| times the sign of v (v = 0 counts as positive); nothing
+// when a statement raised its error. The point of the Cornu spiral the window's factor is
+// measured from.
+struct SignedIntegrals {
+  double C = 0.0, S = 0.0;
+};
+std::optional<SignedIntegrals> ApproximateIntegrals(Real6 v);
+
 // The three factors at `v` with their decibels: the approximation with its decibels as
 // stage 9 computes them (nothing when either raised its error), the exact one and the
 // ITU-R one.

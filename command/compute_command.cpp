@@ -123,7 +123,7 @@ std::optional<ComputeOutcome> RunComputeCommand(ComputeView& view, char decimalS
 
   // Stage 10: the attenuation-factor chart.
   charts::AddAttenuationSeries(st, view);
-  return ComputeOutcome{st.Rz[1], st.hpr, st.h};
+  return ComputeOutcome{st.Rz[1], st.hpr, st.h, st.h0};
 }
 
 }  // namespace ke

@@ -26,6 +26,7 @@ struct ComputeOutcome {
   Real6 Rz1;  // radius of the first Fresnel zone at the obstacle, m
   Real6 hpr;  // reduced clearance, the value texthpr shows
   Real6 h;    // clearance, m, as read from texth
+  Real6 h0;   // the clearance the window names for a factor of 1, the value texth0 shows
 };
 
 // Runs the Compute command against `view`, reading decimals with `decimalSeparator`.

@@ -21,6 +21,7 @@
 #include "command/compute_view.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/widgets/variant_selector.h"
 #include "ui/window/main_window.h"
 
@@ -74,6 +75,14 @@ inline ui::LineChart& Chart(const QWidget& window, ChartId chart) {
 inline ui::ChartToolsController& ChartTools(const ui::MainWindow& window) {
   auto* tools = window.findChild<ui::ChartToolsController*>();
   if (tools == nullptr) qFatal("no ChartToolsController in %s", qPrintable(window.objectName()));
+  return *tools;
+}
+
+// The tools behind the factor: the Cornu spiral and accuracy windows, Chart3's marks, the
+// obstacle dragged by hand.
+inline ui::PhysicsToolsController& PhysicsTools(const ui::MainWindow& window) {
+  auto* tools = window.findChild<ui::PhysicsToolsController*>();
+  if (tools == nullptr) qFatal("no PhysicsToolsController in %s", qPrintable(window.objectName()));
   return *tools;
 }
 

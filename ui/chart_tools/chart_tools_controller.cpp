@@ -167,7 +167,21 @@ ZoneReadoutContext ChartToolsController::zoneContext(ChartId chart) const {
   return {charts::ZoneCountOf(series(chart)), &zones_, clearance_, decimalSeparator_};
 }
 
+void ChartToolsController::addReadoutNote(ChartId chart, ReadoutNote note) {
+  notes_.at(static_cast<std::size_t>(chart)).push_back(std::move(note));
+}
+
 QString ChartToolsController::readout(ChartId id, const QPointF& position) const {
+  QString text = ownReadout(id, position);
+  if (text.isEmpty()) return text;
+  for (const ReadoutNote& note : notes_.at(static_cast<std::size_t>(id))) {
+    const QString line = note(position);
+    if (!line.isEmpty()) text += QLatin1Char('\n') + line;
+  }
+  return text;
+}
+
+QString ChartToolsController::ownReadout(ChartId id, const QPointF& position) const {
   switch (id) {
     case ChartId::LongitudinalSection:
       return LongitudinalReadout(chart(id), position, zoneContext(id));

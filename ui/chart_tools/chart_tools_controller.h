@@ -25,9 +25,11 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "charts/chart_catalogue.h"
 #include "charts/series.h"
@@ -74,6 +76,10 @@ class ChartToolsController final : public QObject {
 
   // What each chart's readout says at a place of it (widget coordinates).
   QString readout(ChartId chart, const QPointF& position) const;
+  // A line a later tool adds to `chart`'s readout at a place (empty: none), after the
+  // readout's own lines and only where they say something.
+  using ReadoutNote = std::function<QString(const QPointF&)>;
+  void addReadoutNote(ChartId chart, ReadoutNote note);
 
   // The chart's series as CSV text, as "copy data" puts it on the clipboard.
   QString csvText(ChartId chart) const;
@@ -89,6 +95,7 @@ class ChartToolsController final : public QObject {
 
  private:
   void createMenu(ChartId chart);
+  QString ownReadout(ChartId chart, const QPointF& position) const;
   void retranslate();
   void updateZoneKey();
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +124,7 @@ class ChartToolsController final : public QObject {
   charts::ZoneValues zones_;                // the values behind the zones drawn
   std::optional<CurrentCase> currentCase_;  // and its Chart3 case
   std::optional<FieldTexts> computedCase_;  // its eleven texts, which the file names take
+  std::array<std::vector<ReadoutNote>, charts::kChartCount> notes_;
 };
 
 }  // namespace ke::ui

@@ -62,6 +62,11 @@ void ChartInteraction::setDescription(const QString& description) {
   chart_.setAccessibleDescription(description);
 }
 
+void ChartInteraction::setDragPlace(DragPlace place, Qt::CursorShape shape) {
+  dragPlace_ = std::move(place);
+  dragCursor_ = shape;
+}
+
 void ChartInteraction::refresh() {
   if (inside_ && drag_ == Drag::None) hover(lastPosition_);
 }
@@ -69,7 +74,8 @@ void ChartInteraction::refresh() {
 void ChartInteraction::hover(const QPointF& position) {
   lastPosition_ = position;
   const bool onPlot = chart_.mapping().plot().adjusted(0.0, 0.0, 1.0, 1.0).contains(position);
-  chart_.setCursor(onPlot ? Qt::CrossCursor : Qt::ArrowCursor);
+  const bool onDragPlace = onPlot && dragPlace_ && dragPlace_(position);
+  chart_.setCursor(onDragPlace ? dragCursor_ : onPlot ? Qt::CrossCursor : Qt::ArrowCursor);
   if (!onPlot || !chart_.hasPoints()) {
     chart_.hideCursorBox();
     return;

@@ -50,6 +50,11 @@ class ChartInteraction final : public QObject {
   // a change of what the readout says there.
   void refresh();
 
+  // Where a drag of the owner's own starts (it takes the press there): over such a place
+  // the cursor is `shape` instead of the cross.
+  using DragPlace = std::function<bool(const QPointF&)>;
+  void setDragPlace(DragPlace place, Qt::CursorShape shape);
+
   // What the chart shows, in a sentence for screen readers: its accessible description,
   // after which the keyboard's readout is told. The keyboard's cursor starts again.
   void setDescription(const QString& description);
@@ -79,6 +84,8 @@ class ChartInteraction final : public QObject {
   int keySeries_ = -1;  // the keyboard's cursor: a series and a point of it
   std::size_t keyIndex_ = 0;
   QString description_;  // the chart's accessible description before the readout
+  DragPlace dragPlace_;
+  Qt::CursorShape dragCursor_ = Qt::CrossCursor;
 };
 
 }  // namespace ke::ui

@@ -65,6 +65,13 @@ QAction* ChartMenu::addCheckItem(const char* objectName, const char* context, co
   return action;
 }
 
+QAction* ChartMenu::addItem(const char* objectName, const char* context, const char* text, bool separatorBefore,
+                            Handler handler) {
+  QAction* action = addCheckItem(objectName, context, text, separatorBefore, std::move(handler));
+  action->setCheckable(false);
+  return action;
+}
+
 void ChartMenu::setHandler(ChartAction action, Handler handler) {
   handlers_.at(static_cast<std::size_t>(action)) = std::move(handler);
 }

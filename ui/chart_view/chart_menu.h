@@ -12,7 +12,7 @@
 //   Обозначения                               show or hide the key (a check item,
 //                                             enabled while the chart has a key)
 //
-// and after them the check items its owner adds (addCheckItem), each with its own text.
+// and after them the items its owner adds (addCheckItem, addItem), each with its own text.
 // What an item does is the handler its owner gives it; a check item's state is the
 // action's own, kept as long as the chart lives.
 
@@ -59,6 +59,10 @@ class ChartMenu final : public QObject {
   // so both must outlive the menu (string literals). Gives the item's action.
   QAction* addCheckItem(const char* objectName, const char* context, const char* text, bool separatorBefore,
                         Handler handler);
+  // The same as a plain item, which opens something rather than sets it (its handler is
+  // given false).
+  QAction* addItem(const char* objectName, const char* context, const char* text, bool separatorBefore,
+                   Handler handler);
   // The item's action, or nullptr when the menu does not offer it.
   QAction* action(ChartAction action) const { return actions_.at(static_cast<std::size_t>(action)); }
   QMenu& menu() const { return *menu_; }

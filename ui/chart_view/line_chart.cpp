@@ -262,6 +262,12 @@ void LineChart::setOverlayText(const QString& text) {
   contentChanged();
 }
 
+void LineChart::setPlotLabels(std::vector<PlotLabel> labels) {
+  if (labels == plotLabels_) return;
+  plotLabels_ = std::move(labels);
+  contentChanged();
+}
+
 void LineChart::setKey(const ChartKey& key) {
   if (key == key_) return;
   key_ = key;
@@ -531,14 +537,26 @@ void LineChart::paintFrame(QPainter& painter) const {
 
 std::vector<const LineChart::Slot*> LineChart::drawingOrder() const {
   std::vector<const Slot*> order;
+  const auto under = [this](int index) { return std::find(underlay_.begin(), underlay_.end(), index) != underlay_.end(); };
+  for (const int index : underlay_) {
+    if (index >= 0 && index < seriesCount()) order.push_back(&slots_[static_cast<std::size_t>(index)]);
+  }
   if (drawingOrder_.empty()) {
-    for (const Slot& slot : slots_) order.push_back(&slot);
+    for (int index = 0; index < seriesCount(); ++index) {
+      if (!under(index)) order.push_back(&slots_[static_cast<std::size_t>(index)]);
+    }
   } else {
     for (const int index : drawingOrder_) {
-      if (index >= 0 && index < seriesCount()) order.push_back(&slots_[static_cast<std::size_t>(index)]);
+      if (index >= 0 && index < seriesCount() && !under(index)) order.push_back(&slots_[static_cast<std::size_t>(index)]);
     }
   }
   return order;
+}
+
+void LineChart::setUnderlay(std::vector<int> series) {
+  if (series == underlay_) return;
+  underlay_ = std::move(series);
+  contentChanged();
 }
 
 void LineChart::setDrawingOrder(std::vector<int> order) {
@@ -573,13 +591,30 @@ void LineChart::paintSeries(QPainter& painter) const {
 
 void LineChart::paintOverSeries(QPainter& painter) const {
   const QRectF plot = mapping().plot();
-  // Step 4: the key in its corner, over the series.
+  // Step 4: the marks' labels beside their lines, cut to the plot.
+  if (!plotLabels_.empty()) {
+    painter.save();
+    painter.setClipRect(plot);
+    painter.setFont(texts_.labelFont);
+    const QFontMetricsF metrics(texts_.labelFont);
+    constexpr double kGap = 2.0;
+    for (const PlotLabel& label : plotLabels_) {
+      const double lineX = mapping().toPixel(label.x, 0.0).x();
+      const double width = metrics.horizontalAdvance(label.text);
+      const double x = label.leftOfLine ? lineX - kGap - width : lineX + kGap;
+      const double y = plot.top() + kGap + label.row * metrics.height();
+      painter.setPen(ToQColor(label.colour));
+      painter.drawText(QPointF(x, y + metrics.ascent()), label.text);
+    }
+    painter.restore();
+  }
+  // Step 5: the key in its corner, over the series.
   if (keyShown()) {
     const KeyPlace& place = keyPlace();
     DrawKey(painter, key_, place.layout, place.rect.topLeft(), texts_.labelFont);
   }
 
-  // Step 5: the overlay box in the plot's top-left corner.
+  // Step 6: the overlay box in the plot's top-left corner.
   if (!overlayText_.isEmpty()) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QPointF textAt = plot.topLeft() + QPointF(kLook.overlayInset + kLook.overlayPadding,

@@ -73,6 +73,19 @@ struct ColourRun {
 // The runs of `points` (ascending X); empty for fewer than two points.
 std::vector<ColourRun> ColourRuns(const std::vector<charts::Point>& points);
 
+// A text beside a vertical line of the plot (a mark at data X `x`): on text row `row`
+// counted from the plot's top (row 0 first), ending just left of the line or starting just
+// right of it, in `colour`. Drawn over the series, under the key, cut to the plot area.
+struct PlotLabel {
+  double x;
+  int row;
+  QString text;
+  Colour colour;
+  bool leftOfLine;
+
+  friend bool operator==(const PlotLabel&, const PlotLabel&) = default;
+};
+
 // A series point found under a place of the widget.
 struct ChartHit {
   int series;
@@ -135,6 +148,11 @@ class LineChart final : public QWidget {
   // Where the key is drawn; empty while it is not shown.
   QRectF keyRect() const;
   void setOverlayText(const QString& text);
+  const QString& overlayText() const { return overlayText_; }
+
+  // The labels of marks in the plot; empty, as at first: none.
+  void setPlotLabels(std::vector<PlotLabel> labels);
+  const std::vector<PlotLabel>& plotLabels() const { return plotLabels_; }
 
   // The readout box: `text` (lines apart by '\n', a line longer than the chart is wide
   // wrapped between its words) in a framed box beside `cursor` (widget coordinates), placed
@@ -160,6 +178,10 @@ class LineChart final : public QWidget {
   // over others) and may leave some out. Empty, as at first: index order.
   void setDrawingOrder(std::vector<int> order);
   const std::vector<int>& drawingOrderIndices() const { return drawingOrder_; }
+  // Series drawn under all others, bottom first, whatever the drawing order (which then
+  // leaves them out): faint copies of lines kept for comparison. Empty, as at first: none.
+  void setUnderlay(std::vector<int> series);
+  const std::vector<int>& underlay() const { return underlay_; }
 
   // The chart drawn smaller or larger than designed, as a window scaled to fit its screen
   // draws it: the fonts' pixel sizes (rounded) and the pens' widths times `scale`. 1 is
@@ -245,10 +267,12 @@ class LineChart final : public QWidget {
   bool antialiasing_ = true;
   double contentScale_ = 1.0;
   std::vector<int> drawingOrder_;
+  std::vector<int> underlay_;
   AxisScale designedX_, designedY_;
   AxisScale viewX_, viewY_;
   QString overlayText_;
   QStaticText overlay_;
+  std::vector<PlotLabel> plotLabels_;
 
   CursorBox cursorBox_;
   QRectF selection_;

@@ -421,5 +421,196 @@ Reason: %2</translation>
         <source>Исходные данные в полях изменены после расчёта: результаты относятся к данным выше.</source>
         <translation>The inputs in the fields have been changed since the computation: the results belong to the inputs above.</translation>
     </message>
+    <message>
+        <source>В долях R1: h = %1 м = %2·R1, h0 = %3 м = %4·R1.</source>
+        <translation>In units of R1: h = %1 m = %2·R1, h0 = %3 m = %4·R1.</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsTools</name>
+    <message>
+        <source>множитель 1</source>
+        <translation>factor 1</translation>
+    </message>
+    <message>
+        <source>h0 окна</source>
+        <translation>window&apos;s h0</translation>
+    </message>
+    <message>
+        <source>0.6·R1</source>
+        <translation>0.6·R1</translation>
+    </message>
+    <message>
+        <source>касание: ½</source>
+        <translation>grazing: ½</translation>
+    </message>
+    <message>
+        <source>Отметки: множитель 1, h0, 0.6·R1, касание</source>
+        <translation>Marks: factor 1, h0, 0.6·R1, grazing</translation>
+    </message>
+    <message>
+        <source>Спираль Корню…</source>
+        <translation>Cornu spiral…</translation>
+    </message>
+    <message>
+        <source>Точность приближения…</source>
+        <translation>Accuracy of the approximation…</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления: три расчёта</source>
+        <translation>Attenuation factor: three calculations</translation>
+    </message>
+    <message>
+        <source>Разность с точным расчётом, дБ</source>
+        <translation>Difference from the exact factor, dB</translation>
+    </message>
+    <message>
+        <source>Наибольшие разности с точным расчётом:</source>
+        <translation>The largest differences from the exact factor:</translation>
+    </message>
+    <message>
+        <source>приближение окна: %1 дБ при v = %2 на [-4; 0.5], %3 дБ при v = %4 на оси «Множителя ослабления» [-4; 0.7]</source>
+        <translation>the window&apos;s approximation: %1 dB at v = %2 over [-4; 0.5], %3 dB at v = %4 over the X axis of “Attenuation factor” [-4; 0.7]</translation>
+    </message>
+    <message>
+        <source>ITU-R P.526 (его формула при v &gt; -0.78): до %1 дБ при v = %2 на освещённом участке, до %3 дБ при v = %4 в тени; при v ≤ -0.78 он равен 1, и вся разность — колебания точного множителя</source>
+        <translation>ITU-R P.526 (its formula for v &gt; -0.78): down to %1 dB at v = %2 in the lit region, up to %3 dB at v = %4 in the shadow; for v ≤ -0.78 it is 1, and the whole difference is the swing of the exact factor</translation>
+    </message>
+    <message>
+        <source>приведённый просвет: %1</source>
+        <translation>reduced clearance: %1</translation>
+    </message>
+    <message>
+        <source>приближение: %1, Δ %2 дБ</source>
+        <translation>approximation: %1, Δ %2 dB</translation>
+    </message>
+    <message>
+        <source>точный расчёт: %1</source>
+        <translation>exact calculation: %1</translation>
+    </message>
+    <message>
+        <source>ITU-R P.526: %1, Δ %2 дБ</source>
+        <translation>ITU-R P.526: %1, Δ %2 dB</translation>
+    </message>
+    <message>
+        <source>Δ — разность с точным</source>
+        <translation>Δ: difference from the exact factor</translation>
+    </message>
+    <message>
+        <source>Точность приближения</source>
+        <translation>Accuracy of the approximation</translation>
+    </message>
+    <message>
+        <source>приведённый просвет v</source>
+        <translation>reduced clearance v</translation>
+    </message>
+    <message>
+        <source>множитель ослабления, раз</source>
+        <translation>attenuation factor</translation>
+    </message>
+    <message>
+        <source>разность, дБ</source>
+        <translation>difference, dB</translation>
+    </message>
+    <message>
+        <source>приближение окна</source>
+        <translation>window&apos;s approximation</translation>
+    </message>
+    <message>
+        <source>точный расчёт</source>
+        <translation>exact calculation</translation>
+    </message>
+    <message>
+        <source>ITU-R P.526</source>
+        <translation>ITU-R P.526</translation>
+    </message>
+    <message>
+        <source>приближение − точный</source>
+        <translation>approximation − exact</translation>
+    </message>
+    <message>
+        <source>ITU-R − точный</source>
+        <translation>ITU-R − exact</translation>
+    </message>
+    <message>
+        <source>Спираль Корню</source>
+        <translation>Cornu spiral</translation>
+    </message>
+    <message>
+        <source>v &gt; 0: тень (вершина выше линии прямой видимости)</source>
+        <translation>v &gt; 0: shadow (the top above the line of sight)</translation>
+    </message>
+    <message>
+        <source>t = v = %1: вектор до глаза (½, ½) длиной %2, множитель %2/√2 = %3</source>
+        <translation>t = v = %1: vector to the eye (½, ½) of length %2, factor %2/√2 = %3</translation>
+    </message>
+    <message>
+        <source>приближение окна: C = %1, S = %2, множитель %3; зазор %4</source>
+        <translation>window&apos;s approximation: C = %1, S = %2, factor %3; gap %4</translation>
+    </message>
+    <message>
+        <source>курсор на «Множителе ослабления»: t = %1, множитель %2</source>
+        <translation>cursor on “Attenuation factor”: t = %1, factor %2</translation>
+    </message>
+    <message>
+        <source>t = %1 (приведённый просвет)</source>
+        <translation>t = %1 (reduced clearance)</translation>
+    </message>
+    <message>
+        <source>C = %1, S = %2</source>
+        <translation>C = %1, S = %2</translation>
+    </message>
+    <message>
+        <source>множитель ослабления (точный расчёт): %1</source>
+        <translation>attenuation factor (exact): %1</translation>
+    </message>
+    <message>
+        <source>точка приближения окна при t = %1</source>
+        <translation>the window&apos;s approximation at t = %1</translation>
+    </message>
+    <message>
+        <source>C(t) — косинус-интеграл Френеля</source>
+        <translation>C(t), the Fresnel cosine integral</translation>
+    </message>
+    <message>
+        <source>S(t) — синус-интеграл Френеля</source>
+        <translation>S(t), the Fresnel sine integral</translation>
+    </message>
+    <message>
+        <source>отметка: точный множитель впервые равен 1 (v = %1, h = %2·R1)</source>
+        <translation>mark: the exact factor first equals 1 (v = %1, h = %2·R1)</translation>
+    </message>
+    <message>
+        <source>отметка: h0 окна (v = %1, h = %2·R1), точный множитель здесь %3</source>
+        <translation>mark: the window&apos;s h0 (v = %1, h = %2·R1), the exact factor here %3</translation>
+    </message>
+    <message>
+        <source>отметка: правило 0.6·R1 (v = %1)</source>
+        <translation>mark: the 0.6·R1 rule (v = %1)</translation>
+    </message>
+    <message>
+        <source>отметка: касание линии прямой видимости (v = 0), множитель 0.5</source>
+        <translation>mark: grazing the line of sight (v = 0), factor 0.5</translation>
+    </message>
+    <message>
+        <source>закреплённый случай (серым): f = %1 МГц, r = %2 км, z0 = %3 км, h = %4 м; приведённый просвет %5, множитель %6 (%7 дБ)</source>
+        <translation>kept case (in grey): f = %1 MHz, r = %2 km, z0 = %3 km, h = %4 m; reduced clearance %5, factor %6 (%7 dB)</translation>
+    </message>
+    <message>
+        <source>Закрепить случай для сравнения</source>
+        <translation>Keep this case for comparison</translation>
+    </message>
+    <message>
+        <source>просвет при этом v: h = %1 м = %2·R1</source>
+        <translation>clearance at this v: h = %1 m = %2·R1</translation>
+    </message>
+    <message>
+        <source>h = %1 м = %2·R1</source>
+        <translation>h = %1 m = %2·R1</translation>
+    </message>
+    <message>
+        <source>текущий случай: h = %1 м = %2·R1</source>
+        <translation>this case: h = %1 m = %2·R1</translation>
+    </message>
 </context>
 </TS>

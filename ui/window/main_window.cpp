@@ -22,6 +22,7 @@
 #include "calc/decimal_separator.h"
 #include "command/variants.h"
 #include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/physics_tools/physics_tools_controller.h"
 #include "charts/chart_catalogue.h"
 #include "ui/window/application_title.h"
 #include "ui/window/clearance_tooltip.h"
@@ -310,12 +311,23 @@ void MainWindow::createConnections() {
   chartTools_ = new ChartToolsController(*this, *this, tools);
   chartTools_->setDecimalSeparator(decimalSeparator_);
   connect(this, &MainWindow::commandFinished, chartTools_, &ChartToolsController::commandFinished);
+  // A drag of the obstacle computes as if its h had been typed and Compute pressed.
+  PhysicsToolHooks hooks;
+  hooks.computeWithClearance = [this](const QString& text) {
+    fieldEdit(Field::h)->setText(text);
+    button(design::ButtonId::Compute)->click();
+  };
+  hooks.clearanceText = [this] { return fieldEdit(Field::h)->text(); };
+  physicsTools_ = new PhysicsToolsController(*this, *chartTools_, std::move(hooks));
+  connect(this, &MainWindow::commandFinished, physicsTools_, &PhysicsToolsController::commandFinished);
   // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
   connect(this, &MainWindow::commandFinished, this, [this](const CommandResult& result) {
     computedCase_.reset();
     if (result.outcome) computedCase_ = result.fields;
     fieldNotes_[static_cast<std::size_t>(Field::h0)] =
-        result.outcome ? ClearanceTooltip(static_cast<double>(LoadReal6(result.outcome->Rz1)), result.decimalSeparator)
+        result.outcome ? ClearanceTooltip(static_cast<double>(LoadReal6(result.outcome->Rz1)),
+                                          static_cast<double>(LoadReal6(result.outcome->h)),
+                                          static_cast<double>(LoadReal6(result.outcome->h0)), result.decimalSeparator)
                        : QString();
     updateFieldTooltip(Field::h0);
   });

@@ -40,6 +40,7 @@ namespace ke::ui {
 
 class ChartToolsController;
 class LineChart;
+class PhysicsToolsController;
 class VariantSelector;
 
 // The controls are the window's own: other code finds one by its objectName, the design
@@ -147,6 +148,8 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   bool screenWatched_ = false;
   // The readout, zoom and pan, menus and extra curves of the three charts.
   ChartToolsController* chartTools_ = nullptr;
+  // The Cornu spiral and accuracy windows, Chart3's marks, the obstacle dragged by hand.
+  PhysicsToolsController* physicsTools_ = nullptr;
 
   // The series models of each chart, by index in design order (window_design.h names each
   // one); made once, so the addresses the bindings keep stay valid.

@@ -241,10 +241,11 @@ class AttenuationComparisonTest : public QObject {
     item(Curve::Exact)->trigger();
     const ke::charts::Point marker = chart3().shownPoints(0)[4];
     const QStringList lines = readoutAt(marker.x, marker.y).split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.size(), 8);
     QCOMPARE(lines[5], QStringLiteral("маркер 5 из 10 (текущий случай): -0.215; 0.618"));
     QCOMPARE(lines[6],
              QStringLiteral("текущий случай: приближение 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (v = -0.430)"));
+    QCOMPARE(lines[7], QStringLiteral("текущий случай: h = 50 м = 0.304·R1"));  // in zone units (physics_tools)
   }
 
   // Regression: on a marker with both curves shown the seven-line box ran past the chart's

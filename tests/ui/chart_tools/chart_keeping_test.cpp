@@ -96,13 +96,21 @@ class ChartKeepingTest : public QObject {
     const QStringList common = {"copyChartImageAction",  "saveChartImageAction", "-",
                                 "copyChartDataAction",   "saveChartDataAction",  "-",
                                 "restoreChartAxesAction"};
-    QTest::newRow("Chart1: and its key") << ChartId::LongitudinalSection << (QStringList(common) << "showChartKeyAction");
-    QTest::newRow("Chart2") << ChartId::CrossSection << common;
+    // physics_tools: keeping a case on every chart.
+    QTest::newRow("Chart1: and its key") << ChartId::LongitudinalSection
+                                         << (QStringList(common) << "showChartKeyAction"
+                                                                 << "-" << "keepCaseAction");
+    QTest::newRow("Chart2") << ChartId::CrossSection << (QStringList(common) << "-" << "keepCaseAction");
     QTest::newRow("Chart3: its key and the extra curves") << ChartId::Attenuation
                                                           << (QStringList(common) << "showChartKeyAction"
                                                                                   << "-"
                                                                                   << "showExactCurveAction"
-                                                                                  << "showItuCurveAction");
+                                                                                  << "showItuCurveAction"
+                                                                                  // physics_tools: the marks, the tool windows
+                                                                                  << "-" << "showFactorMarksAction"
+                                                                                  << "openCornuSpiralAction"
+                                                                                  << "openAccuracyAction"
+                                                                                  << "-" << "keepCaseAction");
   }
   void itemsInTheirOrder() {
     QFETCH(ke::ChartId, id);

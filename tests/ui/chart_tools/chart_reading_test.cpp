@@ -86,7 +86,8 @@ class ChartReadingTest : public QObject {
     QTest::newRow("Chart1, the eighth ellipse's top at mid-path")
         << 0 << QPointF(0.0, Bz(8)) << QStringLiteral("z = 0.000 м, y = 774.597 м\nзона 8: полувысота 774.597 м");
     QTest::newRow("Chart1, the obstacle marker: the clearance")
-        << 0 << QPointF(-40000.0, -100.0) << QStringLiteral("z = -40000.000 м, y = -100.000 м\nпрепятствие: просвет h = 50 м");
+        << 0 << QPointF(-40000.0, -100.0) << QStringLiteral("z = -40000.000 м, y = -100.000 м\nпрепятствие: просвет h = 50 м\n"
+                                                         "h = 50 м = 0.304·R1");  // in zone units (physics_tools)
     QTest::newRow("Chart1, no curve near: the coordinates alone")
         << 0 << QPointF(45000.0, 800.0) << QStringLiteral("z = 45000.000 м, y = 800.000 м");
     const double diagonal = Rz(3) / std::sqrt(2.0);
@@ -95,7 +96,8 @@ class ChartReadingTest : public QObject {
     QTest::newRow("Chart2, the first circle's bottom")
         << 1 << QPointF(0.0, -Rz(1)) << QStringLiteral("x = 0.000 м, y = -164.317 м\nзона 1: радиус 164.317 м");
     QTest::newRow("Chart2, the obstacle's edge")
-        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0.000 м, y = -50.000 м\nкрай препятствия: y = -h, h = 50 м");
+        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0.000 м, y = -50.000 м\nкрай препятствия: y = -h, h = 50 м\n"
+                                                   "h = 50 м = 0.304·R1");
     QTest::newRow("Chart3, the curve at X = -1: the window's routine and text")
         << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведённый просвет: -1.000\nмножитель ослабления: 1.122");
     QTest::newRow("Chart3, in the shadow")
@@ -122,7 +124,8 @@ class ChartReadingTest : public QObject {
     const ke::charts::Point marker = markers[4];
     QCOMPARE(readoutAt(ChartId::Attenuation, marker.x, marker.y),
              QStringLiteral("приведённый просвет: -0.215\nмножитель ослабления: 0.618\n"
-                            "маркер 5 из 10 (текущий случай): -0.215; 0.618"));
+                            "маркер 5 из 10 (текущий случай): -0.215; 0.618\n"
+                            "текущий случай: h = 50 м = 0.304·R1"));  // in zone units (physics_tools)
   }
 
   // With ',' as the window's separator, Chart1 and Chart2 write it as the window's own

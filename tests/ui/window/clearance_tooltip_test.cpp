@@ -30,7 +30,8 @@ namespace {
 const QString kVariant1Tooltip = QString::fromUtf8(
     "Точный расчёт: множитель ослабления впервые равен 1 при просвете 90.398 м (0.550·R1).\n"
     "Практическое правило 0.6·R1: просвет 98.590 м.\n"
-    "R1 = 164.317 м — радиус первой зоны Френеля у препятствия.");
+    "R1 = 164.317 м — радиус первой зоны Френеля у препятствия.\n"
+    "В долях R1: h = 50 м = 0.304·R1, h0 = 94.868 м = 0.577·R1.");
 
 }  // namespace
 
@@ -62,26 +63,33 @@ class ClearanceTooltipTest : public QObject {
 
   void text_data() {
     QTest::addColumn<double>("R1");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("h0");
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("variant 1, '.'") << 164.316767252 << '.' << kVariant1Tooltip;
-    QTest::newRow("variant 1, ','") << 164.316767252 << ','
+    QTest::newRow("variant 1, '.'") << 164.316767252 << 50.0 << 94.868 << '.' << kVariant1Tooltip;
+    QTest::newRow("variant 1, ','") << 164.316767252 << 50.0 << 94.868 << ','
                                    << QString::fromUtf8(
                                           "Точный расчёт: множитель ослабления впервые равен 1 при просвете 90,398 м (0,550·R1).\n"
                                           "Практическое правило 0,6·R1: просвет 98,590 м.\n"
-                                          "R1 = 164,317 м — радиус первой зоны Френеля у препятствия.");
+                                          "R1 = 164,317 м — радиус первой зоны Френеля у препятствия.\n"
+                                          "В долях R1: h = 50 м = 0,304·R1, h0 = 94,868 м = 0,577·R1.");
     // 0.5501444 * 866.0254 = 476.439; 0.6 * 866.0254 = 519.615.
-    QTest::newRow("f = 10, z0 = 50") << 866.0254037844386 << ','
+    // A negative h, in the shadow: below the line of sight in zone units too.
+    QTest::newRow("f = 10, z0 = 50") << 866.0254037844386 << -12.5 << 500.0 << ','
                                     << QString::fromUtf8(
                                            "Точный расчёт: множитель ослабления впервые равен 1 при просвете 476,439 м (0,550·R1).\n"
                                            "Практическое правило 0,6·R1: просвет 519,615 м.\n"
-                                           "R1 = 866,025 м — радиус первой зоны Френеля у препятствия.");
+                                           "R1 = 866,025 м — радиус первой зоны Френеля у препятствия.\n"
+                                           "В долях R1: h = -12,5 м = -0,014·R1, h0 = 500,000 м = 0,577·R1.");
   }
   void text() {
     QFETCH(double, R1);
+    QFETCH(double, h);
+    QFETCH(double, h0);
     QFETCH(char, separator);
     QFETCH(QString, text);
-    QCOMPARE(ke::ui::ClearanceTooltip(R1, separator), text);
+    QCOMPARE(ke::ui::ClearanceTooltip(R1, h, h0, separator), text);
   }
 
   void setByCompute() {

@@ -297,8 +297,9 @@ class EnglishWindowTest : public QObject {
       return ChartTools(*form).readout(id, chart.mapping().toPixel(x, y));
     };
     QCOMPARE(readout(ke::ChartId::LongitudinalSection, -40000.0, -100.0),
-             QStringLiteral("z = -40000.000 m, y = -100.000 m\nobstacle: clearance h = 50 m"));
-    QCOMPARE(readout(ke::ChartId::CrossSection, 0.0, -50.0), QStringLiteral("x = 0.000 m, y = -50.000 m\nobstacle edge: y = -h, h = 50 m"));
+             QStringLiteral("z = -40000.000 m, y = -100.000 m\nobstacle: clearance h = 50 m\nh = 50 m = 0.304·R1"));
+    QCOMPARE(readout(ke::ChartId::CrossSection, 0.0, -50.0),
+             QStringLiteral("x = 0.000 m, y = -50.000 m\nobstacle edge: y = -h, h = 50 m\nh = 50 m = 0.304·R1"));
     QCOMPARE(readout(ke::ChartId::Attenuation, -1.0, 1.1), QStringLiteral("reduced clearance: -1.000\nattenuation factor: 1.122"));
     const std::vector<ke::charts::Point>& markers = Chart(*form, ke::ChartId::Attenuation).shownPoints(0);
     QVERIFY(!markers.empty());
@@ -325,7 +326,8 @@ class EnglishWindowTest : public QObject {
     QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h0).toolTip(),
              QStringLiteral("Exact calculation: the attenuation factor first equals 1 at a clearance of 90.398 m "
                             "(0.550·R1).\nRule of thumb 0.6·R1: a clearance of 98.590 m.\n"
-                            "R1 = 164.317 m is the radius of the first Fresnel zone at the obstacle."));
+                            "R1 = 164.317 m is the radius of the first Fresnel zone at the obstacle.\n"
+                            "In units of R1: h = 50 m = 0.304·R1, h0 = 94.868 m = 0.577·R1."));
   }
 
   // Every label fits its designed place, in both languages and with each message shown:

@@ -4,11 +4,14 @@
 // has been painted, then stays up until it is closed or the given number of seconds has
 // passed.
 //
-//   knife_screenshot_driver SECONDS [window | maximised | readout | comparison] [ru | en]
+//   knife_screenshot_driver SECONDS [window | maximised | readout | comparison | spiral | accuracy] [ru | en]
 //     window      the whole window
 //     maximised   the whole window, maximised (under a window manager)
 //     readout     the whole window, the mouse on Chart1's third ellipse with its readout
 //     comparison  Chart3 alone, its exact and ITU-R curves shown, the mouse at X = -3.9
+//     spiral      the window with Chart3's marks and the Cornu spiral beside it, the mouse
+//                 on Chart3 at X = -1.2 (the spiral's cursor there)
+//     accuracy    the accuracy window alone
 //     cornerN     Chart1 alone (Chart3 with both curves for N = 4 to 7), the mouse two
 //                 pixels inside corner N % 4 of its plot (top-left, top-right, bottom-left,
 //                 bottom-right), its readout box shown
@@ -29,6 +32,9 @@
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/physics_tools/accuracy_window.h"
+#include "ui/physics_tools/cornu_spiral_window.h"
+#include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
 #include "ui/texts/window_text.h"
@@ -89,10 +95,19 @@ int main(int argc, char* argv[]) {
       tools.curveItem(ke::ui::AttenuationComparison::Curve::Exact).trigger();
       tools.curveItem(ke::ui::AttenuationComparison::Curve::Itu).trigger();
       Hover(chart3, QPointF(-3.9, 0.78));
+    } else if (std::strcmp(mode, "spiral") == 0) {
+      ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(form);
+      tools.marksItem().trigger();
+      tools.openSpiral();
+      Hover(chart3, QPointF(-1.2, 0.5));
+    } else if (std::strcmp(mode, "accuracy") == 0) {
+      ke::test::PhysicsTools(form).openAccuracy();
     }
   });
   QTimer::singleShot(1500, &form, [&form, &chart3, mode] {
     QRect shot = form.frameGeometry();
+    if (std::strcmp(mode, "spiral") == 0) shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
+    if (std::strcmp(mode, "accuracy") == 0) shot = ke::test::PhysicsTools(form).accuracyWindow()->frameGeometry();
     if (std::strcmp(mode, "comparison") == 0) shot = QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size());
     if (std::strncmp(mode, "corner", 6) == 0) {
       const ke::ui::LineChart& chart =

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// The tools behind the factor, as a user meets them (variant 1, the window never shown):
+//
+//   BM_CornuSpiralCurve        the spiral's 1001 points from the exact integrals
+//   BM_CornuSpiralWindowBuild  the spiral window built for the case and painted once
+//   BM_ObstacleDragStep        one mouse move of a drag of Chart2's obstacle: the h text,
+//                              the Compute it presses and the repaint of the three charts
+//                              into an image at device-pixel ratio 1 or 2, with the spiral
+//                              window closed or open (it follows every step)
+//
+// A plain Compute click with the tool windows closed is BM_ComputeClickAndRepaint of
+// knife_bench_window.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QMouseEvent>
+#include <memory>
+
+#include "bench/window_fixture.h"
+#include "charts/cornu_spiral.h"
+#include "charts/zone_scheme.h"
+#include "ui/physics_tools/cornu_spiral_window.h"
+#include "ui/physics_tools/physics_tools_controller.h"
+
+namespace {
+
+void Paint(QWidget* widget, QImage& image) { widget->render(&image); }
+
+void SendMouse(QWidget& widget, QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, at, widget.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &event);
+}
+
+void BM_CornuSpiralCurve(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ke::charts::CornuSpiral());
+}
+BENCHMARK(BM_CornuSpiralCurve)->Unit(benchmark::kMicrosecond);
+
+void BM_CornuSpiralWindowBuild(benchmark::State& state) {
+  const auto form = ke::bench::UnshownWindow(1);
+  ke::test::ComputeButton(*form).click();
+  QCoreApplication::processEvents();
+  QImage image(QSize(480, 500), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    auto spiral = std::make_unique<ke::ui::CornuSpiralWindow>(*form);
+    spiral->setCase(form->lastOutcome()->hpr);
+    Paint(&spiral->chart(), image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_CornuSpiralWindowBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Arguments: the device-pixel ratio, and whether the spiral window is open.
+void BM_ObstacleDragStep(benchmark::State& state) {
+  const auto form = ke::bench::UnshownWindow(1);
+  ke::test::ComputeButton(*form).click();
+  QCoreApplication::processEvents();
+  if (state.range(1) != 0) ke::test::PhysicsTools(*form).openSpiral();
+  const auto charts = ke::bench::Charts(*form);
+  const qreal ratio = static_cast<qreal>(state.range(0));
+  QImage image(charts[0]->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  ke::ui::LineChart& chart2 = ke::test::Chart(*form, ke::ChartId::CrossSection);
+  const std::vector<ke::charts::Point>& obstacle = chart2.shownPoints(ke::charts::kObstacleSeries);
+  const QPointF start = chart2.mapping().toPixel(0.0, obstacle.front().y);
+  SendMouse(chart2, QEvent::MouseButtonPress, start, Qt::LeftButton);
+  // Up and down by 6 pixels in turn: every step a new h (30 m apart).
+  int step = 0;
+  for (auto _ : state) {
+    SendMouse(chart2, QEvent::MouseMove, start - QPointF(0.0, (++step % 2) * 6.0), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (ke::ui::LineChart* chart : charts) Paint(chart, image);
+    if (ke::ui::CornuSpiralWindow* spiral = ke::test::PhysicsTools(*form).spiralWindow()) Paint(&spiral->chart(), image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  SendMouse(chart2, QEvent::MouseButtonRelease, start, Qt::NoButton);
+  state.SetLabel(ke::test::FieldEdit(*form, ke::Field::h).text().toStdString());
+}
+BENCHMARK(BM_ObstacleDragStep)
+    ->ArgNames({"ratio", "spiral"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char* argv[]) { return ke::bench::RunWindowBenchmarks(argc, argv); }

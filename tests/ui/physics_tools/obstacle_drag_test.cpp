@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// The obstacle dragged by hand, through real mouse events on Chart1 and Chart2: the h
+// field gets the dragged value rounded to the round step a pixel resolves, and every move
+// computes exactly what typing that text and pressing Compute computes; Esc puts the old
+// h back and computes it; the cursor shows the obstacle can be dragged; a left drag
+// elsewhere still zooms.
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "charts/zone_scheme.h"
+#include "command/variants.h"
+#include "support/window_fixture.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/physics_tools/obstacle_drag.h"
+#include "ui/physics_tools/physics_tools_controller.h"
+
+using ke::ChartId;
+using ke::ui::LineChart;
+using ke::ui::MainWindow;
+
+namespace {
+
+// What the window shows of a case: the eleven fields, the message and the designed series.
+struct Shown {
+  QStringList texts;
+  bool messageVisible;
+  std::vector<std::vector<ke::charts::Point>> series;
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+Shown ShownBy(const MainWindow& form) {
+  Shown shown;
+  for (int f = 0; f < ke::kFieldCount; ++f) shown.texts << ke::test::FieldEdit(form, static_cast<ke::Field>(f)).text();
+  shown.messageVisible = !ke::test::MessageLabel(form).isHidden();
+  for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
+    const LineChart& chart = ke::test::Chart(form, id);
+    const int designed = id == ChartId::Attenuation ? ke::kChart3SeriesCount : ke::kChart1SeriesCount;
+    for (int i = 0; i < designed; ++i) shown.series.push_back(chart.shownPoints(i));
+  }
+  return shown;
+}
+
+// The top of the obstacle in pixels, at the middle of its X span.
+QPoint ObstacleTop(const LineChart& chart) {
+  const std::vector<ke::charts::Point>& obstacle = chart.shownPoints(ke::charts::kObstacleSeries);
+  double top = obstacle.front().y;
+  for (const ke::charts::Point& p : obstacle) top = std::max(top, p.y);
+  const double x = (obstacle.front().x + obstacle.back().x) / 2.0;
+  return chart.mapping().toPixel(x, top).toPoint();
+}
+
+// The h a drag of `pixels` upwards from h = `h` gives on `chart`, worked out from its
+// view: the metres a pixel spans, the first of 1, 2, 5 × 10ⁿ not below them, h less the
+// rise rounded to that step.
+QString ExpectedText(const LineChart& chart, double h, int pixels) {
+  const ke::ui::DataRange& range = chart.mapping().range();
+  const double perPixel = (range.yMax - range.yMin) / chart.mapping().plot().height();
+  double step = 0.0;
+  for (double decade = 1e-3; step == 0.0; decade *= 10.0) {
+    for (const double m : {1.0, 2.0, 5.0}) {
+      if (step == 0.0 && m * decade >= perPixel) step = m * decade;
+    }
+  }
+  const double dragged = std::round((h - pixels * perPixel) / step) * step;
+  return QString::number(dragged, 'f', step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+}
+
+}  // namespace
+
+class ObstacleDragTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> form;
+
+  void compute(int variant) {
+    ke::LoadVariant(*form, variant);
+    ke::test::ComputeButton(*form).click();
+    QCoreApplication::processEvents();
+  }
+  // What variant `variant` computed, then typing each of `h` into the h field and
+  // pressing Compute shows, in a window of its own (an h of 0 is refused and leaves the
+  // results before it).
+  static Shown Typed(int variant, const QStringList& h) {
+    MainWindow other(ke::test::kApplicationTitle);
+    ke::LoadVariant(other, variant);
+    ke::test::ComputeButton(other).click();
+    for (const QString& text : h) {
+      ke::test::FieldEdit(other, ke::Field::h).setText(text);
+      ke::test::ComputeButton(other).click();
+    }
+    return ShownBy(other);
+  }
+
+ private slots:
+  void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+  void init() { QVERIFY(ke::test::OpenActiveWindow(form)); }
+  void cleanup() { form.reset(); }
+
+  // Rows: the chart, the rise of each move in metres (made the nearest whole pixels); a
+  // rise of 50 m brings h to 0, which Compute refuses, leaving the results before it.
+  void dragComputesAsTyped_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<QList<double>>("rises");
+    QTest::newRow("Chart2, up through h = 0") << int(ChartId::CrossSection) << QList<double>{15.0, 50.0, 85.0};
+    QTest::newRow("Chart2, down") << int(ChartId::CrossSection) << QList<double>{-20.0, -55.0};
+    QTest::newRow("Chart1, up to 0 and past the line of sight") << int(ChartId::LongitudinalSection)
+                                                               << QList<double>{50.0, 120.0};
+  }
+  void dragComputesAsTyped() {
+    QFETCH(int, chart);
+    QFETCH(QList<double>, rises);
+    compute(1);
+    LineChart& c = ke::test::Chart(*form, static_cast<ChartId>(chart));
+    const QPoint start = ObstacleTop(c);
+    QSignalSpy computed(form.get(), &MainWindow::commandFinished);
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, start);
+    // The view of the press sets the step; the automatic axes may move as the obstacle
+    // does. Each move the pixels nearest to its rise in metres, at that view.
+    const ke::ui::DataRange& range = c.mapping().range();
+    const double perPixel = (range.yMax - range.yMin) / c.mapping().plot().height();
+    QList<int> pixels;
+    QStringList expected;
+    for (const double rise : rises) {
+      pixels << static_cast<int>(std::lround(rise / perPixel));
+      expected << ExpectedText(c, 50.0, pixels.last());
+    }
+    QVERIFY(expected.contains(QStringLiteral("0")) == rises.contains(50.0));
+    for (qsizetype i = 0; i < pixels.size(); ++i) {
+      QTest::mouseMove(&c, start - QPoint(0, pixels[i]));
+      QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), expected[i]);
+      // Every frame computes: the results, the three charts, as typing the text would.
+      QCOMPARE(computed.count(), i + 1);
+      QVERIFY(ShownBy(*form) == Typed(1, expected.mid(0, i + 1)));
+    }
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, start - QPoint(0, pixels.last()));
+    QVERIFY(!ke::test::PhysicsTools(*form).obstacleDrag(static_cast<ChartId>(chart)).dragging());
+    QVERIFY(!c.isZoomed());  // the drag drew no zoom rectangle
+    QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), expected.last());
+  }
+
+  // Esc during the drag puts the old h back and computes it.
+  void escapeRestores() {
+    compute(1);
+    const Shown before = ShownBy(*form);
+    LineChart& c = ke::test::Chart(*form, ChartId::CrossSection);
+    const QPoint start = ObstacleTop(c);
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(&c, start - QPoint(0, 12));
+    QVERIFY(ke::test::FieldEdit(*form, ke::Field::h).text() != QStringLiteral("50"));
+    QTest::keyClick(&c, Qt::Key_Escape);
+    QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), QStringLiteral("50"));
+    QVERIFY(ShownBy(*form) == before);
+    // The rest of the drag moves nothing.
+    QTest::mouseMove(&c, start - QPoint(0, 30));
+    QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), QStringLiteral("50"));
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, start - QPoint(0, 30));
+    QVERIFY(!c.isZoomed());
+  }
+
+  // Over the obstacle the cursor is a vertical-resize arrow, elsewhere on the plot the
+  // cross; a left drag that starts off the obstacle zooms and leaves h alone.
+  void cursorAndZoomElsewhere() {
+    compute(1);
+    LineChart& c = ke::test::Chart(*form, ChartId::CrossSection);
+    const QPoint top = ObstacleTop(c);
+    QTest::mouseMove(&c, top);
+    QCOMPARE(c.cursor().shape(), Qt::SizeVerCursor);
+    const QPoint away = top - QPoint(0, 40);
+    QTest::mouseMove(&c, away);
+    QCOMPARE(c.cursor().shape(), Qt::CrossCursor);
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, away);
+    QTest::mouseMove(&c, away + QPoint(40, 30));
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, away + QPoint(40, 30));
+    QVERIFY(c.isZoomed());
+    QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), QStringLiteral("50"));
+  }
+
+  // On the obstacle the readouts of Chart1 and Chart2 give h in zone units too.
+  void readoutInZoneUnits() {
+    compute(1);
+    for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
+      const LineChart& c = ke::test::Chart(*form, id);
+      const QString text = ke::test::ChartTools(*form).readout(id, ObstacleTop(c));
+      QVERIFY2(text.endsWith(QStringLiteral("\nh = 50 м = 0.304·R1")), qPrintable(text));
+      QVERIFY(!ke::test::ChartTools(*form).readout(id, ObstacleTop(c) - QPoint(0, 40)).contains(QStringLiteral("·R1")));
+    }
+  }
+
+  // Before a completed Compute there is no case to drag.
+  void nothingToDragBeforeACompute() {
+    LineChart& c = ke::test::Chart(*form, ChartId::CrossSection);
+    QVERIFY(!ke::test::PhysicsTools(*form).obstacleDrag(ChartId::CrossSection).onObstacle(c.mapping().plot().center()));
+  }
+
+  // The round steps: the smallest of 1, 2, 5 × 10ⁿ that a pixel resolves, and the text.
+  void steps_data() {
+    QTest::addColumn<double>("perPixel");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("6.4 m a pixel: 10 m") << 6.4 << 47.3 << "50";
+    QTest::newRow("1 m: 1 m") << 1.0 << 47.3 << "47";
+    QTest::newRow("0.3 m: 0.5 m") << 0.3 << 47.3 << "47.5";
+    QTest::newRow("0.015 m: 0.02 m") << 0.015 << -3.333 << "-3.34";
+    QTest::newRow("1.5 m: 2 m, no -0") << 1.5 << -0.4 << "0";
+  }
+  void steps() {
+    QFETCH(double, perPixel);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(ke::ui::SteppedText(value, ke::ui::DragStep(perPixel), '.'), text);
+  }
+};
+
+QTEST_MAIN(ObstacleDragTest)
+#include "obstacle_drag_test.moc"

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "ui/physics_tools/kept_case.h"
+
+#include <QCoreApplication>
+#include <vector>
+
+#include "ui/chart_view/line_chart.h"
+
+namespace ke::ui {
+namespace {
+
+constexpr Colour kKeptColour = clSilver;
+constexpr SeriesPen kKeptPen = {kKeptColour, 1, false};
+
+QString Trimmed(const std::string& text) { return QString::fromStdString(text).trimmed(); }
+
+}  // namespace
+
+int KeptCase::CopyCount(ChartId chart) {
+  // Chart3: the markers and the curve, series 0 and 1.
+  return chart == ChartId::Attenuation ? 2 : charts::ChartEntryOf(chart).seriesCount;
+}
+
+KeptCase::KeptCase(const std::array<LineChart*, charts::kChartCount>& charts) : charts_(charts) {
+  for (const ChartId id : charts::kChartIds) {
+    LineChart& chart = *charts_.at(static_cast<std::size_t>(id));
+    first_.at(static_cast<std::size_t>(id)) = chart.seriesCount();
+    for (int i = 0; i < CopyCount(id); ++i) chart.addSeries(QStringLiteral("kept%1").arg(i), kKeptPen);
+  }
+}
+
+void KeptCase::keep(const std::optional<FieldTexts>& fields) {
+  kept_ = true;
+  fields_ = fields;
+  for (const ChartId id : charts::kChartIds) {
+    LineChart& chart = *charts_.at(static_cast<std::size_t>(id));
+    std::vector<int> underlay;
+    for (int i = 0; i < CopyCount(id); ++i) {
+      std::vector<charts::Point> faint = chart.shownPoints(i);
+      for (charts::Point& p : faint) p.colour = kKeptColour;
+      const int copy = firstSeries(id) + i;
+      chart.stagePoints(copy, faint);
+      underlay.push_back(copy);
+    }
+    chart.setUnderlay(std::move(underlay));
+    chart.commit();
+  }
+}
+
+void KeptCase::release() {
+  kept_ = false;
+  fields_.reset();
+  for (const ChartId id : charts::kChartIds) {
+    LineChart& chart = *charts_.at(static_cast<std::size_t>(id));
+    for (int i = 0; i < CopyCount(id); ++i) chart.stagePoints(firstSeries(id) + i, {});
+    chart.setUnderlay({});
+    chart.commit();
+  }
+}
+
+QString KeptCase::readout() const {
+  if (!kept_ || !fields_) return {};
+  const FieldTexts& f = *fields_;
+  return QCoreApplication::translate("PhysicsTools",
+                                     "закреплённый случай (серым): f = %1 МГц, r = %2 км, z0 = %3 км, h = %4 м; "
+                                     "приведённый просвет %5, множитель %6 (%7 дБ)")
+      .arg(Trimmed(f[Field::f]), Trimmed(f[Field::r]), Trimmed(f[Field::z0]), Trimmed(f[Field::h]),
+           Trimmed(f[Field::hpr]), Trimmed(f[Field::Vf]), Trimmed(f[Field::db]));
+}
+
+}  // namespace ke::ui

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The tools that show why the factor is what it is, on top of the chart tools:
+//
+//   Chart3's menu   "Спираль Корню…" (also Ctrl+K in the window)  the Cornu spiral window
+//                   "Отметки: множитель 1, h0, 0.6·R1, касание"   the marks (check item)
+//                   "Точность приближения…"                       the accuracy window
+//   Chart1, Chart2  the obstacle dragged by hand (ObstacleDrag)
+//   readouts        the clearance in zone units: on the obstacle of Chart1 and Chart2
+//                   "h = 50 м = 0,304·R1", on Chart3's markers the case's, and with
+//                   the marks shown the h of the cursor's X
+//   every chart     "Закрепить случай для сравнения": the case kept, faint (KeptCase);
+//                   one state for the three items
+//
+// After each Compute and Clear the spiral and the marks take the case the window hands
+// over; hovering Chart3 at a reduced clearance X puts the spiral's cursor at t = X. The
+// tool windows are built when first opened and never while hidden: until then a Compute
+// costs them nothing. Texts in the context "PhysicsTools".
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "charts/chart_catalogue.h"
+#include "command/command_result.h"
+
+class QAction;
+class QWidget;
+
+namespace ke::ui {
+
+class AccuracyWindow;
+class ChartToolsController;
+class CornuSpiralWindow;
+class FactorMarksView;
+class KeptCase;
+class ObstacleDrag;
+
+// What the window lends the tools: how to compute with an h typed by hand.
+struct PhysicsToolHooks {
+  // Writes `text` into the h field and presses Compute.
+  std::function<void(const QString& text)> computeWithClearance;
+  // What the h field shows now.
+  std::function<QString()> clearanceText;
+};
+
+class PhysicsToolsController final : public QObject {
+  Q_OBJECT
+ public:
+  // Owned by `window`.
+  PhysicsToolsController(QWidget& window, ChartToolsController& chartTools, PhysicsToolHooks hooks);
+  ~PhysicsToolsController() override;
+
+  // After each Compute and Clear: the case the charts now show.
+  void commandFinished(const CommandResult& result);
+
+  // Shows (building it the first time) and raises each tool window.
+  void openSpiral();
+  void openAccuracy();
+  // The tool windows, nullptr until first opened.
+  CornuSpiralWindow* spiralWindow() const { return spiral_; }
+  AccuracyWindow* accuracyWindow() const { return accuracy_; }
+
+  QAction& spiralItem() const { return *spiralItem_; }
+  QAction& marksItem() const { return *marksItem_; }
+  QAction& accuracyItem() const { return *accuracyItem_; }
+  FactorMarksView& marks() const { return *marks_; }
+  KeptCase& keptCase() const { return *kept_; }
+  QAction& keepItem(ChartId chart) const { return *keepItems_.at(static_cast<std::size_t>(chart)); }
+  ObstacleDrag& obstacleDrag(ChartId chart) const {
+    return *drags_.at(chart == ChartId::LongitudinalSection ? 0 : 1);
+  }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Places a tool window beside the main window the first time it is shown.
+  void placeBeside(QWidget& tool) const;
+
+  QWidget& window_;
+  ChartToolsController& chartTools_;
+  QAction* spiralItem_ = nullptr;
+  QAction* marksItem_ = nullptr;
+  QAction* accuracyItem_ = nullptr;
+  std::unique_ptr<FactorMarksView> marks_;
+  std::unique_ptr<KeptCase> kept_;
+  std::array<QAction*, charts::kChartCount> keepItems_{};
+  std::optional<FieldTexts> computedCase_;  // the texts of the last completed Compute
+  std::array<ObstacleDrag*, 2> drags_{};
+  CornuSpiralWindow* spiral_ = nullptr;
+  AccuracyWindow* accuracy_ = nullptr;
+  // Of the last completed Compute.
+  std::optional<Real6> hpr_;
+  std::optional<double> h_, R1_;  // m
+  char decimalSeparator_ = '.';
+};
+
+}  // namespace ke::ui
