@@ -15,6 +15,7 @@
 
 #include "cli/case_output.h"
 #include "cli/progress_line.h"
+#include "cli/report_sink.h"
 
 namespace ke::cli {
 
@@ -31,6 +32,7 @@ struct BatchSettings {
   Language language = Language::Russian;     // of the messages
   unsigned threads = 1;                     // cases computed at once
   std::optional<std::uint64_t> inputBytes;  // the size of the input, when known
+  ReportSink* report = nullptr;             // takes a page per row, in order, when given
 };
 
 struct BatchSummary {

@@ -13,9 +13,9 @@ namespace ke::cli {
 const std::string_view kComputeHelpText =
     "Usage: knife-edge compute [--variant N] [--f TEXT] [--r TEXT] [--z0 TEXT] [--h TEXT] [--nf TEXT]\n"
     "                          [--format text|csv|json] [--series FILE] [--decimal-separator C]\n"
-    "                          [--language ru|en]\n"
+    "                          [--language ru|en] [--report FILE.pdf]\n"
     "       knife-edge compute --batch FILE [--format csv|json] [--decimal-separator C]\n"
-    "                          [--language ru|en]\n"
+    "                          [--language ru|en] [--report FILE.pdf]\n"
     "\n"
     "Runs the Compute command of the knife-edge window without a window (no display is\n"
     "needed) and prints the six result fields exactly as the window shows them.\n"
@@ -42,6 +42,10 @@ const std::string_view kComputeHelpText =
     "                        (completed, message or error) with its field and text\n"
     "  --series FILE         also write every chart point to FILE as CSV:\n"
     "                        chart,series,x,y,colour\n"
+    "  --report FILE.pdf     also write the case's report page to FILE.pdf (A4): the\n"
+    "                        inputs, the results and the three charts as the window\n"
+    "                        shows them; with --batch one numbered page per row, in\n"
+    "                        the order of the rows (a book of answer keys)\n"
     "  --language LANG       ru (the default, in every locale) or en: the language of\n"
     "                        the captions, the units and the window's messages; the\n"
     "                        environment variable KNIFE_EDGE_LANGUAGE=en does the same\n"
@@ -62,14 +66,15 @@ const std::string_view kComputeHelpText =
     "input, too many zones), the message on standard error; 2 it ended with an error, the\n"
     "error box's text on standard error; for a batch, the worst of its rows (a bad row\n"
     "counts as 2). 64 the arguments cannot be used; 65 the batch's header cannot be read;\n"
-    "66 the batch file cannot be opened; 73 the series file cannot be created; 74 an\n"
-    "output cannot be written.\n"
+    "66 the batch file cannot be opened; 73 the series or report file cannot be\n"
+    "created; 74 an output cannot be written.\n"
     "\n"
     "Examples:\n"
     "  knife-edge compute --variant 1\n"
     "  knife-edge compute --variant 1 --language en\n"
     "  knife-edge compute --f 100 --r 100 --z0 10 --h 50 --nf 8 --format json\n"
-    "  knife-edge compute --batch cases.csv > answers.csv\n";
+    "  knife-edge compute --batch cases.csv > answers.csv\n"
+    "  knife-edge compute --batch cases.csv --report answers.pdf > answers.csv\n";
 
 namespace {
 
@@ -120,10 +125,11 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
   const QCommandLineOption format = ValueOption("format", nullptr, "format");
   const QCommandLineOption series = ValueOption("series", nullptr, "file");
   const QCommandLineOption batch = ValueOption("batch", nullptr, "file");
+  const QCommandLineOption report = ValueOption("report", nullptr, "file");
   const QCommandLineOption language = ValueOption("language", nullptr, "language");
   const QCommandLineOption help(QStringList{QStringLiteral("help")});
   for (const QCommandLineOption& option : inputs) parser.addOption(option);
-  for (const QCommandLineOption* option : {&variant, &separator, &format, &series, &batch, &language, &help}) {
+  for (const QCommandLineOption* option : {&variant, &separator, &format, &series, &batch, &report, &language, &help}) {
     parser.addOption(*option);
   }
 
@@ -155,6 +161,7 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
   const std::optional<std::string> formatText = once(format, "format");
   options.seriesPath = once(series, "series");
   options.batchPath = once(batch, "batch");
+  options.reportPath = once(report, "report");
   const std::optional<std::string> languageText = once(language, "language");
   if (!repeated.empty()) return UsageError(repeated);
 
@@ -179,6 +186,7 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
   }
   if (options.seriesPath && options.seriesPath->empty()) return UsageError("--series needs a file name");
   if (options.batchPath && options.batchPath->empty()) return UsageError("--batch needs a file name");
+  if (options.reportPath && options.reportPath->empty()) return UsageError("--report needs a file name");
 
   // A batch takes its cases from its file.
   if (options.batchPath) {

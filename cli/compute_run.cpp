@@ -9,6 +9,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/progress_line.h"
+#include "cli/report_book.h"
 #include "cli/series_file.h"
 #include "command/recorded_view.h"
 
@@ -35,6 +36,9 @@ int RunOneCase(const ComputeOptions& options, char separator, CommandLineStreams
     if (!seriesFile) return Fail(streams.err, kCannotCreateStatus, "cannot create", *options.seriesPath);
   }
 
+  ReportBook book(options, streams);
+  if (const int status = book.Open(); status != 0) return status;
+
   RecordedView view;
   const CaseOutcome outcome = RunCase(view, options.inputs, separator, options.language);
 
@@ -49,6 +53,8 @@ int RunOneCase(const ComputeOptions& options, char separator, CommandLineStreams
   CaseReport report;
   report.variant = options.inputs.variant;
   report.outcome = outcome;
+  book.AddCase(report, view, separator);
+  if (const int status = book.Close(); status != 0) return status;
   std::string text;
   switch (options.format.value_or(OutputFormat::Text)) {
     case OutputFormat::Text:
@@ -89,9 +95,15 @@ int RunBatchFile(const ComputeOptions& options, char separator, CommandLineStrea
     in = &file;
   }
 
+  ReportBook book(options, streams);
+  if (const int status = book.Open(); status != 0) return status;
+  settings.report = book.Pages();
+
   ProgressLine progress(streams.err, streams.errIsTerminal, ProgressLine::Clock::now());
   const BatchSummary summary = RunBatch(*in, streams.out, streams.err, settings, progress);
   if (!streams.out) return WriteFailed(streams.err, "standard output");
+  if (summary.exitStatus == kBadHeaderStatus) return summary.exitStatus;
+  if (const int status = book.Close(); status != 0) return status;
   return summary.exitStatus;
 }
 

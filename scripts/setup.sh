@@ -21,6 +21,7 @@ PACKAGES="
   xvfb xauth x11-utils imagemagick
   openbox icewm weston qt6-wayland
   locales appstream dpkg-dev file desktop-file-utils groff-base
+  poppler-utils
 "
 
 missing=""

@@ -15,6 +15,8 @@
 #include "calc/decimal_separator.h"
 #include "cli/compute_arguments.h"
 #include "cli/language_choice.h"
+#include "ui/report/pdf_report_sink.h"
+#include "ui/report/report_commands.h"
 #include "ui/window/application_title.h"
 #include "ui/window/main_window.h"
 #include "ui/texts/qt_translations.h"
@@ -49,12 +51,14 @@ std::optional<std::uint64_t> StandardInputBytes() {
   return static_cast<std::uint64_t>(status.st_size);
 }
 
-// `knife-edge compute ...`: decided before any Qt object exists, so no display is opened.
+// `knife-edge compute ...`: decided before any Qt object exists, so no display is opened;
+// a report makes its pages on the offscreen platform (pdf_report_sink.h).
 int RunCommandLine(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 2, argv + argc);
+  ke::ui::PdfReportSink report;
   ke::cli::CommandLineStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
-                                      StandardInputBytes()};
+                                      StandardInputBytes(), &report};
   return ke::cli::RunComputeCommandLine(arguments, ke::ReadDecimalSeparator(), streams,
                                         std::getenv(ke::cli::kLanguageVariable));
 }
@@ -88,6 +92,7 @@ int main(int argc, char* argv[]) {
   if (!ke::ui::InstallWindowTranslation(app, choice.language))
     std::fputs("knife-edge: the window's translation cannot be loaded; its texts stay Russian\n", stderr);
   MainWindow form(QString::fromStdString(ke::ui::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));
+  new ke::ui::ReportCommands(form);  // owned by the window
   form.show();
   return app.exec();
 }
