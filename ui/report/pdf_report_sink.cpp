@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <clocale>
 #include <cstdio>
 
 #include "ui/report/report_charts.h"
 #include "ui/report/report_document.h"
 #include "ui/report/report_page.h"
-#include "ui/texts/qt_translations.h"
 #include "ui/texts/window_text.h"
 
 namespace ke::ui {
@@ -47,8 +47,11 @@ void PdfReportSink::Discard() {
 std::string PdfReportSink::Open(const std::string& path, Language language) {
   Discard();
   if (QCoreApplication::instance() == nullptr) {
+    // Qt sets the C library's locale from the environment; the command's own texts (the
+    // system's reasons, as for the series file) keep the one they had.
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
     app_ = OffscreenApplication();
-    InstallQtTranslations(*app_, language);
+    std::setlocale(LC_ALL, locale.c_str());
     InstallWindowTranslation(*app_, language);
   }
   file_ = std::make_unique<QSaveFile>(QString::fromStdString(path));

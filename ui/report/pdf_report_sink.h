@@ -4,7 +4,8 @@
 // The report of `knife-edge compute --report FILE.pdf`: the command line's pages drawn as
 // the window's report page, one after another into one PDF. It needs no display: where no
 // Qt application exists yet it makes one on the offscreen platform, with the window's
-// translation into the language of the command, when the report is opened. The file is
+// translation into the language of the command, when the report is opened (Qt's own
+// texts stay English, as the command's messages are). The file is
 // written as the window's saver writes (a temporary file in the same folder that takes
 // the name only when complete), so a report that fails leaves what was there.
 

@@ -34,10 +34,6 @@ LineChart& WindowChart(const MainWindow& window, ChartId id) {
 
 }  // namespace
 
-struct ReportCommands::Charts {
-  ReportCharts charts;
-};
-
 ReportCommands::ReportCommands(MainWindow& window) : QObject(&window), window_(window) {
   setObjectName(QStringLiteral("reportCommands"));
   print_ = new QAction(&window);
@@ -86,7 +82,7 @@ void ReportCommands::commandFinished(const CommandResult& result) {
 }
 
 void ReportCommands::showCase() const {
-  if (!charts_) const_cast<ReportCommands*>(this)->charts_ = std::make_unique<Charts>();
+  if (!charts_) charts_ = std::make_unique<ReportCharts>();
   cli::CaseSeries points;
   ChartShowing showing;
   for (const ChartId id : charts::kChartIds) {
@@ -98,7 +94,7 @@ void ReportCommands::showCase() const {
     showing.exactCurve = tools->comparison().shown(AttenuationComparison::Curve::Exact);
     showing.ituCurve = tools->comparison().shown(AttenuationComparison::Curve::Itu);
   }
-  charts_->charts.show(points, *shown_, showing);
+  charts_->show(points, *shown_, showing);
 }
 
 bool ReportCommands::print(QPrinter& printer) const {
@@ -108,14 +104,14 @@ bool ReportCommands::print(QPrinter& printer) const {
   printer.setDocName(ReportTitle(content));
   printer.setCreator(ReportCreator());
   ReportDocument document(printer);
-  document.addPage(content, charts_->charts);
+  document.addPage(content, *charts_);
   return document.finish();
 }
 
 QByteArray ReportCommands::pdf() const {
   if (!shown_) return {};
   showCase();
-  return ReportPdf(ReportCaseOf(*shown_), charts_->charts);
+  return ReportPdf(ReportCaseOf(*shown_), *charts_);
 }
 
 void ReportCommands::openPrintDialog() {

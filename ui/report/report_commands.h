@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +32,7 @@ class QPrinter;
 namespace ke::ui {
 
 class MainWindow;
+class ReportCharts;
 
 inline constexpr std::string_view kPrintText = QT_TRANSLATE_NOOP("Report", "Печать…");
 inline constexpr std::string_view kSaveReportText = QT_TRANSLATE_NOOP("Report", "Сохранить отчёт (PDF)…");
@@ -72,8 +74,7 @@ class ReportCommands final : public QObject {
   QAction* save_ = nullptr;
   std::optional<CommandResult> shown_;  // the last completed Compute
   SaveFailureReporter reporter_;
-  struct Charts;
-  std::unique_ptr<Charts> charts_;  // made at the first report
+  mutable std::unique_ptr<ReportCharts> charts_;  // made at the first report
 };
 
 }  // namespace ke::ui

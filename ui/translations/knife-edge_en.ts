@@ -421,5 +421,32 @@ Reason: %2</translation>
         <source>Исходные данные в полях изменены после расчёта: результаты относятся к данным выше.</source>
         <translation>The inputs in the fields have been changed since the computation: the results belong to the inputs above.</translation>
     </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт (PDF)…</source>
+        <translation>Save report (PDF)…</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Страница %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
 </context>
 </TS>
