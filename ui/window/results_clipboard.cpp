@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/window/window_design.h"
@@ -153,8 +154,11 @@ QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const
     QObject::connect(label, &QWidget::customContextMenuRequested, label, [&window, label, action](const QPoint& pos) {
       QMenu menu(label);
       menu.addAction(action);
+      bool separated = false;
       for (QAction* more : window.actions()) {
-        if (more->property(kPanelMenuProperty).toBool()) menu.addAction(more);
+        if (!more->property(kPanelMenuProperty).toBool()) continue;
+        if (!std::exchange(separated, true)) menu.addSeparator();
+        menu.addAction(more);
       }
       menu.exec(label->mapToGlobal(pos));
     });

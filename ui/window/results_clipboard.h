@@ -77,8 +77,9 @@ QString CopiedText(const ComputeView& view, const std::optional<FieldTexts>& com
 // `fields` (by Field) and on the panel's captions, units and headings among `labels` (by
 // design::LabelId); the action copies CopiedText(view, computed), `computed` being the
 // window's record of the last completed Compute. Returns the action, which the window
-// owns. The captions' menu also offers, after it, every action of the window whose
-// property kPanelMenuProperty is true, in the order they were added to the window.
+// owns. The captions' menu also offers, after it and a separator, every action of the
+// window whose property kPanelMenuProperty is true, in the order they were added to the
+// window (the report's print and save).
 inline constexpr char kPanelMenuProperty[] = "knifePanelMenu";
 QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const std::optional<FieldTexts>& computed,
                                  std::span<QLineEdit* const, kFieldCount> fields,

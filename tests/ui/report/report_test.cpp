@@ -25,6 +25,9 @@
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/files/save_dialog.h"
+#include "command/compute_case.h"
+#include "command/recorded_view.h"
+#include "ui/report/pdf_report_sink.h"
 #include "ui/report/report_commands.h"
 #include "ui/texts/window_text.h"
 #include "ui/window/main_window.h"
@@ -239,6 +242,41 @@ class ReportTest : public QObject {
     QCOMPARE(closer.boxes.front().title, ke::ui::WindowText(ke::ui::kSaveFailureCaption));
     QVERIFY(closer.boxes.front().text.contains(QStringLiteral("no-such-folder")));
     QVERIFY(!QFile::exists(answer));
+  }
+
+  // A book of three pages, each with its carried columns (a student's name) at the top of
+  // it, in the order given.
+  void bookWithNames() {
+    if (!ke::test::PdfTools().found()) QSKIP("poppler-utils are not installed");
+    const std::vector<std::string> names = {"Иванов И. И.", "Петрова А. С.", "Сидоров П. П."};
+    const std::string path = folder.filePath(QStringLiteral("book.pdf")).toStdString();
+    ke::ui::PdfReportSink sink;
+    QCOMPARE(sink.Open(path, ke::Language::Russian), std::string());
+    ke::RecordedView view;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      ke::CaseInputs inputs;
+      inputs.variant = static_cast<int>(i) + 1;
+      ke::cli::CaseReport report;
+      report.variant = inputs.variant;
+      report.outcome = ke::RunCase(view, inputs, '.');
+      const ke::cli::CaseSeries series = ke::cli::SeriesOf(view);
+      ke::cli::ReportPage page;
+      page.number = i + 1;
+      page.numbered = true;
+      page.heading = {{"name", names[i]}, {"group", "Р-21"}};
+      page.report = &report;
+      page.series = &series;
+      sink.AddPage(page);
+    }
+    QCOMPARE(sink.Close(), std::string());
+    QCOMPARE(ke::test::PdfInfo(path, "Pages"), std::string("3"));
+    for (int page = 1; page <= 3; ++page) {
+      const std::string text = ke::test::PdfText(path, page);
+      for (std::size_t i = 0; i < names.size(); ++i)
+        QCOMPARE(Contains(text, QString::fromStdString("name: " + names[i])), i + 1 == std::size_t(page));
+      QVERIFY(Contains(text, QString::fromUtf8("group: Р-21")));
+      QVERIFY(Contains(text, QString::fromUtf8("Вариант %1").arg(page)));
+    }
   }
 
   // Both commands end every chart's menu and are in the captions' menu.
