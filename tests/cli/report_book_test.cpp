@@ -158,7 +158,7 @@ TEST(ReportPages, SinkFailures) {
   // A program without a report sink refuses the option.
   std::istringstream in;
   std::ostringstream out, err;
-  CommandLineStreams streams{in, out, err};
+  CommandLineStreams streams{in, out, err, false, std::nullopt, nullptr};
   EXPECT_EQ(RunCompute(Report(), '.', streams), kCannotCreateStatus);
   EXPECT_EQ(out.str(), "");
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/report/report_charts.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QPainter>

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextOption>
 #include <algorithm>
 
 #include "command/compute_case.h"
@@ -31,9 +32,10 @@ struct PageLook {
   // large: their texts and pens, made for the screen, come out at three quarters of it.
   double chartScale;
   double chart1Aspect;  // Chart1's height for its width, at most; Chart2 and Chart3 are square
+  double valueShare;    // of a table's width, the most a value takes
   QRgb text, quiet, ending;
 };
-constexpr PageLook kLook = {10, 8, 14, 12, 8.0, 18.0, 1.25, 0.75, 0.55, 0x000000, 0x505058, 0xA00000};
+constexpr PageLook kLook = {10, 8, 14, 12, 8.0, 18.0, 1.25, 0.75, 0.55, 0.6, 0x000000, 0x505058, 0xA00000};
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -55,14 +57,17 @@ QFont HeadingFont() {
 
 double LineHeight(const QFont& font) { return QFontMetricsF(font).height() * kLook.lineSpacing; }
 
-// Draws `text` at the top of `area` with `flags`, wrapped to its width; gives its height.
+// Draws `text` at the top of `area` aligned by `align`, wrapped to its width between words
+// and, within a word longer than a line (a typed text in an error), anywhere; gives its
+// height.
 double DrawBlock(QPainter& painter, const QRectF& area, const QFont& font, QRgb colour, const QString& text,
-                 int flags = Qt::AlignLeft) {
+                 Qt::Alignment align = Qt::AlignLeft) {
   painter.setFont(font);
   painter.setPen(QColor(colour));
-  const int all = flags | Qt::AlignTop | Qt::TextWordWrap;
-  const QRectF needed = painter.boundingRect(QRectF(area.left(), area.top(), area.width(), 1e6), all, text);
-  painter.drawText(QRectF(area.left(), area.top(), area.width(), needed.height()), all, text);
+  QTextOption option(align | Qt::AlignTop);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const QRectF needed = painter.boundingRect(QRectF(area.left(), area.top(), area.width(), 1e6), text, option);
+  painter.drawText(QRectF(area.left(), area.top(), area.width(), needed.height()), text, option);
   return needed.height();
 }
 
@@ -78,15 +83,18 @@ double DrawTable(QPainter& painter, const QRectF& area, const QString& heading,
   painter.drawText(QRectF(area.left(), y, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter, heading);
   y += line;
   painter.setFont(body);
+  const QFontMetricsF metrics(body);
   for (const ResultLineText& row : lines) {
     QString value = row.value;
     if (!row.unit.isEmpty()) value += u' ' + row.unit;
-    const QRectF place(area.left(), y, area.width(), line);
-    painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, value);
-    const double valueWidth = QFontMetricsF(body).horizontalAdvance(value);
-    painter.drawText(place.adjusted(0.0, 0.0, -valueWidth - kLook.columnGap / 2, 0.0),
-                     Qt::AlignLeft | Qt::AlignVCenter, QFontMetricsF(body).elidedText(row.caption, Qt::ElideRight,
-                                                                                    area.width() - valueWidth - kLook.columnGap / 2));
+    // An input is what the user typed, of any length: at most kLook.valueShare of the
+    // column, cut short in its middle; the caption takes what the value leaves, cut short
+    // at its end where that is too little.
+    value = metrics.elidedText(value, Qt::ElideMiddle, area.width() * kLook.valueShare);
+    painter.drawText(QRectF(area.left(), y, area.width(), line), Qt::AlignRight | Qt::AlignVCenter, value);
+    const double captionWidth = area.width() - metrics.horizontalAdvance(value) - kLook.columnGap / 2;
+    painter.drawText(QRectF(area.left(), y, std::max(0.0, captionWidth), line), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(row.caption, Qt::ElideRight, captionWidth));
     y += line;
   }
   return y - area.top();
@@ -119,7 +127,6 @@ ReportCase ReportCaseOf(const cli::ReportPage& page) {
   ReportCase content;
   content.date = QDate::currentDate();
   content.result.decimalSeparator = page.decimalSeparator;
-  for (auto& text : content.result.fields.texts) text.clear();
   for (const cli::HeadingLine& line : page.heading)
     content.heading.emplace_back(QString::fromStdString(line.name), QString::fromStdString(line.value));
   if (page.numbered) content.pageNumber = page.number;
