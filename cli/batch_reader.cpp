@@ -51,16 +51,22 @@ std::string Quoted(std::string_view text) {
   return quoted + "'";
 }
 
-// Reads the first line, up to and without its LF, at most `limit` bytes; false when the
-// line is longer.
-bool ReadFirstLine(std::istream& in, std::string& line, std::uint64_t& bytes, std::size_t limit) {
+struct LineRead {
+  bool tooLong = false;  // longer than the limit: not all of it was kept
+  bool atEnd = false;    // the input ended before a LF
+};
+
+// Reads one line, up to and without its LF, at most `limit` bytes of it, counting every
+// byte taken from the input into `bytes`.
+LineRead ReadLine(std::istream& in, std::string& line, std::uint64_t& bytes, std::size_t limit) {
   std::streambuf* buffer = in.rdbuf();
+  line.clear();
   for (;;) {
     const int c = buffer == nullptr ? std::char_traits<char>::eof() : buffer->sbumpc();
-    if (c == std::char_traits<char>::eof()) return true;
+    if (c == std::char_traits<char>::eof()) return {false, true};
     ++bytes;
-    if (c == '\n') return true;
-    if (line.size() == limit) return false;
+    if (c == '\n') return {};
+    if (line.size() == limit) return {true, false};
     line += static_cast<char>(c);
   }
 }
@@ -77,38 +83,90 @@ char DelimiterOf(std::string_view line) {
   return !comma && semicolon ? ';' : ',';
 }
 
+// A spreadsheet's first line that names the delimiter: "sep=;" (any letter case).
+std::optional<char> SeparatorLine(std::string_view line) {
+  if (line.size() != 5 || !SameLetters(line.substr(0, 4), "sep=")) return std::nullopt;
+  return line[4];
+}
+
+// Text in UTF-16 (either byte order): a byte order mark, or NUL bytes in the first line.
+bool LooksLikeUtf16(std::string_view line) {
+  return line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF") || line.find('\0') != std::string_view::npos;
+}
+
+// The names a carried-through column may not have: the columns of the reports.
+bool IsReportColumn(std::string_view name) {
+  for (const std::string_view reserved : {"row", "lam", "k", "h0", "hpr", "vf", "db", "ending", "code", "field", "message"}) {
+    if (SameLetters(name, reserved)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 BatchReader::BatchReader(std::istream& in) : in_(in) {}
 
 std::string BatchReader::ReadHeader() {
+  // Step 1: the header line, after any empty lines and a spreadsheet's "sep=" line.
   std::string line;
-  if (!ReadFirstLine(in_, line, headerBytes_, kMaxHeaderBytes)) {
-    return "the header line is longer than " + std::to_string(kMaxHeaderBytes / 1024) + " KiB";
+  std::size_t lineNumber = 0;
+  std::optional<char> separator;
+  for (;;) {
+    const LineRead read = ReadLine(in_, line, headerBytes_, kMaxHeaderBytes);
+    ++lineNumber;
+    if (read.tooLong) return "the header line is longer than " + std::to_string(kMaxHeaderBytes / 1024) + " KiB";
+    if (lineNumber == 1 && LooksLikeUtf16(line)) return "UTF-16 is not supported, save as UTF-8";
+    if (lineNumber == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (lineNumber == 1 && (separator = SeparatorLine(line)) && !read.atEnd) continue;
+    if (!TrimBlanks(line).empty() && !(lineNumber == 1 && separator)) break;
+    if (read.atEnd) {
+      if (separator) return std::string("the batch has no header line after 'sep=") + *separator + "'";
+      return headerBytes_ == 0 ? "the batch is empty: it has no header line" : "the header line is empty";
+    }
   }
-  if (line.empty() && headerBytes_ == 0) return "the batch is empty: it has no header line";
-  if (line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (TrimBlanks(line).empty()) return "the header line is empty";
 
-  delimiter_ = DelimiterOf(line);
+  // Step 2: its cells.
+  delimiter_ = separator.value_or(DelimiterOf(line));
   std::istringstream headerStream(line);
   CsvReader headerReader(headerStream, delimiter_);
   CsvRecord header;
   headerReader.Next(header);
   if (!header.problem.empty()) return "the header line cannot be read: " + header.problem;
+  if (header.fields.size() > 1 && TrimBlanks(header.fields.back()).empty() && !header.quoted.back()) {
+    header.fields.pop_back();
+    trailingDelimiter_ = true;
+  }
 
+  // Step 3: each cell names an input or a column to carry through, each once.
   std::array<bool, kInputCount + 1> seen{};
-  for (const std::string& cell : header.fields) {
-    const std::string_view name = TrimBlanks(cell);
+  bool anInput = false;
+  for (std::size_t i = 0; i < header.fields.size(); ++i) {
+    const std::string_view name = TrimBlanks(header.fields[i]);
+    if (name.empty()) return "column " + std::to_string(i + 1) + " of the header has no name";
     const std::optional<int> column = ColumnNamed(name);
-    if (!column) return "unknown column " + Quoted(name) + " in the header (the columns are " + std::string(kColumnList) + ")";
+    if (!column) {
+      if (IsReportColumn(name)) return "column " + Quoted(name) + " has the name of a result column; rename it";
+      for (const std::string& known : passThroughNames_) {
+        if (SameLetters(known, name)) return "column " + Quoted(name) + " appears twice in the header";
+      }
+      passThroughNames_.emplace_back(name);
+      columns_.push_back(kPassThroughColumn);
+      continue;
+    }
     if (seen[static_cast<std::size_t>(*column)]) return "column " + Quoted(name) + " appears twice in the header";
     seen[static_cast<std::size_t>(*column)] = true;
+    anInput = true;
     columns_.push_back(*column);
   }
-  records_.emplace(in_, delimiter_, 2);
+  if (!anInput) return "the header names none of the columns " + std::string(kColumnList);
+  records_.emplace(in_, delimiter_, lineNumber + 1);
   return {};
+}
+
+bool BatchReader::Ready() const {
+  std::streambuf* buffer = in_.rdbuf();
+  return buffer == nullptr || buffer->in_avail() != 0;
 }
 
 bool BatchReader::Next(BatchCase& batchCase) {
@@ -120,25 +178,40 @@ bool BatchReader::Next(BatchCase& batchCase) {
   batchCase.line = record_.line;
   batchCase.inputs.reset();
   batchCase.problem.clear();
+  batchCase.problemCode = {};
+  batchCase.passThrough.assign(passThroughNames_.size(), std::string());
   if (!record_.problem.empty()) {
     batchCase.problem = record_.problem;
+    batchCase.problemCode = record_.problemCode;
     return true;
+  }
+  // A row may end with one delimiter more, as the header did.
+  if (trailingDelimiter_ && record_.fields.size() == columns_.size() + 1 && record_.fields.back().empty() &&
+      !record_.quoted.back()) {
+    record_.fields.pop_back();
+    record_.quoted.pop_back();
+  }
+  // The carried-through cells, of a row that cannot be read too, as far as it has them.
+  for (std::size_t i = 0, passed = 0; i < columns_.size() && i < record_.fields.size(); ++i) {
+    if (columns_[i] == kPassThroughColumn) batchCase.passThrough[passed++] = record_.fields[i];
   }
   if (record_.fields.size() != columns_.size()) {
     batchCase.problem = "the row has " + std::to_string(record_.fields.size()) + " cells, the header " +
                         std::to_string(columns_.size());
+    batchCase.problemCode = "cell-count";
     return true;
   }
 
   CaseInputs inputs;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     std::string& cell = record_.fields[i];
-    if (cell.empty() && !record_.quoted[i]) continue;  // not given
     const auto column = static_cast<std::size_t>(columns_[i]);
+    if (column == kPassThroughColumn || (cell.empty() && !record_.quoted[i])) continue;  // not an input, not given
     if (column == kVariantColumn) {
       inputs.variant = ParseVariantNumber(cell);
       if (!inputs.variant) {
         batchCase.problem = "variant " + Quoted(cell) + " is not a number from 0 to 10";
+        batchCase.problemCode = "invalid-variant";
         return true;
       }
     } else {

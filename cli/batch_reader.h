@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The cases of a batch file: a header line that names the columns (any of f, r, z0, h,
-// nf and variant, in any order and letter case), then one case per line, as CSV. The
-// delimiter is ',' or, when the header holds no ',' but a ';', ';' (as spreadsheets write
-// CSV where the decimal symbol is ','). A UTF-8 byte order mark before the header is
-// skipped, and so are empty lines.
+// The cases of a batch file: a header line that names the columns, then one case per
+// line, as CSV. The inputs are the columns f, r, z0, h, nf and variant, in any order and
+// letter case; every other named column is carried through to the reports as it is (a
+// student's name, an id). The delimiter is ',' or, when the header holds no ',' but a ';',
+// ';' (as spreadsheets write CSV where the decimal symbol is ','); a first line "sep=C",
+// as spreadsheets write it, names it instead. A UTF-8 byte order mark, empty lines before
+// the header and between rows, and one delimiter at the end of the header (and of each
+// row) are skipped.
 //
 // A cell is the text of its field exactly as typed, blanks included; an empty cell
 // leaves the field as it was (the variant's text, or the window's "0"), while a quoted
@@ -21,39 +24,37 @@
 #include <string>
 #include <vector>
 
+#include "cli/case_source.h"
 #include "cli/csv.h"
 #include "command/compute_case.h"
 
 namespace ke::cli {
 
 // The column a header name stands for: the five inputs in the order of kInputFields, then
-// the variant.
+// the variant, then a column carried through.
 inline constexpr int kVariantColumn = kInputCount;
+inline constexpr int kPassThroughColumn = kInputCount + 1;
 inline constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
 
-struct BatchCase {
-  std::size_t line = 0;           // the line the row starts on
-  std::optional<CaseInputs> inputs;  // none: the row could not be read
-  std::string problem;            // why
-};
-
-class BatchReader {
+class BatchReader : public CaseSource {
  public:
   explicit BatchReader(std::istream& in);
 
-  // Reads the header line. Empty when it names known columns, each once; otherwise what
-  // is wrong with it, and no case can be read.
+  // Reads the header line. Empty when it names at least one input column, and each
+  // column once; otherwise what is wrong with it, and no case can be read.
   std::string ReadHeader();
 
-  // The next case; false at the end of the input.
-  bool Next(BatchCase& batchCase);
-
-  std::uint64_t BytesRead() const { return headerBytes_ + (records_ ? records_->BytesRead() : 0); }
+  bool Next(BatchCase& batchCase) override;
+  std::uint64_t BytesRead() const override { return headerBytes_ + (records_ ? records_->BytesRead() : 0); }
+  bool Ready() const override;
+  const std::vector<std::string>& PassThroughNames() const override { return passThroughNames_; }
 
  private:
   std::istream& in_;
   char delimiter_ = ',';
-  std::vector<int> columns_;  // per cell of a row: its column (0..4 an input, kVariantColumn)
+  std::vector<int> columns_;  // per cell of a row: its column (0..4 an input, kVariantColumn, kPassThroughColumn)
+  bool trailingDelimiter_ = false;  // the header ends with a delimiter: a row may too
+  std::vector<std::string> passThroughNames_;
   std::optional<CsvReader> records_;
   std::uint64_t headerBytes_ = 0;
   CsvRecord record_;

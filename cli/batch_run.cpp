@@ -17,11 +17,17 @@ namespace {
 
 constexpr unsigned kMaxThreads = 8;
 
-CaseReport ReportOf(RecordedView& view, BatchCase& batchCase, char decimalSeparator, Language language) {
+CaseReport ReportOf(RecordedView& view, BatchCase& batchCase, const std::vector<std::string>& passThroughNames,
+                    char decimalSeparator, Language language) {
   CaseReport report;
   report.line = batchCase.line;
+  report.passThrough.reserve(batchCase.passThrough.size());
+  for (std::size_t i = 0; i < batchCase.passThrough.size() && i < passThroughNames.size(); ++i) {
+    report.passThrough.push_back({passThroughNames[i], std::move(batchCase.passThrough[i])});
+  }
   if (!batchCase.inputs) {
     report.badRow = std::move(batchCase.problem);
+    report.badRowCode = batchCase.problemCode;
     return report;
   }
   report.variant = batchCase.inputs->variant;
@@ -48,11 +54,13 @@ class BlockWorkers {
 
   // Computes the cases of `block` into `reports`, the helpers and the caller together.
   // With `series`, each case's chart points go there too (for its report page).
-  void Compute(std::vector<BatchCase>& block, std::vector<CaseReport>& reports, char decimalSeparator,
-               Language language, std::vector<CaseSeries>* series = nullptr) {
+  void Compute(std::vector<BatchCase>& block, std::vector<CaseReport>& reports,
+               const std::vector<std::string>& passThroughNames, char decimalSeparator, Language language,
+               std::vector<CaseSeries>* series = nullptr) {
     reports.resize(block.size());
     if (series != nullptr) series->resize(block.size());
     block_ = &block;
+    names_ = &passThroughNames;
     reports_ = &reports;
     series_ = series;
     separator_ = decimalSeparator;
@@ -76,7 +84,7 @@ class BlockWorkers {
  private:
   void Work(RecordedView& view) {
     for (std::size_t i = next_++; i < block_->size(); i = next_++) {
-      (*reports_)[i] = ReportOf(view, (*block_)[i], separator_, language_);
+      (*reports_)[i] = ReportOf(view, (*block_)[i], *names_, separator_, language_);
       if (series_ != nullptr) (*series_)[i] = (*reports_)[i].outcome ? SeriesOf(view) : CaseSeries{};
     }
   }
@@ -107,6 +115,7 @@ class BlockWorkers {
   bool stopping_ = false;
   std::vector<BatchCase>* block_ = nullptr;
   std::vector<CaseReport>* reports_ = nullptr;
+  const std::vector<std::string>* names_ = nullptr;
   std::vector<CaseSeries>* series_ = nullptr;
   char separator_ = '.';
   Language language_ = Language::Russian;
@@ -121,21 +130,35 @@ unsigned DefaultBatchThreads() { return std::clamp(std::thread::hardware_concurr
 
 BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& errors, const BatchSettings& settings,
                       ProgressLine& progress) {
-  BatchSummary summary;
   BatchReader reader(in);
   if (const std::string problem = reader.ReadHeader(); !problem.empty()) {
-    errors << "knife-edge compute: " << problem << '\n';
+    errors << "knife-edge: " << problem << '\n';
+    BatchSummary summary;
     summary.exitStatus = kBadHeaderStatus;
     return summary;
   }
+  return RunCases(reader, out, settings, progress);
+}
 
+BatchSummary RunCases(CaseSource& source, std::ostream& out, const BatchSettings& settings, ProgressLine& progress) {
+  BatchSummary summary;
   const bool json = settings.format == OutputFormat::Json;
+  const bool jsonLines = settings.format == OutputFormat::JsonLines;
   std::string text;
   if (json) {
     text = "[";
-  } else {
-    AppendCsvHeader(text, true);
+  } else if (!jsonLines) {
+    AppendCsvHeader(text, true, source.PassThroughNames());
   }
+  // The header goes out before the first row has arrived.
+  auto write = [&] {
+    out << text;
+    text.clear();
+    if (settings.streaming) out.flush();
+    summary.writeFailed = !out;
+    return !summary.writeFailed;
+  };
+  if (settings.streaming && !write()) return summary;
 
   BlockWorkers workers(std::max(settings.threads, 1u) - 1);
   std::vector<BatchCase> block;
@@ -145,17 +168,18 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& errors,
   while (more) {
     // Step 1: read one block.
     block.clear();
-    const std::uint64_t blockStart = reader.BytesRead();
-    while (block.size() < kBlockCases && reader.BytesRead() - blockStart < kBlockBytes) {
+    const std::uint64_t blockStart = source.BytesRead();
+    while (block.size() < kBlockCases && source.BytesRead() - blockStart < kBlockBytes) {
       BatchCase& batchCase = block.emplace_back();
-      if (!reader.Next(batchCase)) {
+      if (!source.Next(batchCase)) {
         block.pop_back();
         more = false;
         break;
       }
+      if (settings.streaming && !source.Ready()) break;
     }
     // Step 2: compute it; step 3: write its reports in the order of the rows.
-    workers.Compute(block, reports, settings.decimalSeparator, settings.language,
+    workers.Compute(block, reports, source.PassThroughNames(), settings.decimalSeparator, settings.language,
                     settings.report != nullptr ? &series : nullptr);
     for (std::size_t i = 0; i < reports.size(); ++i) {
       const CaseReport& report = reports[i];
@@ -163,7 +187,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& errors,
         ReportPage page;
         page.number = summary.rows + 1;
         page.numbered = true;
-        page.heading = HeadingOf(block[i]);
+        page.heading = HeadingOf(report);
         page.report = &report;
         page.series = report.outcome ? &series[i] : nullptr;
         page.decimalSeparator = settings.decimalSeparator;
@@ -172,21 +196,44 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& errors,
       if (json) {
         text += summary.rows == 0 ? "\n" : ",\n";
         AppendJsonReport(text, report, true);
+      } else if (jsonLines) {
+        AppendJsonReport(text, report, true);
+        text += '\n';
       } else {
         AppendCsvReport(text, report, true);
       }
       summary.exitStatus = std::max(summary.exitStatus, report.ExitStatus());
       ++summary.rows;
+      if (!report.outcome) {
+        ++summary.badRows;
+      } else {
+        switch (report.outcome->ending) {
+          case Ending::Completed: ++summary.completed; break;
+          case Ending::Message: ++summary.messages; break;
+          case Ending::Error: ++summary.errors; break;
+        }
+      }
     }
     reports.clear();
-    out << text;
-    text.clear();
-    progress.Update(summary.rows, reader.BytesRead(), settings.inputBytes, ProgressLine::Clock::now());
+    if (!write()) break;
+    progress.Update(summary.rows, source.BytesRead(), settings.inputBytes, ProgressLine::Clock::now());
   }
-  if (json) out << (summary.rows == 0 ? "]\n" : "\n]\n");
-  out.flush();
   progress.Finish();
+  if (summary.writeFailed) return summary;
+  if (json) text += summary.rows == 0 ? "]\n" : "\n]\n";
+  out << text;
+  out.flush();
+  summary.writeFailed = !out;
   return summary;
+}
+
+std::string SummaryLine(const BatchSummary& summary) {
+  auto count = [](std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  return "knife-edge: " + count(summary.rows, "row", "rows") + ": " + count(summary.completed, "completed", "completed") +
+         ", " + count(summary.messages, "message", "messages") + ", " + count(summary.errors, "error", "errors") + ", " +
+         count(summary.badRows, "bad row", "bad rows");
 }
 
 }  // namespace ke::cli

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "cli/csv.h"
+#include "cli/ending_code.h"
 #include "cli/json_text.h"
 
 namespace ke::cli {
@@ -21,6 +22,14 @@ std::size_t CharacterCount(std::string_view text) {
 
 void AppendNumber(std::string& out, std::size_t value) { out += std::to_string(value); }
 
+// The characters of `text` before its decimal separator (all of them when it has none),
+// and after it.
+std::pair<std::size_t, std::size_t> SidesOfSeparator(std::string_view text) {
+  const std::size_t at = text.find_first_of(".,");
+  const std::size_t whole = CharacterCount(text.substr(0, at));
+  return {whole, at == std::string_view::npos ? 0 : CharacterCount(text.substr(at))};
+}
+
 void AppendJsonStringOrNull(std::string& out, const std::optional<std::string>& text) {
   if (text) {
     AppendJsonString(out, *text);
@@ -35,6 +44,7 @@ std::optional<OutputFormat> OutputFormatNamed(std::string_view name) {
   if (name == "text") return OutputFormat::Text;
   if (name == "csv") return OutputFormat::Csv;
   if (name == "json") return OutputFormat::Json;
+  if (name == "jsonl") return OutputFormat::JsonLines;
   return std::nullopt;
 }
 
@@ -59,21 +69,29 @@ int ExitStatusOf(Ending ending) {
 }
 
 std::string TextResults(const CaseOutcome& outcome, Language language) {
+  // Step 1: the widths of the captions, and of the texts on each side of their separators.
   std::array<std::string, kResultCount> captions;
-  std::size_t width = 0;
+  std::size_t width = 0, wholeWidth = 0, fractionWidth = 0;
   for (std::size_t i = 0; i < kResultCount; ++i) {
     captions[i] = OneLineCaption(CaptionOf(language, kResultFields[i]));
     width = std::max(width, CharacterCount(captions[i]));
+    if (!outcome.results[i]) continue;
+    const auto [whole, fraction] = SidesOfSeparator(*outcome.results[i]);
+    wholeWidth = std::max(wholeWidth, whole);
+    fractionWidth = std::max(fractionWidth, fraction);
   }
+  // Step 2: one line per result reached.
   std::string out;
   for (std::size_t i = 0; i < kResultCount; ++i) {
     if (!outcome.results[i]) continue;
+    const std::string& text = *outcome.results[i];
+    const auto [whole, fraction] = SidesOfSeparator(text);
     out += captions[i];
-    out.append(width - CharacterCount(captions[i]) + 2, ' ');
-    out += *outcome.results[i];
+    out.append(width - CharacterCount(captions[i]) + 2 + wholeWidth - whole, ' ');
+    out += text;
     const std::string_view unit = CaptionOf(language, kResultFields[i]).unit;
     if (!unit.empty()) {
-      out += ' ';
+      out.append(fractionWidth - fraction + 1, ' ');
       out += unit;
     }
     out += '\n';
@@ -81,12 +99,16 @@ std::string TextResults(const CaseOutcome& outcome, Language language) {
   return out;
 }
 
-void AppendCsvHeader(std::string& out, bool withRow) {
+void AppendCsvHeader(std::string& out, bool withRow, const std::vector<std::string>& passThroughNames) {
   if (withRow) out += "row,";
+  for (const std::string& name : passThroughNames) {
+    AppendCsvField(out, name);
+    out += ',';
+  }
   out += "variant";
   for (Field field : kInputFields) (out += ',') += FieldKey(field);
   for (Field field : kResultFields) (out += ',') += FieldKey(field);
-  out += ",ending,field,message\n";
+  out += ",ending,code,field,message\n";
 }
 
 void AppendCsvReport(std::string& out, const CaseReport& report, bool withRow) {
@@ -94,10 +116,15 @@ void AppendCsvReport(std::string& out, const CaseReport& report, bool withRow) {
     if (report.line) AppendNumber(out, *report.line);
     out += ',';
   }
+  for (const PassThroughCell& cell : report.passThrough) {
+    AppendCsvField(out, cell.value);
+    out += ',';
+  }
   if (report.variant) AppendNumber(out, static_cast<std::size_t>(*report.variant));
   if (!report.outcome) {
     out.append(kInputCount + kResultCount, ',');
     (out += ',') += kBadRowEnding;
+    (out += ',') += report.badRowCode;
     out += ",,";
     AppendCsvField(out, report.badRow);
     out += '\n';
@@ -110,6 +137,7 @@ void AppendCsvReport(std::string& out, const CaseReport& report, bool withRow) {
     if (text) AppendCsvField(out, *text);
   }
   (out += ',') += EndingName(outcome.ending);
+  (out += ',') += EndingCodeOf(outcome);
   out += ',';
   if (outcome.redField) out += FieldKey(*outcome.redField);
   AppendCsvField(out += ',', outcome.message);
@@ -127,6 +155,16 @@ void AppendJsonReport(std::string& out, const CaseReport& report, bool withRow) 
     }
     out += ',';
   }
+  if (!report.passThrough.empty()) {
+    out += "\"columns\":{";
+    for (std::size_t i = 0; i < report.passThrough.size(); ++i) {
+      if (i > 0) out += ',';
+      AppendJsonString(out, report.passThrough[i].name);
+      out += ':';
+      AppendJsonString(out, report.passThrough[i].value);
+    }
+    out += "},";
+  }
   out += "\"variant\":";
   if (report.variant) {
     AppendNumber(out, static_cast<std::size_t>(*report.variant));
@@ -134,8 +172,10 @@ void AppendJsonReport(std::string& out, const CaseReport& report, bool withRow) 
     out += "null";
   }
   if (!report.outcome) {
-    out += ",\"inputs\":null,\"results\":null,\"ending\":";
+    out += ",\"inputs\":null,\"results\":null,\"values\":null,\"ending\":";
     AppendJsonString(out, kBadRowEnding);
+    out += ",\"code\":";
+    AppendJsonString(out, report.badRowCode);
     out += ",\"field\":null,\"message\":";
     AppendJsonString(out, report.badRow);
     out += "}";
@@ -156,8 +196,21 @@ void AppendJsonReport(std::string& out, const CaseReport& report, bool withRow) 
     out += ':';
     AppendJsonStringOrNull(out, outcome.results[i]);
   }
+  out += "},\"values\":{";
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    if (i > 0) out += ',';
+    AppendJsonString(out, FieldKey(kResultFields[i]));
+    out += ':';
+    if (!outcome.results[i] || !AppendJsonNumber(out, *outcome.results[i])) out += "null";
+  }
   out += "},\"ending\":";
   AppendJsonString(out, EndingName(outcome.ending));
+  out += ",\"code\":";
+  if (outcome.ending == Ending::Completed) {
+    out += "null";
+  } else {
+    AppendJsonString(out, EndingCodeOf(outcome));
+  }
   out += ",\"field\":";
   if (outcome.redField) {
     AppendJsonString(out, FieldKey(*outcome.redField));

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// `knife-edge compute` once its arguments are read: one case, or a batch, computed by the
-// window's own commands without a window, its results on standard output, a message or
-// an error report on standard error, and the exit status of the ending.
+// `knife-edge compute` once its arguments are read: one case, a batch or a sweep,
+// computed by the window's own commands without a window, its results on standard output
+// (or in the file of --output), a message or an error report on standard error, and the
+// exit status of the ending.
 
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/case_output.h"
+#include "cli/sweep.h"
 #include "command/compute_case.h"
 
 namespace ke::cli {
@@ -21,31 +24,33 @@ class ReportSink;
 // Exit statuses besides those of the endings (0, 1, 2), from sysexits.h.
 inline constexpr int kUsageStatus = 64;      // EX_USAGE: the arguments cannot be used
 inline constexpr int kNoInputStatus = 66;    // EX_NOINPUT: the batch file cannot be opened
-inline constexpr int kCannotCreateStatus = 73;  // EX_CANTCREAT: the series or report file cannot be created
-inline constexpr int kWriteErrorStatus = 74;  // EX_IOERR: an output could not be written
+inline constexpr int kCannotCreateStatus = 73;  // EX_CANTCREAT: an output or report file cannot be created
+inline constexpr int kWriteErrorStatus = 74;  // EX_IOERR: an output could not be written, an input read
 
-inline constexpr std::string_view kErrorPrefix = "knife-edge compute: ";
+// Every message of the program starts with its name, as those of POSIX tools do.
+inline constexpr std::string_view kErrorPrefix = "knife-edge: ";
 
 struct ComputeOptions {
   CaseInputs inputs;
-  std::optional<char> decimalSeparator;  // none: the user's
-  std::optional<OutputFormat> format;    // none: text, csv for a batch
-  std::optional<std::string> seriesPath;
+  std::optional<char> decimalSeparator;  // none: '.' for files and forms for programs, else the user's
+  std::optional<OutputFormat> format;    // none: text, csv for a batch or a sweep
+  std::optional<std::string> seriesPath;  // "-": standard output
   std::optional<std::string> batchPath;  // "-": standard input
+  std::optional<std::string> outputPath;  // none or "-": standard output
   std::optional<std::string> reportPath;  // the report's pages (report_sink.h)
+  std::vector<Sweep> sweeps;
+  bool quiet = false;                     // no progress line, no summary
   Language language = Language::Russian;  // of the captions, units and messages
 };
 
-struct CommandLineStreams {
-  std::istream& in;
-  std::ostream& out;
-  std::ostream& err;
-  bool errIsTerminal = false;
-  std::optional<std::uint64_t> inBytes;  // the size of standard input, when it is a file
-  ReportSink* report = nullptr;  // what makes the report's pages; none: --report is refused
-};
+// The decimal separator of a run: the one asked for; else '.' when the inputs come from a
+// file or a sweep or the results go to a program (csv, json, jsonl), so that one file
+// gives the same answers on every machine; else the user's, as the window reads it.
+char SeparatorOf(const ComputeOptions& options, char userSeparator);
 
-// Runs the command; `userSeparator` is the user's decimal separator.
-int RunCompute(const ComputeOptions& options, char userSeparator, CommandLineStreams& streams);
+// Runs the command; `userSeparator` is the user's decimal separator; messages go to
+// `err` (standard error: the progress line and the summary look whether it is a terminal);
+// `report` makes the pages of --report (none: the option is refused).
+int RunCompute(const ComputeOptions& options, char userSeparator, std::ostream& err, ReportSink* report = nullptr);
 
 }  // namespace ke::cli

@@ -49,6 +49,7 @@ bool CsvReader::Next(CsvRecord& record) {
   record.fields.clear();
   record.quoted.clear();
   record.problem.clear();
+  record.problemCode = {};
   record.line = line_;
   if (Peek() == kEnd) return false;
 
@@ -60,6 +61,7 @@ bool CsvReader::Next(CsvRecord& record) {
   auto overLimit = [&] {
     if (record.problem.empty()) {
       record.problem = "the row is longer than " + std::to_string(maxRecordBytes_ >> 20) + " MiB";
+      record.problemCode = "row-too-long";
     }
   };
   for (;;) {
@@ -87,7 +89,10 @@ bool CsvReader::Next(CsvRecord& record) {
       for (;;) {
         c = Get();
         if (c == kEnd) {
-          if (record.problem.empty()) record.problem = "a quoted field is not closed";
+          if (record.problem.empty()) {
+            record.problem = "a quoted field is not closed";
+            record.problemCode = "unclosed-quote";
+          }
           return true;
         }
         if (c == '"') {
@@ -101,6 +106,7 @@ bool CsvReader::Next(CsvRecord& record) {
       if (c != kEnd && c != '\n' && c != delimiter_) {
         if (record.problem.empty()) {
           record.problem = "text after the closing quote of field " + std::to_string(record.fields.size());
+          record.problemCode = "text-after-quote";
         }
         SkipLine();
         return true;

@@ -28,6 +28,7 @@ struct CsvRecord {
   // Why the record could not be read as CSV; empty when it could. Its fields are then
   // incomplete and are not to be used.
   std::string problem;
+  std::string_view problemCode;  // its stable code: unclosed-quote, text-after-quote, row-too-long
 
   // An empty line: one unquoted empty field and no problem.
   bool Blank() const { return problem.empty() && fields.size() == 1 && !quoted[0] && fields[0].empty(); }

@@ -65,6 +65,41 @@ bool IsWellFormedUtf8(std::string_view text) {
   return true;
 }
 
+bool AppendJsonNumber(std::string& out, std::string_view text) {
+  auto digits = [&](std::size_t& i) {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return text.substr(from, i - from);
+  };
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+
+  // Step 1: sign, integer part, fraction, exponent.
+  std::size_t i = 0;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  std::string_view whole = digits(i), fraction;
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) fraction = digits(++i);
+  if (whole.empty() && fraction.empty()) return false;
+  std::string_view exponentSign, exponent;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) exponentSign = text.substr(i++, 1);
+    exponent = digits(i);
+    if (exponent.empty()) return false;
+  }
+  if (i != text.size()) return false;
+
+  // Step 2: the JSON form.
+  while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+  if (negative) out += '-';
+  out += whole.empty() ? "0" : whole;
+  if (!fraction.empty()) (out += '.') += fraction;
+  if (!exponent.empty()) ((out += 'E') += exponentSign) += exponent;
+  return true;
+}
+
 void AppendJsonString(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   out += '"';

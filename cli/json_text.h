@@ -16,6 +16,12 @@ namespace ke::cli {
 //   a"b\c -> "a\"b\\c",  "\x01" -> "\u0001",  "\xff" -> "\uFFFD" written as its UTF-8 bytes
 void AppendJsonString(std::string& out, std::string_view text);
 
+// Appends a field's text as a JSON number with the same value: the blanks around it
+// dropped, ',' read as '.', a missing integer part written as 0 and leading zeros
+// dropped; false (nothing appended) when the text is no decimal number.
+//   "   2.094" -> 2.094,  "1,5" -> 1.5,  "3.3E-5" -> 3.3E-5,  "-.5" -> -0.5,  "INF", "" -> false
+bool AppendJsonNumber(std::string& out, std::string_view text);
+
 // The length of the well-formed UTF-8 sequence at the start of `text`, or 0 when it does
 // not start with one (then one maximal ill-formed part is skipped: see IllFormedLength).
 std::size_t WellFormedLength(std::string_view text);

@@ -22,19 +22,4 @@ LanguageChoice ChooseLanguage(const std::optional<std::string>& option, const ch
   return {};
 }
 
-LanguageChoice ChooseWindowLanguage(const std::vector<std::string>& arguments, const char* variable) {
-  constexpr std::string_view kOption = "--language";
-  std::optional<std::string> option;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (argument == kOption) {
-      if (i + 1 == arguments.size()) return {Language::Russian, "--language needs a value"};
-      option = arguments[++i];
-    } else if (argument.starts_with(kOption) && argument[kOption.size()] == '=') {
-      option = std::string(argument.substr(kOption.size() + 1));
-    }
-  }
-  return ChooseLanguage(option, variable);
-}
-
 }  // namespace ke::cli

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "command/language.h"
 
@@ -27,12 +26,5 @@ struct LanguageChoice {
 //   ("en", any) -> English; (none, "en") -> English; (none, nullptr or "") -> Russian;
 //   ("de", any) -> "--language takes ru or en, not 'de'"
 LanguageChoice ChooseLanguage(const std::optional<std::string>& option, const char* variable);
-
-// The window's language from its arguments (those after the program's name): the last
-// "--language LANG" or "--language=LANG" among them, else the variable. The window reads
-// no other option of its own but --help and --version, and leaves the rest to Qt.
-//   {"--language", "en"} -> English; {"-style", "fusion"} -> Russian;
-//   {"--language"} -> "--language needs a value"
-LanguageChoice ChooseWindowLanguage(const std::vector<std::string>& arguments, const char* variable);
 
 }  // namespace ke::cli

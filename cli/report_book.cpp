@@ -3,20 +3,17 @@
 
 namespace ke::cli {
 
-std::vector<HeadingLine> HeadingOf(const BatchCase&) { return {}; }
+std::vector<PassThroughCell> HeadingOf(const CaseReport& report) { return report.passThrough; }
 
-ReportBook::ReportBook(const ComputeOptions& options, CommandLineStreams& streams)
-    : options_(options), streams_(streams) {}
+ReportBook::ReportBook(const ComputeOptions& options, ReportSink* sink, std::ostream& err)
+    : options_(options), sink_(sink), err_(err) {}
 
 int ReportBook::Open() {
   if (!options_.reportPath) return 0;
-  const std::string& path = *options_.reportPath;
-  if (streams_.report == nullptr) {
-    streams_.err << kErrorPrefix << "cannot create '" << path << "': reports are not available in this build\n";
-    return kCannotCreateStatus;
-  }
-  if (const std::string reason = streams_.report->Open(path, options_.language); !reason.empty()) {
-    streams_.err << kErrorPrefix << "cannot create '" << path << "': " << reason << '\n';
+  std::string reason = sink_ == nullptr ? "reports are not available in this build"
+                                        : sink_->Open(*options_.reportPath, options_.language);
+  if (!reason.empty()) {
+    err_ << kErrorPrefix << "cannot create " << Name() << ": " << reason << '\n' << std::flush;
     return kCannotCreateStatus;
   }
   open_ = true;
@@ -30,14 +27,14 @@ void ReportBook::AddCase(const CaseReport& report, const RecordedView& view, cha
   page.report = &report;
   page.series = &series;
   page.decimalSeparator = decimalSeparator;
-  streams_.report->AddPage(page);
+  sink_->AddPage(page);
 }
 
 int ReportBook::Close() {
   if (!open_) return 0;
   open_ = false;
-  if (const std::string reason = streams_.report->Close(); !reason.empty()) {
-    streams_.err << kErrorPrefix << "cannot write '" << *options_.reportPath << "': " << reason << '\n';
+  if (const std::string reason = sink_->Close(); !reason.empty()) {
+    err_ << kErrorPrefix << "cannot write " << Name() << ": " << reason << '\n' << std::flush;
     return kWriteErrorStatus;
   }
   return 0;

@@ -25,17 +25,10 @@ namespace ke::cli {
 using CaseSeries = std::array<std::vector<std::vector<charts::Point>>, charts::kChartCount>;
 CaseSeries SeriesOf(const RecordedView& view);
 
-// A column of a batch row carried over onto its page (a student's name): its header and
-// its cell, in the order of the row.
-struct HeadingLine {
-  std::string name;
-  std::string value;
-};
-
 struct ReportPage {
   std::size_t number = 1;            // in the book, from 1
   bool numbered = false;             // a page of a batch shows its number
-  std::vector<HeadingLine> heading;  // at the top of the page; none for a single case
+  std::vector<PassThroughCell> heading;  // at the top of the page; none for a single case
   const CaseReport* report = nullptr;  // the case, or the row that could not be read
   const CaseSeries* series = nullptr;  // its charts; nullptr where it has none
   char decimalSeparator = '.';         // the one its inputs were read with

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target of the batch: any bytes as a batch file, every case computed by the
-// real Compute command, the reports written as CSV or JSON. Whatever the bytes, either the
-// header is refused with nothing written, or every row is reported once, in order, with
-// one of the four endings; the CSV reads back row for row and the JSON is well-formed
-// UTF-8. A broken property aborts, which libFuzzer reports as a finding.
+// real Compute command, the reports written as CSV, JSON or JSON Lines, one case at a time
+// or by the pool of workers (the input's size picks). Whatever the bytes, either the header
+// is refused with nothing written, or every row is reported once, in order, with one of
+// the four endings and the header's carried-through columns; the CSV reads back row for
+// row and the JSON is well-formed UTF-8. A broken property aborts, which libFuzzer
+// reports as a finding. scripts/fuzz.sh gives it inputs of up to 2 MiB, so that its seeds'
+// megabyte fields and multi-line records fit.
 
 #include <algorithm>
 #include <cstddef>
@@ -35,45 +38,54 @@ void Expect(bool holds, const char* what) {
   if (!holds) Fail(what);
 }
 
-// The lines the rows start on, as a second reader sees them.
-std::vector<std::size_t> RowLines(const std::string& text) {
+// The lines the rows start on, as a second reader sees them, and the number of columns
+// carried through.
+std::vector<std::size_t> RowLines(const std::string& text, std::size_t& passThrough) {
   std::istringstream in(text);
   ke::cli::BatchReader reader(in);
   std::vector<std::size_t> lines;
   if (!reader.ReadHeader().empty()) return lines;
+  passThrough = reader.PassThroughNames().size();
   ke::cli::BatchCase batchCase;
   while (reader.Next(batchCase)) {
     Expect(batchCase.inputs.has_value() != !batchCase.problem.empty(), "a case is either read or has a reason");
+    Expect(batchCase.passThrough.size() == passThrough, "a carried-through cell per column");
     lines.push_back(batchCase.line);
   }
   Expect(reader.BytesRead() == text.size(), "the reader stopped before the end");
   return lines;
 }
 
-void CheckCsv(const std::string& out, const std::vector<std::size_t>& lines) {
+void CheckCsv(const std::string& out, const std::vector<std::size_t>& lines, std::size_t passThrough) {
   std::istringstream in(out);
   ke::cli::CsvReader reader(in, ',');
   ke::cli::CsvRecord record;
-  Expect(reader.Next(record) && record.problem.empty() && record.fields.size() == 16 && record.fields[0] == "row",
+  const std::size_t width = 17 + passThrough;
+  Expect(reader.Next(record) && record.problem.empty() && record.fields.size() == width && record.fields[0] == "row",
          "no CSV header");
   for (const std::size_t line : lines) {
     Expect(reader.Next(record), "a row is missing");
     Expect(record.problem.empty(), "a written row does not read back");
-    Expect(record.fields.size() == 16, "a row has the wrong number of cells");
+    Expect(record.fields.size() == width, "a row has the wrong number of cells");
     Expect(record.fields[0] == std::to_string(line), "rows out of order");
-    const std::string& ending = record.fields[13];
+    const std::string& ending = record.fields[13 + passThrough];
     Expect(ending == "completed" || ending == "message" || ending == "error" || ending == "bad-row",
            "an unknown ending");
   }
   Expect(!reader.Next(record), "more rows than cases");
 }
 
-void CheckJson(const std::string& out, const std::vector<std::size_t>& lines) {
+void CheckJson(const std::string& out, const std::vector<std::size_t>& lines, bool jsonLines) {
   Expect(ke::cli::IsWellFormedUtf8(out), "JSON that is not UTF-8");
-  Expect(out.starts_with("[") && out.ends_with("]\n"), "not a JSON array");
+  if (jsonLines) {
+    Expect(out.empty() || (out.starts_with("{\"row\":") && out.ends_with("}\n")), "not JSON Lines");
+  } else {
+    Expect(out.starts_with("[") && out.ends_with("]\n"), "not a JSON array");
+  }
+  const std::string start = jsonLines ? "{\"row\":" : "\n{\"row\":";
   std::size_t objects = 0;
-  for (std::size_t at = out.find("\n{\"row\":"); at != std::string::npos; at = out.find("\n{\"row\":", at + 1)) {
-    ++objects;
+  for (std::size_t at = out.find(start); at != std::string::npos; at = out.find(start, at + 1)) {
+    if (!jsonLines || at == 0 || out[at - 1] == '\n') ++objects;
   }
   Expect(objects == lines.size(), "a JSON object per row");
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -88,9 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) > kMaxLines) return -1;
 
   ke::cli::BatchSettings settings;
-  settings.format = size % 2 == 0 ? ke::cli::OutputFormat::Csv : ke::cli::OutputFormat::Json;
-  settings.decimalSeparator = size % 3 == 0 ? ',' : '.';
-  settings.threads = 1;
+  constexpr ke::cli::OutputFormat kFormats[] = {ke::cli::OutputFormat::Csv, ke::cli::OutputFormat::Json,
+                                               ke::cli::OutputFormat::JsonLines};
+  settings.format = kFormats[size % 3];
+  settings.decimalSeparator = size % 4 == 0 ? ',' : '.';
+  settings.threads = size % 5 < 2 ? 4 : 1;  // the pool of workers, or the caller alone
+  settings.streaming = size % 7 == 0;
   std::istringstream in(text);
   std::ostringstream out, errors, progressText;
   ke::cli::ProgressLine progress(progressText, false, ke::cli::ProgressLine::Clock::now());
@@ -102,13 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Expect(summary.exitStatus >= 0 && summary.exitStatus <= 2, "an exit status other than 0, 1, 2");
   Expect(errors.str().empty(), "errors written for a batch that was read");
-  const std::vector<std::size_t> lines = RowLines(text);
+  std::size_t passThrough = 0;
+  const std::vector<std::size_t> lines = RowLines(text, passThrough);
   Expect(summary.rows == lines.size(), "not every row was reported");
   Expect(std::is_sorted(lines.begin(), lines.end()), "rows out of order");
   if (settings.format == ke::cli::OutputFormat::Csv) {
-    CheckCsv(out.str(), lines);
+    CheckCsv(out.str(), lines, passThrough);
   } else {
-    CheckJson(out.str(), lines);
+    CheckJson(out.str(), lines, settings.format == ke::cli::OutputFormat::JsonLines);
   }
   return 0;
 }

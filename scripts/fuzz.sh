@@ -54,7 +54,10 @@ for fuzzer in $fuzzers; do
   mkdir -p "$corpus"
   cp "$root/fuzz/corpus/$name"/* "$corpus"/
   echo "fuzz.sh: $name for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  # The batch's seeds hold megabyte fields and multi-line records; the number texts are short.
+  max_len=4096
+  [ "$name" = batch_fuzzer ] && max_len=2097152
+  "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
     -artifact_prefix="$findings/$name-" -print_final_stats=1 "$corpus" \
     >"$scratch/$name.log" 2>&1 &
   running="$running $name=$!"

@@ -118,7 +118,7 @@ window_appears "$english_title" --language en
 # (d) The unpacked program computes without any display, from the same core.
 computed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
   "$program" compute --variant 1 --format csv) || fail "the unpacked program's compute failed"
-printf '%s\n' "$computed" | grep -qxF '1,100,100,10,50,8,3,"   2.094","  94.868","  -0.430","   0.759","  -2.397",completed,,' \
+printf '%s\n' "$computed" | grep -qxF '1,100,100,10,50,8,3,"   2.094","  94.868","  -0.430","   0.759","  -2.397",completed,,,' \
   || fail "the unpacked program computes variant 1 as: $computed"
 echo "package-test: compute ran without a display"
 

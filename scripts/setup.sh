@@ -4,7 +4,9 @@
 # only when something has to be installed. Run as root, or as a user who may use sudo.
 # openbox and icewm are only for the tests: the window is placed under each of these
 # two window managers on a virtual X server; weston (its headless backend) and qt6-wayland
-# are for the test that starts it under a Wayland compositor.
+# are for the test that starts it under a Wayland compositor. bsdutils (script) and
+# util-linux (setpriv) are for the command line's process tests: a terminal, and a user
+# who may not read a file.
 set -eu
 
 # Installed without recommends, so the list names what a recommend would bring: the fuzz
@@ -21,6 +23,7 @@ PACKAGES="
   xvfb xauth x11-utils imagemagick
   openbox icewm weston qt6-wayland
   locales appstream dpkg-dev file desktop-file-utils groff-base
+  bsdutils util-linux
   poppler-utils
 "
 

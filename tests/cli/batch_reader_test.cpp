@@ -30,8 +30,9 @@ std::vector<std::string> Cases(const std::string& text) {
   BatchCase batchCase;
   while (reader.Next(batchCase)) {
     std::string shown = std::to_string(batchCase.line) + ":";
+    for (const std::string& cell : batchCase.passThrough) ((shown += '<') += cell) += '>';
     if (!batchCase.inputs) {
-      shown += "!" + batchCase.problem;
+      (((shown += '!') += batchCase.problemCode) += ": ") += batchCase.problem;
     } else {
       if (batchCase.inputs->variant) shown += "v=" + std::to_string(*batchCase.inputs->variant) + " ";
       for (std::size_t i = 0; i < kInputCount; ++i) {
@@ -47,8 +48,9 @@ std::vector<std::string> Cases(const std::string& text) {
 using Lines = std::vector<std::string>;
 
 TEST(BatchHeader, Problems) {
+  using namespace std::string_literals;
   const struct {
-    const char* text;
+    std::string text;
     const char* problem;
   } rows[] = {
       {"f,r,z0,h,nf\n", ""},
@@ -58,13 +60,31 @@ TEST(BatchHeader, Problems) {
       {"\"f\",\"r\"\n", ""},
       {"", "the batch is empty: it has no header line"},
       {"\n", "the header line is empty"},
-      {"f,r,x\n", "unknown column 'x' in the header (the columns are f, r, z0, h, nf and variant)"},
-      {"f,,r\n", "unknown column '' in the header (the columns are f, r, z0, h, nf and variant)"},
+      // As spreadsheets and hands write them.
+      {"\n \r\n\nf,r\n", ""},
+      {"f,r,z0,h,nf,\n", ""},
+      {"f;r;\r\n", ""},
+      {"sep=;\nf;r\n", ""},
+      {"SEP=,\r\nf;r,h\n", ""},
+      {"\xEF\xBB\xBF" "sep=;\nf;r\n", ""},
+      {"f,r,x\n", ""},  // carried through
+      {"sep=;\n", "the batch has no header line after 'sep=;'"},
+      {"sep=;", "the batch has no header line after 'sep=;'"},
+      {"\xFF\xFE" "f\0,\0r\0\n\0"s, "UTF-16 is not supported, save as UTF-8"},
+      {"\xFE\xFF" "\0f\0,\0r\0\n"s, "UTF-16 is not supported, save as UTF-8"},
+      {"f\0,\0r\0\n\0"s, "UTF-16 is not supported, save as UTF-8"},  // no byte order mark
+      {"f,,r\n", "column 2 of the header has no name"},
+      {"f,r,,\n", "column 3 of the header has no name"},
+      {"id,name\n", "the header names none of the columns f, r, z0, h, nf and variant"},
+      {"f,Lam\n", "column 'Lam' has the name of a result column; rename it"},
+      {"f,id,ID\n", "column 'ID' appears twice in the header"},
       {"f,r,F\n", "column 'F' appears twice in the header"},
       {"\"f,r\n", "the header line cannot be read: a quoted field is not closed"},
   };
   for (const auto& row : rows) EXPECT_EQ(HeaderProblem(row.text), row.problem) << row.text;
-  EXPECT_EQ(HeaderProblem(std::string(kMaxHeaderBytes + 1, 'f') + "\n"), "the header line is longer than 64 KiB");
+  std::string longLine(kMaxHeaderBytes + 1, 'f');
+  longLine += '\n';
+  EXPECT_EQ(HeaderProblem(longLine), "the header line is longer than 64 KiB");
 }
 
 TEST(BatchRows, Basic) {
@@ -99,16 +119,42 @@ TEST(BatchRows, BadRowsAreReportedAndReadingGoesOn) {
                   "\n"
                   "3,\"multi\nline\"\n"
                   "4,\"open\n"),
-            (Lines{"2:!the row has 1 cells, the header 2", "3:!the row has 3 cells, the header 2",
-                   "4:!variant '11' is not a number from 0 to 10", "5:!variant 'x' is not a number from 0 to 10",
-                   "6:!variant '' is not a number from 0 to 10", "7:!text after the closing quote of field 2",
-                   "9:v=3 f=[multi\nline] ", "11:!a quoted field is not closed"}))
+            (Lines{"2:!cell-count: the row has 1 cells, the header 2", "3:!cell-count: the row has 3 cells, the header 2",
+                   "4:!invalid-variant: variant '11' is not a number from 0 to 10",
+                   "5:!invalid-variant: variant 'x' is not a number from 0 to 10",
+                   "6:!invalid-variant: variant '' is not a number from 0 to 10",
+                   "7:!text-after-quote: text after the closing quote of field 2", "9:v=3 f=[multi\nline] ",
+                   "11:!unclosed-quote: a quoted field is not closed"}))
       << "the empty line 8 is skipped";
 }
 
+// Columns that are no inputs come with every row, in the header's order, as they are,
+// of a row that cannot be read too as far as it has them.
+TEST(BatchRows, OtherColumnsAreCarriedThrough) {
+  EXPECT_EQ(Cases("id,f,Name\n"
+                  "7,100,Иванов\n"
+                  "\" 8\",,\"a,b\"\n"
+                  "9,100\n"
+                  "10,x,y,z\n"),
+            (Lines{"2:<7><Иванов>f=[100] ", "3:< 8><a,b>", "4:<9><>!cell-count: the row has 2 cells, the header 3",
+                   "5:<10><y>!cell-count: the row has 4 cells, the header 3"}));
+}
+
+// The lines of the rows count the lines skipped before the header; a row may end with
+// the delimiter the header ends with, or without it.
+TEST(BatchRows, AfterSpreadsheetHeaders) {
+  EXPECT_EQ(Cases("sep=;\n\nf;nf;\n1;2;\n3;4\n5;6;7\n"),
+            (Lines{"4:f=[1] nf=[2] ", "5:f=[3] nf=[4] ", "6:!cell-count: the row has 3 cells, the header 2"}));
+  EXPECT_EQ(Cases("sep=;\r\nf;r\r\n1,5;2\r\n"), (Lines{"3:f=[1,5] r=[2] "}));
+}
+
 TEST(BatchRows, ALongCellIsQuotedShortInTheReason) {
-  const std::string cell = std::string(39, '9') + "Ж";  // the cut falls inside the two bytes of Ж
-  EXPECT_EQ(Cases("variant\n" + cell + "\n"), (Lines{"2:!variant '" + std::string(39, '9') + "…' is not a number from 0 to 10"}));
+  const std::string nines(39, '9');
+  std::string text = "variant\n";
+  (text += nines) += "Ж\n";  // the cut falls inside the two bytes of Ж
+  std::string reason = "2:!invalid-variant: variant '";
+  (reason += nines) += "…' is not a number from 0 to 10";
+  EXPECT_EQ(Cases(text), (Lines{reason}));
 }
 
 TEST(BatchRows, AMegabyteCellIsOrdinary) {

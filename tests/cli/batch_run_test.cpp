@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -31,7 +32,7 @@ BatchRun Batch(const std::string& text, OutputFormat format = OutputFormat::Csv,
   return {out.str(), errors.str(), summary};
 }
 
-constexpr const char* kHeader = "row,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,field,message\n";
+constexpr const char* kHeader = "row,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n";
 
 TEST(Batch, ASmallFileWithABadRow) {
   const BatchRun run = Batch("variant,nf,z0\n"
@@ -41,11 +42,11 @@ TEST(Batch, ASmallFileWithABadRow) {
                            "4,8\n"
                            "5,,\n");
   EXPECT_EQ(run.out, std::string(kHeader) +
-                         "2,1,100,100,10,50,8,3,\"   2.094\",\"  94.868\",\"  -0.430\",\"   0.759\",\"  -2.397\",completed,,\n"
-                         "3,2,150,100,20,-50,11,,,,,,,message,nf,Число зон Френеля не может быть больше 10.\n"
-                         "4,3,200,100,\"1,5\",50,8,,,,,,,error,,\"'1,5' is not a valid floating point value.\"\n"
-                         "5,,,,,,,,,,,,,bad-row,,\"the row has 2 cells, the header 3\"\n"
-                         "6,5,150,100,20,50,8,2,\"   3.142\",\" 103.280\",\"  -0.395\",\"   0.735\",\"  -2.677\",completed,,\n");
+                         "2,1,100,100,10,50,8,3,\"   2.094\",\"  94.868\",\"  -0.430\",\"   0.759\",\"  -2.397\",completed,,,\n"
+                         "3,2,150,100,20,-50,11,,,,,,,message,nf-too-large,nf,Число зон Френеля не может быть больше 10.\n"
+                         "4,3,200,100,\"1,5\",50,8,,,,,,,error,invalid-float,,\"'1,5' is not a valid floating point value.\"\n"
+                         "5,,,,,,,,,,,,,bad-row,cell-count,,\"the row has 2 cells, the header 3\"\n"
+                         "6,5,150,100,20,50,8,2,\"   3.142\",\" 103.280\",\"  -0.395\",\"   0.735\",\"  -2.677\",completed,,,\n");
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.summary.rows, 5u);
   EXPECT_EQ(run.summary.exitStatus, 2);
@@ -62,10 +63,9 @@ TEST(Batch, ExitStatusIsTheWorstEnding) {
 }
 
 TEST(Batch, AHeaderThatCannotBeReadEndsItBeforeAnyRow) {
-  const BatchRun run = Batch("variant,colour\n1,red\n");
+  const BatchRun run = Batch("variant,lam\n1,red\n");
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.errors,
-            "knife-edge compute: unknown column 'colour' in the header (the columns are f, r, z0, h, nf and variant)\n");
+  EXPECT_EQ(run.errors, "knife-edge: column 'lam' has the name of a result column; rename it\n");
   EXPECT_EQ(run.summary.exitStatus, kBadHeaderStatus);
 }
 
@@ -73,7 +73,7 @@ TEST(Batch, TheSeparatorAppliesToEveryRow) {
   const BatchRun run = Batch("variant;z0\n3;30,0\n", OutputFormat::Csv, 1, ',');
   EXPECT_EQ(run.out, std::string(kHeader) +
                          "2,3,200,100,\"30,0\",50,8,\"1,5\",\"   4.189\",\" 102.470\",\"  -0.398\",\"   0.737\",\"  -2.653\","
-                         "completed,,\n");
+                         "completed,,,\n");
 }
 
 // Every row's message in the language asked for, whichever thread computed it.
@@ -86,8 +86,8 @@ TEST(Batch, MessagesInEnglish) {
   std::getline(lines, line);
   for (int i = 0; i < 40; ++i) {
     ASSERT_TRUE(std::getline(lines, line));
-    EXPECT_TRUE(line.ends_with(i % 2 == 0 ? ",message,nf,Number of Fresnel zones cannot exceed 10."
-                                          : ",message,f,Not enough input data!"))
+    EXPECT_TRUE(line.ends_with(i % 2 == 0 ? ",message,nf-too-large,nf,Number of Fresnel zones cannot exceed 10."
+                                          : ",message,f-zero,f,Not enough input data!"))
         << line;
   }
 }
@@ -99,10 +99,77 @@ TEST(Batch, JsonArray) {
             "[\n"
             "{\"row\":2,\"variant\":0,\"inputs\":{\"f\":\"0\",\"r\":\"0\",\"z0\":\"0\",\"h\":\"0\",\"nf\":\"0\"},"
             "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
-            "\"ending\":\"message\",\"field\":\"f\",\"message\":\"Недостаточно входных данных!\"},\n"
-            "{\"row\":3,\"variant\":null,\"inputs\":null,\"results\":null,\"ending\":\"bad-row\",\"field\":null,"
-            "\"message\":\"a quoted field is not closed\"}\n"
+            "\"values\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
+            "\"ending\":\"message\",\"code\":\"f-zero\",\"field\":\"f\",\"message\":\"Недостаточно входных данных!\"},\n"
+            "{\"row\":3,\"variant\":null,\"inputs\":null,\"results\":null,\"values\":null,\"ending\":\"bad-row\","
+            "\"code\":\"unclosed-quote\",\"field\":null,\"message\":\"a quoted field is not closed\"}\n"
             "]\n");
+}
+
+// JSON Lines: the array's objects, one per line, and nothing else.
+TEST(Batch, JsonLinesAreTheArraysObjects) {
+  EXPECT_EQ(Batch("variant\n", OutputFormat::JsonLines).out, "");
+  const std::string text = "id,variant\n7,0\n8,1\n9,\"\n";
+  const std::string array = Batch(text, OutputFormat::Json).out;
+  std::string objects = array.substr(2, array.size() - 4);  // without "[\n" and "]\n"
+  for (std::size_t at = objects.find("},\n{"); at != std::string::npos; at = objects.find("},\n{", at)) {
+    objects.erase(at + 1, 1);
+  }
+  const std::string lines = Batch(text, OutputFormat::JsonLines).out;
+  EXPECT_EQ(lines, objects);
+  EXPECT_TRUE(lines.starts_with("{\"row\":2,\"columns\":{\"id\":\"7\"},\"variant\":0,")) << lines;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
+}
+
+// A sink that takes `room` bytes and then fails every write, as a full disk does.
+class FillingBuffer : public std::streambuf {
+ public:
+  explicit FillingBuffer(std::size_t room) : room_(room) {}
+  std::size_t taken = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    if (taken + static_cast<std::size_t>(n) > room_) return 0;
+    taken += static_cast<std::size_t>(n);
+    return n;
+  }
+  int_type overflow(int_type c) override { return xsputn(nullptr, 1) == 1 ? c : traits_type::eof(); }
+
+ private:
+  std::size_t room_;
+};
+
+// Nothing is computed for long after a write failed: the batch ends within the block it
+// was writing, with the failure in its summary.
+TEST(Batch, StopsAtTheFirstFailedWrite) {
+  std::string text = "variant\n";
+  for (int i = 0; i < 5000; ++i) text += "1\n";
+  for (const unsigned threads : {1u, 4u}) {
+    std::istringstream in(text);
+    FillingBuffer sink(1000);
+    std::ostream out(&sink);
+    std::ostringstream errors, progressText;
+    ProgressLine progress(progressText, false, ProgressLine::Clock::now());
+    BatchSettings settings;
+    settings.threads = threads;
+    const BatchSummary summary = RunBatch(in, out, errors, settings, progress);
+    EXPECT_TRUE(summary.writeFailed);
+    EXPECT_LE(summary.rows, kBlockCases);
+  }
+}
+
+TEST(Batch, SummaryLine) {
+  BatchSummary summary;
+  summary.rows = 5;
+  summary.completed = 2;
+  summary.messages = 1;
+  summary.errors = 1;
+  summary.badRows = 1;
+  EXPECT_EQ(SummaryLine(summary), "knife-edge: 5 rows: 2 completed, 1 message, 1 error, 1 bad row");
+  summary = {1, 1, 0, 0, 0, 0, false};
+  EXPECT_EQ(SummaryLine(summary), "knife-edge: 1 row: 1 completed, 0 messages, 0 errors, 0 bad rows");
+  const BatchRun run = Batch("variant\n1\n0\n\"a\"b\n1\n");
+  EXPECT_EQ(SummaryLine(run.summary), "knife-edge: 4 rows: 2 completed, 1 message, 0 errors, 1 bad row");
 }
 
 // Many blocks, computed several at a time, give the very output of one at a time.

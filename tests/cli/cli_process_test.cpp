@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/compute_arguments.h"
+#include "cli/ending_code.h"
 #include "cli/series_file.h"
 #include "command/compute_case.h"
 #include "support/child_process.h"
@@ -42,7 +43,13 @@ ProcessResult Compute(std::vector<std::string> arguments, const std::string& loc
 // The text form's lines: each caption padded to one column, the field's text, its unit.
 std::string Lines(const char* lam, const char* k, const char* h0, const char* hpr, const char* vf, const char* db) {
   std::string out;
-  if (lam) out += std::string("Длина волны                          ") + lam + " м\n";
+  if (lam) {
+    // Lined up on the separator of the fixed texts ("   2.094"), the unit after the longest fraction.
+    const std::string text = lam;
+    const std::size_t whole = std::min(text.find_first_of(".,"), text.size());
+    out += "Длина волны                          " + std::string(4 - whole, ' ') + text +
+           std::string(4 - (text.size() - whole) + 1, ' ') + "м\n";
+  }
   if (k) out += std::string("Волновое число                       ") + k + "\n";
   if (h0) out += std::string("Величина просвета (множ.ослаб. = 1)  ") + h0 + " м\n";
   if (hpr) out += std::string("Приведенная величина просвета        ") + hpr + "\n";
@@ -94,60 +101,61 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"inputs", {"--f", "100", "--r", "100", "--z0", "10", "--h", "50", "--nf", "8"}, kC,
                     Lines("3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"), "", 0},
         // The window's messages: exit status 1, the message on standard error.
-        ProcessCase{"missingInput", {}, kC, "", "Недостаточно входных данных!\n", 1},
-        ProcessCase{"missingInputAfterVariant", {"--variant", "1", "--h", "0"}, kC, "", "Недостаточно входных данных!\n", 1},
-        ProcessCase{"tooManyZones", {"--variant", "1", "--nf", "11"}, kC, "", "Число зон Френеля не может быть больше 10.\n", 1},
+        ProcessCase{"missingInput", {}, kC, "", "knife-edge: " "Недостаточно входных данных!\n", 1},
+        ProcessCase{"missingInputAfterVariant", {"--variant", "1", "--h", "0"}, kC, "", "knife-edge: " "Недостаточно входных данных!\n", 1},
+        ProcessCase{"tooManyZones", {"--variant", "1", "--nf", "11"}, kC, "", "knife-edge: " "Число зон Френеля не может быть больше 10.\n", 1},
         // Errors: exit status 2, the error box's text on standard error, and what the
         // command had shown before it on standard output.
-        ProcessCase{"conversionError", {"--variant", "1", "--f", "abc"}, kC, "", "'abc' is not a valid integer value.\n", 2},
-        ProcessCase{"emptyText", {"--variant", "1", "--r="}, kC, "", "'' is not a valid floating point value.\n", 2},
+        ProcessCase{"conversionError", {"--variant", "1", "--f", "abc"}, kC, "", "knife-edge: " "'abc' is not a valid integer value.\n", 2},
+        ProcessCase{"emptyText", {"--variant", "1", "--r="}, kC, "", "knife-edge: " "'' is not a valid floating point value.\n", 2},
         ProcessCase{"divisionByZero", {"--variant", "1", "--nf", "-1"}, kC, Lines("3", "   2.094", "  94.868", nullptr, nullptr, nullptr),
-                    "Floating point division by zero.\n", 2},
+                    "knife-edge: " "Floating point division by zero.\n", 2},
         ProcessCase{"invalidOperation", {"--variant", "1", "--r", "10", "--z0", "20"}, kC,
-                    Lines("3", "   2.094", nullptr, nullptr, nullptr, nullptr), "Invalid floating point operation.\n", 2},
-        ProcessCase{"overflow", {"--variant", "1", "--r", "1e39"}, kC, "", "Floating point overflow.\n", 2},
+                    Lines("3", "   2.094", nullptr, nullptr, nullptr, nullptr), "knife-edge: " "Invalid floating point operation.\n", 2},
+        ProcessCase{"overflow", {"--variant", "1", "--r", "1e39"}, kC, "", "knife-edge: " "Floating point overflow.\n", 2},
         // A comma text under each separator, from the locale and from the option.
         ProcessCase{"commaUnderComma", {"--variant", "3", "--z0", "30,0"}, kRu,
                     Lines("1,5", "   4.189", " 102.470", "  -0.398", "   0.737", "  -2.653"), "", 0},
-        ProcessCase{"commaUnderPoint", {"--variant", "3", "--z0", "30,0"}, kC, "", "'30,0' is not a valid floating point value.\n", 2},
+        ProcessCase{"commaUnderPoint", {"--variant", "3", "--z0", "30,0"}, kC, "", "knife-edge: " "'30,0' is not a valid floating point value.\n", 2},
         ProcessCase{"commaByOption", {"--variant", "3", "--z0", "30,0", "--decimal-separator", ","}, kC,
                     Lines("1,5", "   4.189", " 102.470", "  -0.398", "   0.737", "  -2.653"), "", 0},
         ProcessCase{"pointByOption", {"--variant", "3", "--z0", "30,0", "--decimal-separator", "."}, kRu, "",
-                    "'30,0' is not a valid floating point value.\n", 2},
+                    "knife-edge: " "'30,0' is not a valid floating point value.\n", 2},
         // Usage errors: exit status 64.
-        ProcessCase{"unknownOption", {"--bogus"}, kC, "", "knife-edge compute: Unknown option 'bogus'.\n" + kUsageHint, 64},
+        ProcessCase{"unknownOption", {"--bogus"}, kC, "", "knife-edge: unknown option '--bogus'\n" + kUsageHint, 64},
         ProcessCase{"variantOutOfRange", {"--variant", "11"}, kC, "",
-                    "knife-edge compute: --variant takes a number from 0 to 10, not '11'\n" + kUsageHint, 64},
+                    "knife-edge: --variant takes a number from 0 to 10, not '11'\n" + kUsageHint, 64},
         ProcessCase{"batchWithInputs", {"--batch", "x.csv", "--f", "1"}, kC, "",
-                    "knife-edge compute: --f cannot be used with --batch\n" + kUsageHint, 64},
+                    "knife-edge: --f cannot be used with --batch\n" + kUsageHint, 64},
         // The forms for programs.
         ProcessCase{"csv", {"--variant", "3", "--format", "csv"}, kRu,
-                    "variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,field,message\n"
-                    "3,200,100,30,50,8,\"1,5\",\"   4.189\",\" 102.470\",\"  -0.398\",\"   0.737\",\"  -2.653\",completed,,\n",
+                    "variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n"
+                    "3,200,100,30,50,8,1.5,\"   4.189\",\" 102.470\",\"  -0.398\",\"   0.737\",\"  -2.653\",completed,,,\n",
                     "", 0},
         ProcessCase{"json", {"--variant", "1", "--nf", "0", "--format", "json"}, kC,
                     "{\"variant\":1,\"inputs\":{\"f\":\"100\",\"r\":\"100\",\"z0\":\"10\",\"h\":\"50\",\"nf\":\"0\"},"
                     "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
-                    "\"ending\":\"message\",\"field\":\"nf\",\"message\":\"Недостаточно входных данных!\"}\n",
-                    "Недостаточно входных данных!\n", 1},
+                    "\"values\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
+                    "\"ending\":\"message\",\"code\":\"nf-zero\",\"field\":\"nf\",\"message\":\"Недостаточно входных данных!\"}\n",
+                    "knife-edge: " "Недостаточно входных данных!\n", 1},
         // A batch with a bad row: every row reported, the worst ending the status.
         ProcessCase{"batch", {"--batch", kData + "/cases.csv"}, kC,
-                    "row,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,field,message\n"
-                    "2,1,100,100,10,50,8,3,\"   2.094\",\"  94.868\",\"  -0.430\",\"   0.759\",\"  -2.397\",completed,,\n"
-                    "3,2,150,100,20,-50,11,,,,,,,message,nf,Число зон Френеля не может быть больше 10.\n"
-                    "4,3,200,100,\"1,5\",50,8,,,,,,,error,,\"'1,5' is not a valid floating point value.\"\n"
-                    "5,,,,,,,,,,,,,bad-row,,\"the row has 2 cells, the header 3\"\n"
-                    "6,5,150,100,20,50,8,2,\"   3.142\",\" 103.280\",\"  -0.395\",\"   0.735\",\"  -2.677\",completed,,\n",
+                    "row,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n"
+                    "2,1,100,100,10,50,8,3,\"   2.094\",\"  94.868\",\"  -0.430\",\"   0.759\",\"  -2.397\",completed,,,\n"
+                    "3,2,150,100,20,-50,11,,,,,,,message,nf-too-large,nf,Число зон Френеля не может быть больше 10.\n"
+                    "4,3,200,100,\"1,5\",50,8,,,,,,,error,invalid-float,,\"'1,5' is not a valid floating point value.\"\n"
+                    "5,,,,,,,,,,,,,bad-row,cell-count,,\"the row has 2 cells, the header 3\"\n"
+                    "6,5,150,100,20,50,8,2,\"   3.142\",\" 103.280\",\"  -0.395\",\"   0.735\",\"  -2.677\",completed,,,\n",
                     "", 2},
         ProcessCase{"batchMissing", {"--batch", "/nonexistent/cases.csv"}, kC, "",
-                    "knife-edge compute: cannot open '/nonexistent/cases.csv': No such file or directory\n", 66},
+                    "knife-edge: cannot open '/nonexistent/cases.csv': No such file or directory\n", 66},
         ProcessCase{"seriesNotCreated", {"--variant", "1", "--series", "/nonexistent/points.csv"}, kC, "",
-                    "knife-edge compute: cannot create '/nonexistent/points.csv': No such file or directory\n", 73}),
+                    "knife-edge: cannot create '/nonexistent/points.csv': No such file or directory\n", 73}),
     [](const ::testing::TestParamInfo<ProcessCase>& info) { return std::string(info.param.name); });
 
 // The English lines of variant 1.
 const std::string kEnglishVariant1 =
-    "Wavelength              3 m\n"
+    "Wavelength                 3     m\n"
     "Wave number                2.094\n"
     "Clearance (factor = 1)    94.868 m\n"
     "Reduced clearance         -0.430\n"
@@ -193,18 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {"LANG=en_US.UTF-8", "LANGUAGE=en_US:en"},
                      Lines("3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"), "", 0},
         LanguageCase{"tooManyZones", {"compute", "--variant", "1", "--nf", "11", "--language", "en"}, {}, "",
-                     "Number of Fresnel zones cannot exceed 10.\n", 1},
+                     "knife-edge: " "Number of Fresnel zones cannot exceed 10.\n", 1},
         LanguageCase{"missingInputAsJson", {"compute", "--format", "json", "--language", "en"}, {},
                      "{\"variant\":null,\"inputs\":{\"f\":\"0\",\"r\":\"0\",\"z0\":\"0\",\"h\":\"0\",\"nf\":\"0\"},"
                      "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
-                     "\"ending\":\"message\",\"field\":\"f\",\"message\":\"Not enough input data!\"}\n",
-                     "Not enough input data!\n", 1},
+                     "\"values\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
+                     "\"ending\":\"message\",\"code\":\"f-zero\",\"field\":\"f\",\"message\":\"Not enough input data!\"}\n",
+                     "knife-edge: " "Not enough input data!\n", 1},
         LanguageCase{"errorTextsStayAsTheyAre", {"compute", "--variant", "1", "--f", "abc", "--language", "en"}, {}, "",
-                     "'abc' is not a valid integer value.\n", 2},
+                     "knife-edge: " "'abc' is not a valid integer value.\n", 2},
         LanguageCase{"unknownLanguage", {"compute", "--language", "de"}, {}, "",
-                     "knife-edge compute: --language takes ru or en, not 'de'\n" + kUsageHint, 64},
+                     "knife-edge: --language takes ru or en, not 'de'\n" + kUsageHint, 64},
         LanguageCase{"unknownLanguageInTheVariable", {"compute", "--variant", "1"}, {"KNIFE_EDGE_LANGUAGE=english"}, "",
-                     "knife-edge compute: KNIFE_EDGE_LANGUAGE takes ru or en, not 'english'\n" + kUsageHint, 64},
+                     "knife-edge: KNIFE_EDGE_LANGUAGE takes ru or en, not 'english'\n" + kUsageHint, 64},
         LanguageCase{"windowUnknownLanguage", {"--language", "de"}, {}, "",
                      "knife-edge: --language takes ru or en, not 'de'\n" + kWindowUsageHint, 64},
         LanguageCase{"windowUnknownLanguageAfterEquals", {"--language=EN"}, {}, "",
@@ -227,7 +236,8 @@ TEST(ComputeProcessExtras, BatchFromStandardInput) {
   EXPECT_EQ(result.out,
             "[\n{\"row\":2,\"variant\":null,\"inputs\":{\"f\":\"100\",\"r\":\"0\",\"z0\":\"0\",\"h\":\"0\",\"nf\":\"0\"},"
             "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
-            "\"ending\":\"message\",\"field\":\"r\",\"message\":\"Недостаточно входных данных!\"}\n]\n");
+            "\"values\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
+            "\"ending\":\"message\",\"code\":\"r-zero\",\"field\":\"r\",\"message\":\"Недостаточно входных данных!\"}\n]\n");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 1);
 }
@@ -284,6 +294,10 @@ TEST(ComputeProcessExtras, DocumentedExampleIsWhatTheProgramPrints) {
   EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/README.md", "$ knife-edge compute --variant 1", "```"), printed);
   EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", "$ knife-edge compute --variant 1", ".EE"),
             printed);
+  const std::string sweep = Compute({"--variant", "1", "--sweep", "h=-100:100:50", "--format", "csv"}).out;
+  const std::string sweepCommand = "$ knife-edge compute --variant 1 --sweep h=-100:100:50 --format csv";
+  EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/README.md", sweepCommand, "```"), sweep);
+  EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", sweepCommand, ".EE"), sweep);
   const std::string english = Compute({"--variant", "1", "--language", "en"}).out;
   EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/README.md", "$ knife-edge compute --variant 1 --language en", "```"),
             english);
@@ -292,10 +306,28 @@ TEST(ComputeProcessExtras, DocumentedExampleIsWhatTheProgramPrints) {
             english);
 }
 
+TEST(ComputeProcessExtras, ManualPageListsEveryEndingCode) {
+  std::ifstream file(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string page = text.str();
+  std::string plain;  // with the page's "\-" read as "-"
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page[i] == '\\' && i + 1 < page.size() && page[i + 1] == '-') continue;
+    plain += page[i];
+  }
+  const std::size_t section = plain.find(".SH ENDING CODES");
+  ASSERT_NE(section, std::string::npos);
+  const std::string codes = plain.substr(section, plain.find(".SH", section + 1) - section);
+  for (const cli::EndingCode& code : cli::kEndingCodes) {
+    EXPECT_NE(codes.find(std::string(code.code)), std::string::npos) << code.code;
+  }
+}
+
 TEST(ComputeProcessExtras, ClosedStandardOutputIsAWriteError) {
   std::vector<std::string> arguments = {"/bin/sh", "-c", "\"$0\" compute --variant 1 >&-", kProgram};
   const ProcessResult result = RunProcess(arguments, Environment("C.UTF-8"));
-  EXPECT_EQ(result.err, "knife-edge compute: cannot write standard output\n");
+  EXPECT_EQ(result.err, "knife-edge: cannot write standard output: Bad file descriptor\n");
   EXPECT_EQ(result.status, 74);
 }
 

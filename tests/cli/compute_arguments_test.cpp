@@ -34,6 +34,7 @@ TEST(ComputeArguments, Values) {
       {"blanks kept", {"--f", " 7", "--r", "10 "}, "[ 7][10 ]---"},
       {"NF as the window spells it", {"--NF", "8"}, "----[8]"},
       {"UTF-8 as it is", {"--f", "сто"}, "[сто]----"},
+      {"other bytes as they are", {"--f", "\xFF\xC0x", "--h=\xE9"}, "[\xFF\xC0x]--[\xE9]-"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -66,6 +67,14 @@ TEST(ComputeArguments, OtherOptions) {
 
   EXPECT_EQ(none.options.language, Language::Russian);
 
+  const ParsedArguments files = ParseComputeArguments({"--output", "a.csv", "--series", "-", "--quiet"});
+  ASSERT_EQ(files.action, ParsedArguments::Action::Run) << files.error;
+  EXPECT_EQ(files.options.outputPath, "a.csv");
+  EXPECT_EQ(files.options.seriesPath, "-");
+  EXPECT_TRUE(files.options.quiet);
+  EXPECT_FALSE(none.options.quiet);
+
+  EXPECT_EQ(ParseComputeArguments({"--version"}).action, ParsedArguments::Action::Version);
   EXPECT_EQ(ParseComputeArguments({"--variant", "1", "--help"}).action, ParsedArguments::Action::Help);
   EXPECT_EQ(ParseComputeArguments({"--f", "x", "--help"}).action, ParsedArguments::Action::Help);
 }
@@ -92,6 +101,11 @@ TEST(ComputeArguments, Language) {
     ASSERT_EQ(parsed.action, ParsedArguments::Action::Run) << parsed.error;
     EXPECT_EQ(parsed.options.language, row.language);
   }
+  // A --language before "compute" stands in for compute's own, which overrides it.
+  EXPECT_EQ(ParseComputeArguments({}, nullptr, "en").options.language, Language::English);
+  EXPECT_EQ(ParseComputeArguments({}, "ru", "en").options.language, Language::English);
+  EXPECT_EQ(ParseComputeArguments({"--language", "ru"}, nullptr, "en").options.language, Language::Russian);
+  EXPECT_EQ(ParseComputeArguments({}, nullptr, "de").error, "--language takes ru or en, not 'de'");
   const ParsedArguments bad = ParseComputeArguments({}, "english");
   EXPECT_EQ(bad.action, ParsedArguments::Action::UsageError);
   EXPECT_EQ(bad.error, "KNIFE_EDGE_LANGUAGE takes ru or en, not 'english'");
@@ -102,8 +116,9 @@ TEST(ComputeArguments, UsageErrors) {
     Arguments arguments;
     const char* error;
   } rows[] = {
-      {{"--bogus"}, "Unknown option 'bogus'."},
-      {{"--f"}, "Missing value after '--f'."},
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-bogus=1"}, "unknown option '-bogus'"},
+      {{"--f"}, "missing value after '--f'"},
       {{"extra"}, "unexpected argument 'extra'"},
       {{"--f", "1", "--f", "2"}, "--f is given more than once"},
       {{"--nf", "1", "--NF", "2"}, "--nf is given more than once"},
@@ -111,12 +126,29 @@ TEST(ComputeArguments, UsageErrors) {
       {{"--variant", " 1"}, "--variant takes a number from 0 to 10, not ' 1'"},
       {{"--variant="}, "--variant takes a number from 0 to 10, not ''"},
       {{"--decimal-separator", ";"}, "--decimal-separator takes '.' or ',', not ';'"},
-      {{"--format", "xml"}, "--format takes text, csv or json, not 'xml'"},
+      {{"--format", "xml"}, "--format takes text, csv, json or jsonl, not 'xml'"},
+      {{"--output="}, "--output needs a file name"},
+      {{"--series", "-"}, "--series - writes the points to standard output: give the results a file with --output"},
+      {{"--series", "-", "--output", "-"},
+       "--series - writes the points to standard output: give the results a file with --output"},
+      {{"--sweep", "h"}, "--sweep takes NAME=START:STOP:STEP, not 'h'"},
+      {{"--sweep", "h=1:2"}, "--sweep takes NAME=START:STOP:STEP, not 'h=1:2'"},
+      {{"--sweep", "x=1:2:1"}, "--sweep x=1:2:1: the inputs are f, r, z0, h and nf"},
+      {{"--sweep", "h=1:2:0"}, "--sweep h=1:2:0: the step is 0"},
+      {{"--sweep", "h=1:2:-1"}, "--sweep h=1:2:-1: the step leads away from STOP"},
+      {{"--sweep", "h=a:2:1"}, "--sweep h=a:2:1: START, STOP and STEP are decimal numbers"},
+      {{"--sweep", "h=0:1e8:1"}, "--sweep h=0:1e8:1: more than 10000000 values"},
+      {{"--sweep", "h=0:9999:1", "--sweep", "r=0:9999:1"}, "the sweeps give more than 10000000 cases"},
+      {{"--sweep", "h=0:1:1", "--h", "3"}, "--h cannot be used with --sweep h=0:1:1"},
+      {{"--sweep", "h=0:1:1", "--sweep", "h=2:3:1"}, "--sweep h is given twice"},
+      {{"--sweep", "h=0:1:1", "--batch", "a.csv"}, "--sweep cannot be used with --batch"},
+      {{"--sweep", "h=0:1:1", "--format", "text"}, "--sweep writes csv, json or jsonl, not text"},
+      {{"--sweep", "h=0:1:1", "--series", "p.csv"}, "--series cannot be used with --sweep"},
       {{"--series="}, "--series needs a file name"},
       {{"--batch", "a.csv", "--variant", "1"}, "--variant cannot be used with --batch"},
       {{"--batch", "a.csv", "--z0", "1"}, "--z0 cannot be used with --batch"},
       {{"--batch", "a.csv", "--series", "p.csv"}, "--series cannot be used with --batch"},
-      {{"--batch", "a.csv", "--format", "text"}, "--batch writes csv or json, not text"},
+      {{"--batch", "a.csv", "--format", "text"}, "--batch writes csv, json or jsonl, not text"},
       {{"--language", "EN"}, "--language takes ru or en, not 'EN'"},
       {{"--language="}, "--language takes ru or en, not ''"},
       {{"--language", "en", "--language", "ru"}, "--language is given more than once"},
@@ -128,9 +160,22 @@ TEST(ComputeArguments, UsageErrors) {
   }
 }
 
+// Each sweep's values, first varying slowest, written with the run's separator.
+TEST(ComputeArguments, Sweeps) {
+  const ParsedArguments parsed =
+      ParseComputeArguments({"--sweep", "z0=1:2:0.25", "--sweep=nf=8:7:-1", "--decimal-separator", ","});
+  ASSERT_EQ(parsed.action, ParsedArguments::Action::Run) << parsed.error;
+  ASSERT_EQ(parsed.options.sweeps.size(), 2u);
+  EXPECT_EQ(parsed.options.sweeps[0].input, 2u);
+  EXPECT_EQ(parsed.options.sweeps[0].values, (std::vector<std::string>{"1", "1,25", "1,5", "1,75", "2"}));
+  EXPECT_EQ(parsed.options.sweeps[1].input, 4u);
+  EXPECT_EQ(parsed.options.sweeps[1].values, (std::vector<std::string>{"8", "7"}));
+}
+
 TEST(ComputeArguments, HelpNamesEveryOptionAndAnExample) {
   for (const char* option : {"--f ", "--r ", "--z0 ", "--h ", "--nf ", "--variant ", "--decimal-separator ",
-                             "--format ", "--series ", "--batch ", "--language ", "KNIFE_EDGE_LANGUAGE", "--help", "Examples:", "knife-edge compute --variant 1"}) {
+                             "--format ", "--series ", "--batch ", "--language ", "KNIFE_EDGE_LANGUAGE", "--help",
+                             "--version", "--output ", "--sweep ", "--quiet", "jsonl", "-h is this option too", "Examples:", "knife-edge compute --variant 1"}) {
     EXPECT_NE(kComputeHelpText.find(option), std::string_view::npos) << option;
   }
 }

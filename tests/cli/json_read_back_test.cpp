@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "cli/batch_run.h"
@@ -33,7 +36,7 @@ TEST(JsonReadBack, OneCase) {
   CaseInputs inputs;
   inputs.variant = 9;
   std::string json;
-  AppendJsonReport(json, CaseReport{std::nullopt, 9, RunCase(view, inputs, ','), {}}, false);
+  AppendJsonReport(json, CaseReport{std::nullopt, 9, RunCase(view, inputs, ','), {}, {}, {}}, false);
 
   const QJsonObject object = Parse(json).object();
   EXPECT_FALSE(object.contains("row"));
@@ -87,6 +90,46 @@ TEST(JsonReadBack, ABatchOfAnyBytes) {
   EXPECT_EQ(third["ending"].toString(), "bad-row");
   EXPECT_TRUE(third["inputs"].isNull());
   EXPECT_EQ(third["message"].toString(), "a quoted field is not closed");
+}
+
+// Each number under "values" is the double its field's text reads as, under either
+// separator, in the cases of every variant and of texts that give long general forms.
+TEST(JsonReadBack, ValuesAreTheTextsAsNumbers) {
+  std::vector<CaseInputs> cases;
+  for (int variant = 0; variant <= 10; ++variant) {
+    CaseInputs inputs;
+    inputs.variant = variant;
+    cases.push_back(inputs);
+  }
+  for (const char* f : {"7", "299792", "1", "123457"}) {
+    CaseInputs inputs;
+    inputs.variant = 3;
+    inputs.texts[0] = f;
+    cases.push_back(inputs);
+  }
+  std::size_t compared = 0;
+  for (const char separator : {'.', ','}) {
+    for (const CaseInputs& inputs : cases) {
+      RecordedView view;
+      const CaseOutcome outcome = RunCase(view, inputs, separator);
+      std::string json;
+      AppendJsonReport(json, CaseReport{std::nullopt, inputs.variant, outcome, {}, {}, {}}, false);
+      const QJsonObject values = Parse(json).object()["values"].toObject();
+      for (std::size_t i = 0; i < kResultCount; ++i) {
+        const QJsonValue value = values[Utf8(FieldKey(kResultFields[i]))];
+        if (!outcome.results[i]) {
+          EXPECT_TRUE(value.isNull());
+          continue;
+        }
+        std::string text = *outcome.results[i];
+        std::replace(text.begin(), text.end(), ',', '.');
+        ASSERT_TRUE(value.isDouble()) << text;
+        EXPECT_EQ(value.toDouble(), std::strtod(text.c_str(), nullptr)) << text;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 100u);
 }
 
 }  // namespace

@@ -79,5 +79,25 @@ TEST(JsonString, WellFormedSequencesAtTheirBounds) {
   }
 }
 
+// A field's text as the JSON number of the same value; what is no number stays null.
+TEST(JsonNumber, FromFieldTexts) {
+  const struct {
+    const char* text;
+    const char* number;  // nullptr: not a number
+  } rows[] = {
+      {"   2.094", "2.094"},     {"  -0.430", "-0.430"}, {"3", "3"},           {"1,5", "1.5"},
+      {"3.3E-5", "3.3E-5"},     {"1e+300", "1E+300"},   {"-.5", "-0.5"},      {"5.", "5"},
+      {"007", "7"},             {"+2", "2"},            {" 102.470", "102.470"}, {"INF", nullptr},
+      {"NAN", nullptr},         {"", nullptr},          {"   ", nullptr},     {"1e", nullptr},
+      {"1.2.3", nullptr},       {"-", nullptr},         {"1 2", nullptr},
+  };
+  for (const auto& row : rows) {
+    std::string out;
+    const bool number = AppendJsonNumber(out, row.text);
+    EXPECT_EQ(number, row.number != nullptr) << row.text;
+    EXPECT_EQ(out, row.number ? row.number : "") << row.text;
+  }
+}
+
 }  // namespace
 }  // namespace ke::cli

@@ -89,4 +89,53 @@ inline ProcessResult RunProcess(const std::vector<std::string>& argv, const std:
   return result;
 }
 
+// Runs a program with its standard input and output on the given descriptors (-1: none,
+// the descriptor closed), collects its standard error, and kills it when it has not ended
+// after `limitSeconds` (a hang: the status is then -2).
+inline ProcessResult RunProcessOn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+                                  int inFd, int outFd, int limitSeconds = 60) {
+  std::signal(SIGPIPE, SIG_IGN);
+  int err[2];
+  if (pipe(err) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (inFd >= 0) dup2(inFd, STDIN_FILENO); else close(STDIN_FILENO);
+    if (outFd >= 0) dup2(outFd, STDOUT_FILENO); else close(STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    close(err[0]);
+    close(err[1]);
+    std::vector<char*> args, env;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& e : environment) env.push_back(const_cast<char*>(e.c_str()));
+    args.push_back(nullptr);
+    env.push_back(nullptr);
+    execve(args[0], args.data(), env.data());
+    _exit(127);
+  }
+  close(err[1]);
+  ProcessResult result;
+  pollfd fd{err[0], POLLIN, 0};
+  for (int waited = 0; fd.fd >= 0;) {
+    const int ready = poll(&fd, 1, 1000);
+    if (ready == 0 && ++waited >= limitSeconds) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    if (ready <= 0) continue;
+    char buffer[4096];
+    const ssize_t n = read(err[0], buffer, sizeof buffer);
+    if (n > 0) {
+      result.err.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(err[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status) == SIGKILL ? -2 : 128 + WTERMSIG(status);
+  return result;
+}
+
 }  // namespace ke::test

@@ -127,7 +127,7 @@ ReportCase ReportCaseOf(const cli::ReportPage& page) {
   ReportCase content;
   content.date = QDate::currentDate();
   content.result.decimalSeparator = page.decimalSeparator;
-  for (const cli::HeadingLine& line : page.heading)
+  for (const cli::PassThroughCell& line : page.heading)
     content.heading.emplace_back(QString::fromStdString(line.name), QString::fromStdString(line.value));
   if (page.numbered) content.pageNumber = page.number;
   const cli::CaseReport& report = *page.report;

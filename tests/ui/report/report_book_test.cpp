@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // `knife-edge compute --report FILE.pdf` run as a process with no display at all (no
 // DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM): the page of one case, a batch's book
-// of pages in the order of its rows, the page of a case that ended early, the English
-// page, and a report that cannot be created. The PDF is read back with poppler-utils.
+// of pages in the order of its rows with each row's name at its top, a sweep's book, the
+// page of a case that ended early, the English page, and a report that cannot be created.
+// The PDF is read back with poppler-utils.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -70,18 +71,48 @@ TEST_F(ReportBook, Variant1) {
   EXPECT_EQ(PdfImageCount(pdf), 0);
 }
 
-// A batch of three rows is a book of three numbered pages, in the order of the rows.
+// A batch of three rows is a book of three numbered pages, in the order of the rows, each
+// with its row's name (a column that is no input) at its top; the results still go to
+// standard output, the name carried through there too.
 TEST_F(ReportBook, BatchPagesInRowOrder) {
   const std::string pdf = Path("book.pdf");
-  const ProcessResult result = Compute({"--batch", "-", "--report", pdf}, "variant\n3\n1\n2\n");
+  const ProcessResult result =
+      Compute({"--batch", "-", "--report", pdf}, "name,variant\nАнна Петрова,3\nIvan Sidorov,1\n\"Ли, Мин\",2\n");
   EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(Has(result.out, "\n2,Анна Петрова,3,")) << result.out;
   EXPECT_EQ(PdfInfo(pdf, "Pages"), "3");
   const std::vector<std::string> variants = {"Вариант 3", "Вариант 1", "Вариант 2"};
+  const std::vector<std::string> names = {"Анна Петрова", "Ivan Sidorov", "Ли, Мин"};
   for (int page = 1; page <= 3; ++page) {
     const std::string text = PdfText(pdf, page);
     EXPECT_TRUE(Has(text, "Страница " + std::to_string(page))) << page;
-    for (int other = 0; other < 3; ++other)
-      EXPECT_EQ(Has(text, variants[static_cast<std::size_t>(other)]), other == page - 1) << page;
+    for (std::size_t other = 0; other < 3; ++other) {
+      const bool own = static_cast<int>(other) == page - 1;
+      EXPECT_EQ(Has(text, variants[other]), own) << page;
+      EXPECT_EQ(Has(text, names[other]), own) << page << ' ' << names[other];
+    }
+  }
+}
+
+// A sweep is a book too: one numbered page per value, in order, the value that ends with
+// the window's message giving it instead of the charts.
+TEST_F(ReportBook, SweepPagesInOrder) {
+  const std::string pdf = Path("sweep.pdf");
+  const ProcessResult result = Compute({"--variant", "1", "--sweep", "h=-100:100:50", "--report", pdf});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(PdfInfo(pdf, "Pages"), "5");
+  const std::vector<std::string> attenuations = {"-12.964 дБ", "-9.677 дБ", "", "-2.397 дБ", "0.436 дБ"};
+  for (int page = 1; page <= 5; ++page) {
+    const std::string text = PdfText(pdf, page);
+    const std::string& attenuation = attenuations[static_cast<std::size_t>(page - 1)];
+    EXPECT_TRUE(Has(text, "Страница " + std::to_string(page))) << page;
+    if (attenuation.empty()) {
+      EXPECT_TRUE(Has(text, "Недостаточно входных данных!")) << page;
+      EXPECT_FALSE(Has(text, "Продольное сечение")) << page;
+    } else {
+      EXPECT_TRUE(Has(text, attenuation)) << page << '\n' << text;
+    }
   }
 }
 
@@ -129,8 +160,14 @@ TEST_F(ReportBook, CannotCreate) {
   const ProcessResult result = Compute({"--variant", "1", "--report", pdf});
   EXPECT_EQ(result.status, 73);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "knife-edge compute: cannot create '" + pdf + "': No such file or directory\n");
+  EXPECT_EQ(result.err, "knife-edge: cannot create '" + pdf + "': No such file or directory\n");
   EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  // Standard output is no place for a PDF: a usage error, as "-" is no file name.
+  const ProcessResult dash = Compute({"--variant", "1", "--report", "-"});
+  EXPECT_EQ(dash.status, 64);
+  EXPECT_EQ(dash.out, "");
+  EXPECT_TRUE(Has(dash.err, "knife-edge: --report writes a PDF file, not standard output")) << dash.err;
 
   const std::string kept = Path("kept.pdf");
   std::ofstream(kept) << "before";
