@@ -16,6 +16,7 @@
 
 #include "support/window_controls.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/report/report_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
 
@@ -23,9 +24,11 @@ using ke::ui::MainWindow;
 
 namespace ke::bench {
 
-// The window, polished and laid out, with the selector stepped to `variant`.
+// The window as the program makes it (with its report commands), polished and laid out,
+// with the selector stepped to `variant`.
 inline std::unique_ptr<MainWindow> UnshownWindow(int variant) {
   auto form = std::make_unique<MainWindow>(ke::test::kApplicationTitle);
+  new ke::ui::ReportCommands(*form);
   form->ensurePolished();
   QCoreApplication::processEvents();
   for (int i = 0; i < variant; ++i) ke::test::VariantSelectorOf(*form).stepBy(1);

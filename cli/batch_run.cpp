@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/batch_reader.h"
+#include "cli/report_book.h"
 #include "command/recorded_view.h"
 
 namespace ke::cli {
@@ -52,12 +53,16 @@ class BlockWorkers {
   }  // the jthreads join here
 
   // Computes the cases of `block` into `reports`, the helpers and the caller together.
+  // With `series`, each case's chart points go there too (for its report page).
   void Compute(std::vector<BatchCase>& block, std::vector<CaseReport>& reports,
-               const std::vector<std::string>& passThroughNames, char decimalSeparator, Language language) {
+               const std::vector<std::string>& passThroughNames, char decimalSeparator, Language language,
+               std::vector<CaseSeries>* series = nullptr) {
     reports.resize(block.size());
+    if (series != nullptr) series->resize(block.size());
     block_ = &block;
     names_ = &passThroughNames;
     reports_ = &reports;
+    series_ = series;
     separator_ = decimalSeparator;
     language_ = language;
     next_ = 0;
@@ -80,6 +85,7 @@ class BlockWorkers {
   void Work(RecordedView& view) {
     for (std::size_t i = next_++; i < block_->size(); i = next_++) {
       (*reports_)[i] = ReportOf(view, (*block_)[i], *names_, separator_, language_);
+      if (series_ != nullptr) (*series_)[i] = (*reports_)[i].outcome ? SeriesOf(view) : CaseSeries{};
     }
   }
 
@@ -110,6 +116,7 @@ class BlockWorkers {
   std::vector<BatchCase>* block_ = nullptr;
   std::vector<CaseReport>* reports_ = nullptr;
   const std::vector<std::string>* names_ = nullptr;
+  std::vector<CaseSeries>* series_ = nullptr;
   char separator_ = '.';
   Language language_ = Language::Russian;
   std::atomic<std::size_t> next_{0};
@@ -156,6 +163,7 @@ BatchSummary RunCases(CaseSource& source, std::ostream& out, const BatchSettings
   BlockWorkers workers(std::max(settings.threads, 1u) - 1);
   std::vector<BatchCase> block;
   std::vector<CaseReport> reports;
+  std::vector<CaseSeries> series;
   bool more = true;
   while (more) {
     // Step 1: read one block.
@@ -171,8 +179,20 @@ BatchSummary RunCases(CaseSource& source, std::ostream& out, const BatchSettings
       if (settings.streaming && !source.Ready()) break;
     }
     // Step 2: compute it; step 3: write its reports in the order of the rows.
-    workers.Compute(block, reports, source.PassThroughNames(), settings.decimalSeparator, settings.language);
-    for (const CaseReport& report : reports) {
+    workers.Compute(block, reports, source.PassThroughNames(), settings.decimalSeparator, settings.language,
+                    settings.report != nullptr ? &series : nullptr);
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+      const CaseReport& report = reports[i];
+      if (settings.report != nullptr) {
+        ReportPage page;
+        page.number = summary.rows + 1;
+        page.numbered = true;
+        page.heading = HeadingOf(report);
+        page.report = &report;
+        page.series = report.outcome ? &series[i] : nullptr;
+        page.decimalSeparator = settings.decimalSeparator;
+        settings.report->AddPage(page);
+      }
       if (json) {
         text += summary.rows == 0 ? "\n" : ",\n";
         AppendJsonReport(text, report, true);

@@ -22,6 +22,7 @@
 #include "cli/case_output.h"
 #include "cli/case_source.h"
 #include "cli/progress_line.h"
+#include "cli/report_sink.h"
 
 namespace ke::cli {
 
@@ -39,6 +40,7 @@ struct BatchSettings {
   unsigned threads = 1;                     // cases computed at once
   std::optional<std::uint64_t> inputBytes;  // the size of the input, when known
   bool streaming = false;                   // the input may come slowly: write each row at once
+  ReportSink* report = nullptr;             // takes a page per row, in order, when given
 };
 
 struct BatchSummary {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <utility>
 
 #include "cli/language_choice.h"
 
@@ -15,11 +16,12 @@ namespace ke::cli {
 const std::string_view kComputeHelpText =
     "Usage: knife-edge compute [--variant N] [--f TEXT] [--r TEXT] [--z0 TEXT] [--h TEXT] [--nf TEXT]\n"
     "                          [--format text|csv|json|jsonl] [--series FILE] [--output FILE]\n"
-    "                          [--decimal-separator C] [--language ru|en]\n"
+    "                          [--report FILE.pdf] [--decimal-separator C] [--language ru|en]\n"
     "       knife-edge compute --sweep NAME=START:STOP:STEP... [inputs] [--format csv|json|jsonl]\n"
-    "                          [--output FILE] [--quiet] [--decimal-separator C] [--language ru|en]\n"
-    "       knife-edge compute --batch FILE [--format csv|json|jsonl] [--output FILE] [--quiet]\n"
-    "                          [--decimal-separator C] [--language ru|en]\n"
+    "                          [--output FILE] [--report FILE.pdf] [--quiet] [--decimal-separator C]\n"
+    "                          [--language ru|en]\n"
+    "       knife-edge compute --batch FILE [--format csv|json|jsonl] [--output FILE] [--report FILE.pdf]\n"
+    "                          [--quiet] [--decimal-separator C] [--language ru|en]\n"
     "\n"
     "Runs the Compute command of the knife-edge window without a window (no display is\n"
     "needed) and prints the six result fields exactly as the window shows them.\n"
@@ -54,6 +56,12 @@ const std::string_view kComputeHelpText =
     "  --series FILE         also write every chart point to FILE as CSV\n"
     "                        (chart,series,x,y,colour); - is standard output, and the\n"
     "                        results then need --output\n"
+    "  --report FILE.pdf     also write the case's report page to FILE.pdf (A4): the\n"
+    "                        inputs, the results and the three charts as the window\n"
+    "                        shows them; with --batch or --sweep one numbered page per\n"
+    "                        row, in the order of the rows, a batch row's other\n"
+    "                        columns (id, name) at the top of its page: a book of\n"
+    "                        answer keys. FILE.pdf is replaced only once it is complete\n"
     "  --language LANG       ru (the default, in every locale) or en: the language of\n"
     "                        the captions, the units and the window's messages; the\n"
     "                        environment variable KNIFE_EDGE_LANGUAGE=en does the same\n"
@@ -83,15 +91,16 @@ const std::string_view kComputeHelpText =
     "input, too many zones), the message on standard error; 2 it ended with an error, the\n"
     "error box's text on standard error; for a batch or a sweep, the worst of its rows (a\n"
     "bad row counts as 2). 64 the arguments cannot be used; 65 the batch's header cannot be\n"
-    "read; 66 the batch file cannot be opened; 73 an output file cannot be created; 74 an\n"
-    "output cannot be written or the input cannot be read.\n"
+    "read; 66 the batch file cannot be opened; 73 an output or report file cannot be\n"
+    "created; 74 an output cannot be written or the input cannot be read.\n"
     "\n"
     "Examples:\n"
     "  knife-edge compute --variant 1\n"
     "  knife-edge compute --variant 1 --language en\n"
     "  knife-edge compute --f 100 --r 100 --z0 10 --h 50 --nf 8 --format json\n"
     "  knife-edge compute --variant 1 --sweep h=-100:100:50\n"
-    "  knife-edge compute --batch cases.csv --output answers.csv\n";
+    "  knife-edge compute --batch cases.csv --output answers.csv\n"
+    "  knife-edge compute --batch cases.csv --report answers.pdf --output answers.csv\n";
 
 namespace {
 
@@ -164,6 +173,7 @@ struct ComputeParser {
   QCommandLineOption batch = ValueOption("batch", nullptr, "file");
   QCommandLineOption output = ValueOption("output", nullptr, "file");
   QCommandLineOption sweep = ValueOption("sweep", nullptr, "sweep");
+  QCommandLineOption report = ValueOption("report", nullptr, "file");
   QCommandLineOption language = ValueOption("language", nullptr, "language");
   QCommandLineOption quiet{QStringList{QStringLiteral("quiet")}};
   QCommandLineOption help{QStringList{QStringLiteral("help")}};
@@ -175,7 +185,7 @@ struct ComputeParser {
     for (const InputOption& option : kInputOptions) inputs.push_back(ValueOption(option.name, option.alias, "text"));
     for (const QCommandLineOption& option : inputs) parser.addOption(option);
     for (const QCommandLineOption* option :
-         {&variant, &separator, &format, &series, &batch, &output, &sweep, &language, &quiet, &help, &version}) {
+         {&variant, &separator, &format, &series, &batch, &output, &sweep, &report, &language, &quiet, &help, &version}) {
       parser.addOption(*option);
     }
   }
@@ -216,6 +226,7 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
   options.seriesPath = once(table.series, "series");
   options.batchPath = once(table.batch, "batch");
   options.outputPath = once(table.output, "output");
+  options.reportPath = once(table.report, "report");
   const std::optional<std::string> languageText = once(table.language, "language");
   if (!repeated.empty()) return UsageError(repeated);
   options.quiet = parser.isSet(table.quiet);
@@ -239,16 +250,20 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
     options.format = OutputFormatNamed(*formatText);
     if (!options.format) return UsageError("--format takes text, csv, json or jsonl, not '" + *formatText + "'");
   }
-  for (const auto* path : {&options.seriesPath, &options.batchPath, &options.outputPath}) {
-    if (*path && (*path)->empty()) {
-      const char* name = path == &options.seriesPath ? "--series" : path == &options.batchPath ? "--batch" : "--output";
-      return UsageError(std::string(name) + " needs a file name");
-    }
+  const std::array<std::pair<const std::optional<std::string>*, const char*>, 4> paths = {{
+      {&options.seriesPath, "--series"},
+      {&options.batchPath, "--batch"},
+      {&options.outputPath, "--output"},
+      {&options.reportPath, "--report"},
+  }};
+  for (const auto& [path, name] : paths) {
+    if (*path && (*path)->empty()) return UsageError(std::string(name) + " needs a file name");
   }
   const bool toStandardOutput = !options.outputPath || *options.outputPath == "-";
   if (options.seriesPath == "-" && toStandardOutput) {
     return UsageError("--series - writes the points to standard output: give the results a file with --output");
   }
+  if (options.reportPath == "-") return UsageError("--report writes a PDF file, not standard output: give it a file name");
 
   // The sweeps, their values written with the separator of the run.
   const char sweepSeparator = options.decimalSeparator.value_or('.');
@@ -303,7 +318,7 @@ int RunComputeCommandLine(const std::vector<std::string>& arguments, const Comma
     case ParsedArguments::Action::Run:
       break;
   }
-  return RunCompute(parsed.options, context.userSeparator, err);
+  return RunCompute(parsed.options, context.userSeparator, err, context.report);
 }
 
 }  // namespace ke::cli

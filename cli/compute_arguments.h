@@ -38,6 +38,7 @@ struct CommandLineContext {
   const char* languageVariable = nullptr;  // KNIFE_EDGE_LANGUAGE
   std::optional<std::string> language;     // --language before "compute"
   std::string_view versionText;            // "knife-edge 1.1.0\n"
+  ReportSink* report = nullptr;            // makes the pages of --report; none: it is refused
 };
 
 // The whole command: reads the arguments, prints the help, the version or a usage error

@@ -11,6 +11,7 @@
 #include "cli/input_file.h"
 #include "cli/output_file.h"
 #include "cli/progress_line.h"
+#include "cli/report_book.h"
 #include "cli/series_file.h"
 #include "command/recorded_view.h"
 
@@ -43,9 +44,9 @@ Terminals TerminalsOfThisRun() {
 
 std::string OutputPathOf(const ComputeOptions& options) { return options.outputPath.value_or("-"); }
 
-int RunOneCase(const ComputeOptions& options, char separator, std::ostream& err) {
-  // The output files are opened first, so that a path that cannot be written ends the
-  // run before anything is printed.
+int RunOneCase(const ComputeOptions& options, char separator, std::ostream& err, ReportSink* reportSink) {
+  // The output files and the report are opened first, so that a path that cannot be
+  // written ends the run before anything is printed.
   OutputFile seriesFile, output;
   if (options.seriesPath) {
     if (const std::string reason = seriesFile.Open(*options.seriesPath); !reason.empty()) {
@@ -55,6 +56,8 @@ int RunOneCase(const ComputeOptions& options, char separator, std::ostream& err)
   if (const std::string reason = output.Open(OutputPathOf(options)); !reason.empty()) {
     return Fail(err, kCannotCreateStatus, "cannot create", output.Name(), reason);
   }
+  ReportBook book(options, reportSink, err);
+  if (const int status = book.Open(); status != 0) return status;
 
   RecordedView view;
   const CaseOutcome outcome = RunCase(view, options.inputs, separator, options.language);
@@ -69,6 +72,8 @@ int RunOneCase(const ComputeOptions& options, char separator, std::ostream& err)
   CaseReport report;
   report.variant = options.inputs.variant;
   report.outcome = outcome;
+  book.AddCase(report, view, separator);
+  if (const int status = book.Close(); status != 0) return status;
   std::string text;
   switch (options.format.value_or(OutputFormat::Text)) {
     case OutputFormat::Text:
@@ -90,27 +95,29 @@ int RunOneCase(const ComputeOptions& options, char separator, std::ostream& err)
   return ExitStatusOf(outcome.ending);
 }
 
-// Runs the cases of `source` into `output`, with the progress line and the summary where
-// they belong, and the status of the whole run.
+// Runs the cases of `source` into `output` and the pages of `book`, with the progress line
+// and the summary where they belong, and the status of the whole run.
 int RunSource(const ComputeOptions& options, CaseSource& source, BatchSettings settings, OutputFile& output,
-              std::ostream& err) {
+              ReportBook& book, std::ostream& err) {
   const Terminals terminals = TerminalsOfThisRun();
   const bool toStandardOutput = OutputPathOf(options) == "-";
   const bool showProgress = terminals.err && !options.quiet && !(toStandardOutput && terminals.outSameAsErr);
   settings.format = options.format.value_or(OutputFormat::Csv);
   settings.language = options.language;
   settings.threads = DefaultBatchThreads();
+  settings.report = book.Pages();
 
   std::ostream out(&output);
   ProgressLine progress(err, showProgress, ProgressLine::Clock::now());
   const BatchSummary summary = RunCases(source, out, settings, progress);
   if (summary.writeFailed) return WriteFailed(err, output);
   if (!output.Commit()) return WriteFailed(err, output);
+  if (const int status = book.Close(); status != 0) return status;
   if (terminals.err && !options.quiet) err << SummaryLine(summary) << '\n' << std::flush;
   return summary.exitStatus;
 }
 
-int RunBatchFile(const ComputeOptions& options, char separator, std::ostream& err) {
+int RunBatchFile(const ComputeOptions& options, char separator, std::ostream& err, ReportSink* reportSink) {
   InputFile input;
   if (const std::string reason = input.Open(*options.batchPath); !reason.empty()) {
     return Fail(err, kNoInputStatus, "cannot open", input.Name(), reason);
@@ -119,6 +126,8 @@ int RunBatchFile(const ComputeOptions& options, char separator, std::ostream& er
   if (const std::string reason = output.Open(OutputPathOf(options)); !reason.empty()) {
     return Fail(err, kCannotCreateStatus, "cannot create", output.Name(), reason);
   }
+  ReportBook book(options, reportSink, err);
+  if (const int status = book.Open(); status != 0) return status;
   auto readFailed = [&] { return Fail(err, kWriteErrorStatus, "cannot read", input.Name(), input.ReadError()); };
 
   std::istream in(&input);
@@ -134,22 +143,24 @@ int RunBatchFile(const ComputeOptions& options, char separator, std::ostream& er
   settings.decimalSeparator = separator;
   settings.inputBytes = input.Size();
   settings.streaming = input.Interactive();
-  const int status = RunSource(options, reader, settings, output, err);
+  const int status = RunSource(options, reader, settings, output, book, err);
   // Rows read before a read error were reported; the error still ends the run.
   if (!input.ReadError().empty() && status != kWriteErrorStatus) return readFailed();
   return status;
 }
 
-int RunSweeps(const ComputeOptions& options, char separator, std::ostream& err) {
+int RunSweeps(const ComputeOptions& options, char separator, std::ostream& err, ReportSink* reportSink) {
   OutputFile output;
   if (const std::string reason = output.Open(OutputPathOf(options)); !reason.empty()) {
     return Fail(err, kCannotCreateStatus, "cannot create", output.Name(), reason);
   }
+  ReportBook book(options, reportSink, err);
+  if (const int status = book.Open(); status != 0) return status;
   SweepCases cases(options.inputs, options.sweeps);
   BatchSettings settings;
   settings.decimalSeparator = separator;
   settings.inputBytes = cases.Count();
-  return RunSource(options, cases, settings, output, err);
+  return RunSource(options, cases, settings, output, book, err);
 }
 
 }  // namespace
@@ -161,11 +172,11 @@ char SeparatorOf(const ComputeOptions& options, char userSeparator) {
   return forPrograms ? '.' : userSeparator;
 }
 
-int RunCompute(const ComputeOptions& options, char userSeparator, std::ostream& err) {
+int RunCompute(const ComputeOptions& options, char userSeparator, std::ostream& err, ReportSink* report) {
   const char separator = SeparatorOf(options, userSeparator);
-  if (options.batchPath) return RunBatchFile(options, separator, err);
-  if (!options.sweeps.empty()) return RunSweeps(options, separator, err);
-  return RunOneCase(options, separator, err);
+  if (options.batchPath) return RunBatchFile(options, separator, err, report);
+  if (!options.sweeps.empty()) return RunSweeps(options, separator, err, report);
+  return RunOneCase(options, separator, err, report);
 }
 
 }  // namespace ke::cli

@@ -19,10 +19,12 @@
 
 namespace ke::cli {
 
+class ReportSink;
+
 // Exit statuses besides those of the endings (0, 1, 2), from sysexits.h.
 inline constexpr int kUsageStatus = 64;      // EX_USAGE: the arguments cannot be used
 inline constexpr int kNoInputStatus = 66;    // EX_NOINPUT: the batch file cannot be opened
-inline constexpr int kCannotCreateStatus = 73;  // EX_CANTCREAT: an output file cannot be created
+inline constexpr int kCannotCreateStatus = 73;  // EX_CANTCREAT: an output or report file cannot be created
 inline constexpr int kWriteErrorStatus = 74;  // EX_IOERR: an output could not be written, an input read
 
 // Every message of the program starts with its name, as those of POSIX tools do.
@@ -35,6 +37,7 @@ struct ComputeOptions {
   std::optional<std::string> seriesPath;  // "-": standard output
   std::optional<std::string> batchPath;  // "-": standard input
   std::optional<std::string> outputPath;  // none or "-": standard output
+  std::optional<std::string> reportPath;  // the report's pages (report_sink.h)
   std::vector<Sweep> sweeps;
   bool quiet = false;                     // no progress line, no summary
   Language language = Language::Russian;  // of the captions, units and messages
@@ -46,7 +49,8 @@ struct ComputeOptions {
 char SeparatorOf(const ComputeOptions& options, char userSeparator);
 
 // Runs the command; `userSeparator` is the user's decimal separator; messages go to
-// `err` (standard error: the progress line and the summary look whether it is a terminal).
-int RunCompute(const ComputeOptions& options, char userSeparator, std::ostream& err);
+// `err` (standard error: the progress line and the summary look whether it is a terminal);
+// `report` makes the pages of --report (none: the option is refused).
+int RunCompute(const ComputeOptions& options, char userSeparator, std::ostream& err, ReportSink* report = nullptr);
 
 }  // namespace ke::cli

@@ -75,9 +75,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # fonts, the platform plugins and Qt's own translations (the context menus and the error
 # box's button in the user's language) are loaded at run time, so they are named here, and
 # so are libcerf1 (the complex error function behind the exact knife-edge factor) and
-# libqt6svg6 (the charts saved as SVG), which the package must never lose to a change of
-# how the program is linked.
+# libqt6svg6 (the charts saved as SVG) and libqt6printsupport6 (the report printed and
+# saved as PDF), which the package must never lose to a change of how the program is
+# linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_knife_font_depends}, qt6-qpa-plugins, qt6-translations-l10n, libcerf1, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_knife_font_depends}, qt6-qpa-plugins, qt6-translations-l10n, libcerf1, libqt6svg6, libqt6printsupport6")
 
 include(CPack)

@@ -29,7 +29,7 @@ CaseOutcome RunCase(RecordedView& view, const CaseInputs& inputs, char decimalSe
   view.ForgetWrites();
 
   try {
-    RunComputeCommand(view, decimalSeparator);
+    outcome.computed = RunComputeCommand(view, decimalSeparator);
     if (view.MessageVisible()) {
       outcome.ending = Ending::Message;
       outcome.message = MessageIn(language, view.MessageCaption());

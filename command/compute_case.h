@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "command/compute_command.h"
 #include "command/compute_view.h"
 #include "command/language.h"
 #include "command/recorded_view.h"
@@ -41,6 +42,9 @@ struct CaseOutcome {
   // The texts the command wrote into the result fields; a field it did not reach (the
   // command ended before it) holds none.
   std::array<std::optional<std::string>, kResultCount> results;
+  // Completed: what the command left beside the fields (the first zone's radius behind
+  // the h0 facts of a report).
+  std::optional<ComputeOutcome> computed;
 };
 
 // Runs one case in `view` (reset first; it keeps the charts' points afterwards). The

@@ -13,6 +13,9 @@
 #   docs/accuracy.png             the accuracy window
 #   docs/readout-corners-ru.png   the readout box at the four corners of Chart1's plot and of
 #   docs/readout-corners-en.png   Chart3's with both curves shown, in Russian and English
+# and the picture of the report page of variant 1, made without a display by
+# `knife-edge compute --report` and rendered by pdftoppm (poppler-utils):
+#   docs/report-page.png
 # Usage: scripts/screenshot.sh [build-dir]
 set -eu
 cd "$(dirname "$0")/.."
@@ -70,4 +73,9 @@ for language in ru en; do
   convert "$work_dir/row1.png" "$work_dir/row2.png" -background white -gravity west -append "docs/readout-corners-$language.png"
   echo "screenshot: wrote docs/readout-corners-$language.png"
 done
+program="$build/ui/knife-edge"
+[ -x "$program" ] || cmake --build "$build" --target knife-edge
+"$program" compute --variant 1 --report "$work_dir/report.pdf" >/dev/null
+pdftoppm -r 96 -png -singlefile "$work_dir/report.pdf" docs/report-page
+echo "screenshot: wrote docs/report-page.png"
 rm -rf "$work_dir"

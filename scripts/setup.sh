@@ -24,6 +24,7 @@ PACKAGES="
   openbox icewm weston qt6-wayland
   locales appstream dpkg-dev file desktop-file-utils groff-base
   bsdutils util-linux
+  poppler-utils
 "
 
 missing=""

@@ -14,6 +14,8 @@
 #include "cli/language_choice.h"
 #include "cli/output_file.h"
 #include "cli/top_level_arguments.h"
+#include "ui/report/pdf_report_sink.h"
+#include "ui/report/report_commands.h"
 #include "ui/window/application_title.h"
 #include "ui/window/main_window.h"
 #include "ui/texts/qt_translations.h"
@@ -52,14 +54,18 @@ int Print(std::string_view text) {
   return ke::cli::kWriteErrorStatus;
 }
 
-// `knife-edge compute ...`: decided before any Qt object exists, so no display is opened.
+// `knife-edge compute ...`: decided before any Qt object exists, so no display is opened;
+// a report makes its pages on the offscreen platform, and only when one is asked for
+// (pdf_report_sink.h).
 int RunCommandLine(const ke::cli::TopLevelArguments& parsed) {
   std::ios::sync_with_stdio(false);
+  ke::ui::PdfReportSink report;
   ke::cli::CommandLineContext context;
   context.userSeparator = ke::ReadDecimalSeparator();
   context.languageVariable = std::getenv(ke::cli::kLanguageVariable);
   context.language = parsed.computeLanguage;
   context.versionText = kVersionText;
+  context.report = &report;
   ke::cli::OutputFile standardOutput;
   standardOutput.Open("-");
   std::ostream out(&standardOutput);
@@ -91,6 +97,7 @@ int main(int argc, char* argv[]) {
   if (!ke::ui::InstallWindowTranslation(app, parsed.language))
     std::fputs("knife-edge: the window's translation cannot be loaded; its texts stay Russian\n", stderr);
   MainWindow form(QString::fromStdString(ke::ui::ApplicationTitle(argc > 0 ? argv[0] : "knife-edge")));
+  new ke::ui::ReportCommands(form);  // owned by the window
   form.show();
   return app.exec();
 }

@@ -75,6 +75,10 @@ QString SuggestedFileName(const ComputeView& view, ChartId chart, QStringView su
 }
 
 QString SuggestedFileName(const FieldTexts& fields, ChartId chart, QStringView suffix) {
+  return SuggestedFileName(fields, Text(charts::ChartEntryOf(chart).key), suffix);
+}
+
+QString SuggestedFileName(const FieldTexts& fields, QStringView what, QStringView suffix) {
   QString name = Text(kFileNamePrefix);
   for (const NameField& f : kNameFields) {
     name += u'-';
@@ -82,7 +86,7 @@ QString SuggestedFileName(const FieldTexts& fields, ChartId chart, QStringView s
     name += SafeNamePart(QString::fromStdString(fields[f.field]));
   }
   name += u'-';
-  name += Text(charts::ChartEntryOf(chart).key);
+  name += what;
   name += u'.';
   name += suffix;
   return name;

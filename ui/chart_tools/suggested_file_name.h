@@ -42,5 +42,8 @@ QString SafeNamePart(const QString& text);
 // `view` (what its fields show now).
 QString SuggestedFileName(const FieldTexts& fields, ChartId chart, QStringView suffix);
 QString SuggestedFileName(const ComputeView& view, ChartId chart, QStringView suffix);
+// The same with `what` in place of the chart's part: "report" ->
+// knife-edge-f100-r100-z10-h50-report.pdf
+QString SuggestedFileName(const FieldTexts& fields, QStringView what, QStringView suffix);
 
 }  // namespace ke::ui

@@ -425,6 +425,10 @@ Reason: %2</translation>
         <source>В долях R1: h = %1 м = %2·R1, h0 = %3 м = %4·R1.</source>
         <translation>In units of R1: h = %1 m = %2·R1, h0 = %3 m = %4·R1.</translation>
     </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
 </context>
 <context>
     <name>PhysicsTools</name>
@@ -611,6 +615,29 @@ Reason: %2</translation>
     <message>
         <source>текущий случай: h = %1 м = %2·R1</source>
         <translation>this case: h = %1 m = %2·R1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт (PDF)…</source>
+        <translation>Save report (PDF)…</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Страница %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
     </message>
 </context>
 </TS>

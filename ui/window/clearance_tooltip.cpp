@@ -41,4 +41,9 @@ QString ClearanceTooltip(double R1, double h, double h0, char decimalSeparator) 
          QLatin1Char('\n') + zoneUnits;
 }
 
+QString ClearanceTooltip(const ComputeOutcome& outcome, char decimalSeparator) {
+  return ClearanceTooltip(static_cast<double>(LoadReal6(outcome.Rz1)), static_cast<double>(LoadReal6(outcome.h)),
+                          static_cast<double>(LoadReal6(outcome.h0)), decimalSeparator);
+}
+
 }  // namespace ke::ui

@@ -2,12 +2,14 @@
 #pragma once
 
 // The tooltip of the h0 field (texth0) after a completed Compute. The field shows the
-// clearance of the window's approximation; the tooltip adds the clearance at which the
+// window's h0, R1/√3 (not where its approximation reaches 1); the tooltip adds the clearance at which the
 // exact factor first reaches 1 coming from the shadow and the 0.6 * R1 clearance of the
 // engineers' rule of thumb, in metres with three decimals and the window's decimal
 // separator, and the case's h and h0 as fractions of R1. Screen readers read it as the field's description.
 
 #include <QString>
+
+#include "command/compute_command.h"
 
 namespace ke::ui {
 
@@ -19,5 +21,8 @@ namespace ke::ui {
 //    В долях R1: h = 50 м = 0,304·R1, h0 = 94,868 м = 0,577·R1."
 // in the window's language (WindowText); h as its field shows it (the general text).
 QString ClearanceTooltip(double R1, double h, double h0, char decimalSeparator);
+
+// The same of a completed Compute's outcome.
+QString ClearanceTooltip(const ComputeOutcome& outcome, char decimalSeparator);
 
 }  // namespace ke::ui

@@ -26,6 +26,7 @@
 #include "charts/chart_catalogue.h"
 #include "ui/window/application_title.h"
 #include "ui/window/clearance_tooltip.h"
+#include "ui/window/designed_chart.h"
 #include "ui/window/field_tooltip.h"
 #include "ui/window/command_shortcuts.h"
 #include "ui/widgets/error_report.h"
@@ -236,23 +237,13 @@ void MainWindow::createWidgets() {
 
   for (std::size_t c = 0; c < design::kCharts.size(); ++c) {
     const design::ChartDesign& row = design::kCharts[c];
-    const QString title = WindowText(charts::ChartEntryOf(row.id).title);
-    auto* chart = new LineChart(title, canvas_);
-    chart->setObjectName(Text(row.name));
-    chart->setAccessibleName(title);
     ChartBinding& binding = charts_[c];
-    binding.chart = chart;
+    binding.chart = MakeDesignedChart(row.id, canvas_);
     std::vector<charts::Series>& models = series_[c];
     models.resize(row.series.size());
-    for (std::size_t i = 0; i < row.series.size(); ++i) {
-      const design::SeriesDesign& series = row.series[i];
-      chart->addSeries(Text(series.name), series.pen);
-      binding.series.push_back(&models[i]);
-    }
+    for (charts::Series& model : models) binding.series.push_back(&model);
     binding.touched.assign(row.series.size(), false);
   }
-  charts_[static_cast<std::size_t>(ChartId::Attenuation)].chart->setFixedAxes(design::kChart3AxisX,
-                                                                             design::kChart3AxisY);
 
   // The focus order: the eleven fields, Compute, Clear, the selector, and round again.
   std::vector<QWidget*> order(fields_.begin(), fields_.end());
@@ -325,10 +316,7 @@ void MainWindow::createConnections() {
     computedCase_.reset();
     if (result.outcome) computedCase_ = result.fields;
     fieldNotes_[static_cast<std::size_t>(Field::h0)] =
-        result.outcome ? ClearanceTooltip(static_cast<double>(LoadReal6(result.outcome->Rz1)),
-                                          static_cast<double>(LoadReal6(result.outcome->h)),
-                                          static_cast<double>(LoadReal6(result.outcome->h0)), result.decimalSeparator)
-                       : QString();
+        result.outcome ? ClearanceTooltip(*result.outcome, result.decimalSeparator) : QString();
     updateFieldTooltip(Field::h0);
   });
 }

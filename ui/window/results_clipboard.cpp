@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/window/window_design.h"
@@ -96,19 +97,31 @@ QString CopiedText(const ComputeView& view, const std::optional<FieldTexts>& com
   return text;
 }
 
+std::vector<ResultLineText> ResultLines(const FieldTexts& fields) {
+  std::vector<ResultLineText> lines;
+  for (const ResultLine& line : kLines) {
+    ResultLineText& text = lines.emplace_back();
+    text.field = line.field;
+    text.caption = Caption(line);
+    text.value = Value(fields[line.field]);
+    // An empty field shows no value, and then no unit either.
+    if (!text.value.isEmpty() && line.unit) text.unit = WindowText(LabelText(*line.unit));
+  }
+  return lines;
+}
+
+QString InputsHeadingText() { return WindowText(LabelText(kInputsHeading)); }
+QString ResultsHeadingText() { return WindowText(LabelText(kResultsHeading)); }
+
 QString ResultsText(const FieldTexts& fields) {
   QString text;
-  for (const ResultLine& line : kLines) {
-    if (line.field == Field::f) text += WindowText(LabelText(kInputsHeading)) + u'\n';
+  for (const ResultLineText& line : ResultLines(fields)) {
+    if (line.field == Field::f) text += InputsHeadingText() + u'\n';
     if (line.field == kFirstResultField)  // the results' heading goes before it
-      text += WindowText(LabelText(kResultsHeading)) + u'\n';
-    text += Caption(line) + u':';
-    const QString value = Value(fields[line.field]);
-    // An empty field shows no value, and then no unit either.
-    if (!value.isEmpty()) {
-      text += u' ' + value;
-      if (line.unit) text += u' ' + WindowText(LabelText(*line.unit));
-    }
+      text += ResultsHeadingText() + u'\n';
+    text += line.caption + u':';
+    if (!line.value.isEmpty()) text += u' ' + line.value;
+    if (!line.unit.isEmpty()) text += u' ' + line.unit;
     text += u'\n';
   }
   return text;
@@ -138,9 +151,15 @@ QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const
   }
   for (QLabel* label : PanelLabels(labels)) {
     label->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(label, &QWidget::customContextMenuRequested, label, [label, action](const QPoint& pos) {
+    QObject::connect(label, &QWidget::customContextMenuRequested, label, [&window, label, action](const QPoint& pos) {
       QMenu menu(label);
       menu.addAction(action);
+      bool separated = false;
+      for (QAction* more : window.actions()) {
+        if (!more->property(kPanelMenuProperty).toBool()) continue;
+        if (!std::exchange(separated, true)) menu.addSeparator();
+        menu.addAction(more);
+      }
       menu.exec(label->mapToGlobal(pos));
     });
   }

@@ -29,6 +29,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "command/command_result.h"
 #include "command/compute_view.h"
@@ -45,6 +46,19 @@ inline constexpr std::string_view kCopyResultsText =
     QT_TRANSLATE_NOOP("MainWindow", "Копировать исходные данные и результаты");
 inline constexpr QKeyCombination kCopyResultsKey = QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C);
 inline constexpr std::string_view kCopyResultsActionName = "copyResultsAction";
+
+// One line of the text: the caption, the value without its padding and the unit (empty
+// where there is none, and where the value is empty).
+struct ResultLineText {
+  Field field;
+  QString caption;
+  QString value;
+  QString unit;
+};
+// The eleven lines, inputs first, in the window's language; and the panel's two headings.
+std::vector<ResultLineText> ResultLines(const FieldTexts& fields);
+QString InputsHeadingText();
+QString ResultsHeadingText();
 
 // The text described above, from `fields`, or from the field texts of `view`.
 QString ResultsText(const FieldTexts& fields);
@@ -63,7 +77,10 @@ QString CopiedText(const ComputeView& view, const std::optional<FieldTexts>& com
 // `fields` (by Field) and on the panel's captions, units and headings among `labels` (by
 // design::LabelId); the action copies CopiedText(view, computed), `computed` being the
 // window's record of the last completed Compute. Returns the action, which the window
-// owns.
+// owns. The captions' menu also offers, after it and a separator, every action of the
+// window whose property kPanelMenuProperty is true, in the order they were added to the
+// window (the report's print and save).
+inline constexpr char kPanelMenuProperty[] = "knifePanelMenu";
 QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const std::optional<FieldTexts>& computed,
                                  std::span<QLineEdit* const, kFieldCount> fields,
                                  std::span<QLabel* const, design::kLabelCount> labels);

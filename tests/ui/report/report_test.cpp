@@ -1,0 +1,311 @@
+// SPDX-License-Identifier: MIT
+// The window's report: the page of variant 1 as a PDF read back with poppler-utils (its
+// texts, one page, embedded fonts, charts drawn as paths and no image), Chart3's
+// comparison curves on the page when shown, Ctrl+P opening the print dialog, the page on
+// a PDF printer, "Save report" through the saver and its failure in a box, and the
+// commands in the charts' and the captions' menus while a completed Compute is shown.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "support/box_closer.h"
+#include "support/pdf_tools.h"
+#include "support/window_fixture.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/chart_menu.h"
+#include "ui/files/save_dialog.h"
+#include "command/compute_case.h"
+#include "command/recorded_view.h"
+#include "ui/report/pdf_report_sink.h"
+#include "ui/report/report_commands.h"
+#include "ui/texts/window_text.h"
+#include "ui/window/main_window.h"
+#include "ui/window/results_clipboard.h"
+
+using ke::ui::MainWindow;
+using ke::ui::ReportCommands;
+
+namespace {
+
+// The offscreen platform notes that a menu or dialog cannot raise itself or grab the
+// keyboard.
+QtMessageHandler previousHandler = nullptr;
+void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  previousHandler(type, context, message);
+}
+
+bool Contains(const std::string& text, const QString& part) { return text.find(part.toStdString()) != std::string::npos; }
+
+// The pixels of `image` within `area` (fractions of its size) close to `colour`.
+int PixelsNear(const QImage& image, const QRectF& area, QColor colour) {
+  int count = 0;
+  const QRect pixels(static_cast<int>(area.left() * image.width()), static_cast<int>(area.top() * image.height()),
+                     static_cast<int>(area.width() * image.width()), static_cast<int>(area.height() * image.height()));
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) <
+          60)
+        ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+class ReportTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> form;
+  ReportCommands* commands = nullptr;
+  QTemporaryDir folder;
+
+  QString writePdf(const QString& name) {
+    const QByteArray pdf = commands->pdf();
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return {};
+    return path;
+  }
+
+  // Runs `trigger` and hands the modal dialog it opens to `look`, then rejects it; false
+  // when no dialog came up.
+  bool withModalDialog(const std::function<void()>& trigger, const std::function<void(QDialog&)>& look) {
+    bool seen = false;
+    QTimer timer;
+    timer.setInterval(5);
+    connect(&timer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      seen = true;
+      look(*dialog);
+      dialog->reject();
+    });
+    timer.start();
+    trigger();
+    QTest::qWait(20);  // a dialog that never comes up
+    timer.stop();
+    return seen;
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("LC_ALL", "C.UTF-8");
+    previousHandler = qInstallMessageHandler(DropPlatformNotes);
+    QVERIFY(folder.isValid());
+  }
+
+  void init() {
+    QVERIFY(ke::test::OpenActiveWindow(form));
+    commands = new ReportCommands(*form);
+  }
+  void cleanup() {
+    ke::ui::SaveDialog::forThisRun().setDialogFunction({});
+    form.reset();
+  }
+
+  // Variant 1: one A4 page that holds the inputs and the six results with their captions
+  // and units as the window writes them, the h0 facts and the charts; its fonts embedded,
+  // its charts drawn as paths (no image, yet the curves are on the page).
+  void variant1Page() {
+    if (!ke::test::PdfTools().found()) QSKIP("poppler-utils are not installed");
+    ke::test::ComputeVariant(*form, 1);
+    const std::string path = writePdf(QStringLiteral("variant1.pdf")).toStdString();
+    QVERIFY(!path.empty());
+
+    QCOMPARE(ke::test::PdfInfo(path, "Pages"), std::string("1"));
+    QCOMPARE(ke::test::PdfInfo(path, "Page size"), std::string("595 x 842 pts (A4)"));
+    QCOMPARE(QString::fromStdString(ke::test::PdfInfo(path, "Title")),
+             QString::fromUtf8("Исследование влияния препятствий на распространение радиоволн. — Вариант 1"));
+    QCOMPARE(ke::test::PdfInfo(path, "Creator"), std::string("knife-edge " KNIFE_VERSION_TEXT));
+
+    const std::string text = ke::test::PdfText(path);
+    for (const ke::ui::ResultLineText& line : ke::ui::ResultLines(ke::FieldTextsOf(*form))) {
+      QVERIFY2(Contains(text, line.caption), qPrintable(line.caption));
+      QVERIFY2(Contains(text, line.value), qPrintable(line.value));
+    }
+    for (const char* part : {"Исходные данные:", "Результаты:", "2.094", "94.868 м", "-0.430", "0.759 раз",
+                             "-2.397 дБ", "Вариант 1", "просвете 90.398 м (0.550·R1)", "просвет 98.590 м",
+                             "R1 = 164.317 м", "Продольное сечение", "Поперечное сечение", "Множитель ослабления",
+                             "z, м — от середины трассы", "приведённая величина просвета", "Зоны"})
+      QVERIFY2(Contains(text, QString::fromUtf8(part)), part);
+
+    const std::vector<ke::test::PdfFont> fonts = ke::test::PdfFonts(path);
+    QVERIFY(!fonts.empty());
+    for (const ke::test::PdfFont& font : fonts) QVERIFY2(font.embedded, font.name.c_str());
+    QCOMPARE(ke::test::PdfImageCount(path), 0);
+
+    // The attenuation curve (green) in Chart3's place, the lower right quarter; the zone
+    // circles of Chart2 in the lower left.
+    const QString picture = folder.filePath(QStringLiteral("variant1"));
+    ke::test::RunTool({ke::test::PdfTools().pdftoppm, "-r", "60", "-png", "-singlefile", path, picture.toStdString()});
+    const QImage page(picture + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    QVERIFY(PixelsNear(page, QRectF(0.5, 0.55, 0.5, 0.45), QColor(0, 128, 0)) > 50);
+    QVERIFY(PixelsNear(page, QRectF(0.0, 0.55, 0.5, 0.45), QColor(0, 128, 0)) > 20);
+  }
+
+  // Chart3's comparison curves are on the page while they are shown: the key names them.
+  void comparisonCurves() {
+    if (!ke::test::PdfTools().found()) QSKIP("poppler-utils are not installed");
+    ke::test::ComputeVariant(*form, 1);
+    const QString exact = QCoreApplication::translate("AttenuationComparison", "точный расчёт");
+    QVERIFY(!Contains(ke::test::PdfText(writePdf(QStringLiteral("plain.pdf")).toStdString()), exact));
+    ke::test::ChartTools(*form).curveItem(ke::ui::AttenuationComparison::Curve::Exact).trigger();
+    QVERIFY(Contains(ke::test::PdfText(writePdf(QStringLiteral("exact.pdf")).toStdString()), exact));
+  }
+
+  // The commands wait for a completed Compute, and a Clear or a Compute that ends early
+  // takes them away again.
+  void enabledWithACompletedCompute() {
+    QVERIFY(!commands->printAction().isEnabled());
+    QVERIFY(!commands->saveAction().isEnabled());
+    QVERIFY(commands->pdf().isEmpty());
+    ke::test::ComputeVariant(*form, 1);
+    QVERIFY(commands->printAction().isEnabled());
+    QVERIFY(commands->saveAction().isEnabled());
+    QVERIFY(commands->pdf().startsWith("%PDF-"));
+    ke::test::ClearButton(*form).click();
+    QVERIFY(!commands->printAction().isEnabled());
+    ke::test::ComputeVariant(*form, 1);
+    ke::test::FieldEdit(*form, ke::Field::NF).setText(QStringLiteral("11"));
+    ke::test::ComputeButton(*form).click();
+    QVERIFY(!commands->saveAction().isEnabled());
+  }
+
+  // Ctrl+P opens Qt's print dialog over the window; before a Compute it opens nothing.
+  void ctrlPOpensThePrintDialog() {
+    QWidget* field = &ke::test::FieldEdit(*form, ke::Field::f);
+    const auto pressCtrlP = [&] { QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier); };
+    QVERIFY(!withModalDialog(pressCtrlP, [](QDialog&) {}));
+    ke::test::ComputeVariant(*form, 1);
+    QWidget* parent = nullptr;
+    bool printDialog = false;
+    QVERIFY(withModalDialog(pressCtrlP, [&](QDialog& dialog) {
+      printDialog = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
+      parent = dialog.parentWidget();
+    }));
+    QVERIFY(printDialog);
+    QCOMPARE(parent, form.get());
+  }
+
+  // What the print command sends to a printer: here a PDF printer, one page.
+  void printsOnePage() {
+    if (!ke::test::PdfTools().found()) QSKIP("poppler-utils are not installed");
+    ke::test::ComputeVariant(*form, 2);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(path);
+    QVERIFY(commands->print(printer));
+    QCOMPARE(ke::test::PdfInfo(path.toStdString(), "Pages"), std::string("1"));
+    QVERIFY(Contains(ke::test::PdfText(path.toStdString()), QString::fromUtf8("Вариант 2")));
+  }
+
+  // Ctrl+Shift+S asks for a name (the case's, "-report.pdf") and saves through the saver;
+  // a folder that does not exist is reported in a box and leaves no file.
+  void saveReport() {
+    ke::test::ComputeVariant(*form, 1);
+    QString suggested;
+    QString answer = folder.filePath(QStringLiteral("saved.pdf"));
+    ke::ui::SaveDialog::forThisRun().setDialogFunction([&](const ke::ui::SaveDialogRequest& request) {
+      suggested = QFileInfo(request.startPath).fileName();
+      return ke::ui::SaveDialogAnswer{answer, request.filters.value(0)};
+    });
+    QWidget* field = &ke::test::FieldEdit(*form, ke::Field::f);
+    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(suggested, QStringLiteral("knife-edge-f100-r100-z10-h50-report.pdf"));
+    QFile saved(answer);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("%PDF-"));
+
+    answer = folder.filePath(QStringLiteral("no-such-folder/saved.pdf"));
+    BoxCloser closer;
+    closer.arm();
+    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    closer.disarm();
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    QCOMPARE(closer.boxes.front().title, ke::ui::WindowText(ke::ui::kSaveFailureCaption));
+    QVERIFY(closer.boxes.front().text.contains(QStringLiteral("no-such-folder")));
+    QVERIFY(!QFile::exists(answer));
+  }
+
+  // A book of three pages, each with its carried columns (a student's name) at the top of
+  // it, in the order given.
+  void bookWithNames() {
+    if (!ke::test::PdfTools().found()) QSKIP("poppler-utils are not installed");
+    const std::vector<std::string> names = {"Иванов И. И.", "Петрова А. С.", "Сидоров П. П."};
+    const std::string path = folder.filePath(QStringLiteral("book.pdf")).toStdString();
+    ke::ui::PdfReportSink sink;
+    QCOMPARE(sink.Open(path, ke::Language::Russian), std::string());
+    ke::RecordedView view;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      ke::CaseInputs inputs;
+      inputs.variant = static_cast<int>(i) + 1;
+      ke::cli::CaseReport report;
+      report.variant = inputs.variant;
+      report.outcome = ke::RunCase(view, inputs, '.');
+      const ke::cli::CaseSeries series = ke::cli::SeriesOf(view);
+      ke::cli::ReportPage page;
+      page.number = i + 1;
+      page.numbered = true;
+      page.heading = {{"name", names[i]}, {"group", "Р-21"}};
+      page.report = &report;
+      page.series = &series;
+      sink.AddPage(page);
+    }
+    QCOMPARE(sink.Close(), std::string());
+    QCOMPARE(ke::test::PdfInfo(path, "Pages"), std::string("3"));
+    for (int page = 1; page <= 3; ++page) {
+      const std::string text = ke::test::PdfText(path, page);
+      for (std::size_t i = 0; i < names.size(); ++i)
+        QCOMPARE(Contains(text, QString::fromStdString("name: " + names[i])), i + 1 == std::size_t(page));
+      QVERIFY(Contains(text, QString::fromUtf8("group: Р-21")));
+      QVERIFY(Contains(text, QString::fromUtf8("Вариант %1").arg(page)));
+    }
+  }
+
+  // Both commands end every chart's menu and are in the captions' menu.
+  void inTheMenus() {
+    for (const ke::ChartId id : ke::charts::kChartIds) {
+      auto* menu = ke::test::Chart(*form, id).findChild<ke::ui::ChartMenu*>();
+      QVERIFY(menu != nullptr);
+      const QList<QAction*> items = menu->menu().actions();
+      QVERIFY(items.contains(&commands->printAction()));
+      QVERIFY(items.contains(&commands->saveAction()));
+      QCOMPARE(items.last(), &commands->saveAction());
+    }
+    auto* caption = form->findChild<QLabel*>(QStringLiteral("Label2"));
+    QList<QAction*> offered;
+    QTimer::singleShot(0, caption, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        offered = menu->actions();
+        menu->close();
+      }
+    });
+    const QPoint pos(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, caption->mapToGlobal(pos));
+    QApplication::sendEvent(caption, &event);
+    QVERIFY(offered.contains(&commands->printAction()));
+    QVERIFY(offered.contains(&commands->saveAction()));
+    QCOMPARE(commands->printAction().text(), QString::fromUtf8("Печать…"));
+    QCOMPARE(commands->saveAction().text(), QString::fromUtf8("Сохранить отчёт (PDF)…"));
+  }
+};
+
+QTEST_MAIN(ReportTest)
+#include "report_test.moc"

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The three charts of a report page. They are made as the window makes its own
+// (MakeDesignedChart) and carry the window's chart tools (ChartToolsController: the axis
+// titles, Chart1's zone key, Chart3's comparison curves), so a page draws what the window
+// draws for the same case; they are never shown. Each chart is laid out at a size in
+// points for the page it is drawn on.
+
+#include <QSizeF>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "charts/chart_catalogue.h"
+#include "charts/series.h"
+#include "cli/report_sink.h"
+#include "command/command_result.h"
+#include "command/recorded_view.h"
+
+class QPainter;
+class QRectF;
+class QWidget;
+
+namespace ke::ui {
+
+class ChartToolsController;
+class LineChart;
+
+// What the window shows of its charts beyond their points.
+struct ChartShowing {
+  bool exactCurve = false;  // Chart3's comparison curves
+  bool ituCurve = false;
+  std::array<bool, charts::kChartCount> keyVisible{true, true, true};
+};
+
+class ReportCharts {
+ public:
+  ReportCharts();
+  ~ReportCharts();
+  ReportCharts(const ReportCharts&) = delete;
+  ReportCharts& operator=(const ReportCharts&) = delete;
+
+  // The charts as the window shows them after `result`, with `points` (by ChartId, then
+  // series index in design order; missing series are empty).
+  void show(const cli::CaseSeries& points, const CommandResult& result, const ChartShowing& showing = {});
+
+  // Draws chart `id` into `target` (in the painter's units, points), laid out at that size
+  // divided by `scale` and drawn `scale` times as large: 0.75 draws a chart of the window's
+  // look in three quarters of the room.
+  void paint(ChartId id, QPainter& painter, const QRectF& target, double scale) const;
+
+  LineChart& chart(ChartId id) const { return *charts_.at(static_cast<std::size_t>(id)); }
+
+ private:
+  std::unique_ptr<QWidget> holder_;  // the charts' parent, never shown
+  RecordedView view_;                // what the tools would take file names from
+  std::array<std::vector<charts::Series>, charts::kChartCount> series_;
+  std::array<LineChart*, charts::kChartCount> charts_{};
+  ChartToolsController* tools_ = nullptr;
+};
+
+// The points the window's `chart` shows of its first `count` series (those of the design).
+std::vector<std::vector<charts::Point>> ShownPoints(const LineChart& chart, int count);
+
+}  // namespace ke::ui
