@@ -4,7 +4,8 @@
 # only when something has to be installed. Run as root, or as a user who may use sudo.
 # openbox and icewm are only for the tests: the window is placed under each of these
 # two window managers on a virtual X server; weston (its headless backend) and qt6-wayland
-# are for the test that starts it under a Wayland compositor.
+# are for the test that starts it under a Wayland compositor; lintian checks the built
+# Debian package.
 set -eu
 
 # Installed without recommends, so the list names what a recommend would bring: the fuzz
@@ -20,7 +21,7 @@ PACKAGES="
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
   openbox icewm weston qt6-wayland
-  locales appstream dpkg-dev file desktop-file-utils groff-base
+  locales appstream dpkg-dev file desktop-file-utils groff-base lintian
 "
 
 missing=""
