@@ -41,11 +41,15 @@ bool LeftAsTyped(const QFileInfo& info) {
 // with its reason.
 class FileDialog : public QFileDialog {
  public:
-  FileDialog(const SaveDialogRequest& request) : QFileDialog(request.parent, request.caption), request_(request) {}
+  explicit FileDialog(const SaveDialogRequest& request)
+      : QFileDialog(request.parent, request.caption), request_(request) {}
 
   void accept() override {
     const QStringList files = selectedFiles();
-    if (files.size() != 1 || QFileInfo(files.front()).isDir()) return QFileDialog::accept();  // Qt opens a folder
+    // A folder Qt opens, a pattern ("*.svg") it filters by.
+    if (files.size() != 1 || QFileInfo(files.front()).isDir() || files.front().contains(QLatin1Char('*')) ||
+        files.front().contains(QLatin1Char('?')))
+      return QFileDialog::accept();
     const QString& typed = files.front();
     if (LeftAsTyped(QFileInfo(typed))) return QDialog::accept();
     const QString selected = request_.suffixes.value(request_.filters.indexOf(selectedNameFilter()));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <QString>
 
 namespace ke::ui {
 namespace {
@@ -27,13 +28,25 @@ void DropHistory(QLineEdit& edit) {
   }
 }
 
+// The characters a change from `before` to `after` removed and inserted: all but the
+// common start and end ("12345" -> "12x45": 1 removed, 1 inserted).
+qsizetype ChangedCharacters(const QString& before, const QString& after) {
+  const qsizetype shorter = std::min(before.size(), after.size());
+  const qsizetype start = std::mismatch(before.begin(), before.begin() + shorter, after.begin()).first - before.begin();
+  const qsizetype end =
+      std::mismatch(before.rbegin(), before.rbegin() + (shorter - start), after.rbegin()).first - before.rbegin();
+  return (before.size() - start - end) + (after.size() - start - end);
+}
+
 }  // namespace
 
 void BoundUndoHistory(QLineEdit& edit) {
-  auto length = std::make_shared<qsizetype>(edit.text().size());
-  QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit, length](const QString& text) {
-    const qsizetype before = std::exchange(*length, text.size());
-    if (std::max(before, text.size()) <= kUndoTextLimit) return;
+  // The text before the next change (shared with the field's until it changes).
+  auto last = std::make_shared<QString>(edit.text());
+  QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit, last](const QString& text) {
+    const QString before = std::exchange(*last, text);
+    if (std::max(before.size(), text.size()) <= kUndoTextLimit || ChangedCharacters(before, text) <= kUndoTextLimit)
+      return;
     // After the change has ended: the line edit is still inside it while it tells.
     QMetaObject::invokeMethod(
         &edit, [field = QPointer<QLineEdit>(&edit)] {

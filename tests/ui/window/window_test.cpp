@@ -510,7 +510,7 @@ class WindowTest : public QObject {
 
   // Regression: pasting 1 MiB over a selected 1 MiB kept some 32 MB of undo history each
   // time (sixteen pastes took the program from 34 to 592 MB). A change that leaves or
-  // replaces a long text drops the history, the text kept whole; ordinary edits still undo.
+  // replaces a long text drops the history, the text kept whole; smaller edits still undo.
   void largePastesKeepNoUndoHistory_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("an input") << "textf";
@@ -541,6 +541,10 @@ class WindowTest : public QObject {
     QCOMPARE(edit->text().size(), qsizetype{1} << 20);
     QVERIFY(!edit->isUndoAvailable());
     QCOMPARE(edit->cursorPosition(), 1 << 20);  // the cursor where the paste left it
+    QTest::keyClick(edit, Qt::Key_9);  // a small change of the long text keeps its undo
+    QVERIFY(edit->isUndoAvailable());
+    edit->undo();
+    QCOMPARE(edit->text(), QString(1 << 20, u'8'));
 
     paste("5");  // the long text replaced: its history dropped too
     QVERIFY(!edit->isUndoAvailable());
