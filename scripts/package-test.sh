@@ -2,8 +2,8 @@
 # Builds the Debian package with scripts/package.sh (in build/package, or in the folder given
 # as the one argument) and checks it: its control fields and file list, that the program
 # unpacked from it opens its window on a virtual X display (in Russian, and in English with
-# --language en) and computes without any display, and that the unpacked desktop entry and
-# metainfo validate.
+# --language en) and computes without any display, that the unpacked desktop entry and
+# metainfo validate, and that lintian finds no error and no warning in it.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build/package}
@@ -58,9 +58,15 @@ do
 done
 # Nothing but the program and its desktop files: no headers, libraries, tests or benchmarks.
 stray=$(printf '%s\n' "$contents" | grep -v '/$' | grep -Ev \
-  '^\./usr/(bin/knife-edge|share/(applications|metainfo|icons/hicolor/[^/]+/apps)/org\.knifeedge\.KnifeEdge\.[a-z.]+|share/doc/knife-edge/copyright|share/man/man1/knife-edge\.1\.gz|share/bash-completion/completions/knife-edge)$' \
+  '^\./usr/(bin/knife-edge|share/(applications|metainfo|icons/hicolor/[^/]+/apps)/org\.knifeedge\.KnifeEdge\.[a-z.]+|share/doc/knife-edge/(copyright|changelog\.gz)|share/man/man1/knife-edge\.1\.gz|share/bash-completion/completions/knife-edge)$' \
   || true)
 [ -z "$stray" ] || fail "the package holds files that do not belong to the program: $stray"
+
+# The changelog's latest entry is this version.
+changelog_version=$(dpkg-parsechangelog -l packaging/changelog -S Version) \
+  || fail "dpkg-parsechangelog cannot read packaging/changelog"
+[ "$changelog_version" = "$version" ] \
+  || fail "packaging/changelog's latest entry is $changelog_version, not the project's $version"
 
 # (c) Unpack into a scratch root and start the program there on a virtual display for about
 # three seconds. Success: its window appeared, and it was still running when timeout ended it.
@@ -127,5 +133,17 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" \
   || fail "appstreamcli rejects the unpacked metainfo"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
   || fail "desktop-file-validate rejects the unpacked desktop entry"
+
+# (f) Debian's own checks: no error and no warning (information and pedantic notes may stay).
+command -v lintian >/dev/null || fail "lintian is not installed: run scripts/setup.sh"
+lintian_log="$build/package-test-lintian.log"
+# Status 1 is lintian's answer to an error tag (listed below); 2 and more: it could not check.
+lintian_status=0
+lintian "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
+if [ "$lintian_status" -ge 2 ] || grep -Eq '^[EW]: ' "$lintian_log"; then
+  cat "$lintian_log" >&2
+  fail "lintian reports errors or warnings (status $lintian_status)"
+fi
+echo "package-test: lintian finds no error or warning"
 
 echo "package-test: PASS $deb"

@@ -6,7 +6,8 @@
 # two window managers on a virtual X server; weston (its headless backend) and qt6-wayland
 # are for the test that starts it under a Wayland compositor. bsdutils (script) and
 # util-linux (setpriv) are for the command line's process tests: a terminal, and a user
-# who may not read a file.
+# who may not read a file. poppler-utils reads the report's PDF back; lintian checks the
+# built Debian package.
 set -eu
 
 # Installed without recommends, so the list names what a recommend would bring: the fuzz
@@ -22,7 +23,7 @@ PACKAGES="
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
   openbox icewm weston qt6-wayland
-  locales appstream dpkg-dev file desktop-file-utils groff-base
+  locales appstream dpkg-dev file desktop-file-utils groff-base lintian
   bsdutils util-linux
   poppler-utils
 "

@@ -30,6 +30,10 @@ class Statement : public ::testing::Test {
   void SetUp() override { x87::ResetUnit(); }
 };
 
+// A division as the core's statements divide: by zero it gives an infinity (or a NaN) and
+// the unit's flags, unchecked by the sanitizer build's float-divide-by-zero, as in calc/.
+[[gnu::no_sanitize("float-divide-by-zero")]] long double Divided(long double a, long double b) { return a / b; }
+
 TEST_F(Statement, FaultsRaiseTheirErrorAndKeepTheTarget) {
   const Operands o;
   volatile long double huge = 1e4000L;
@@ -40,11 +44,11 @@ TEST_F(Statement, FaultsRaiseTheirErrorAndKeepTheTarget) {
   } cases[] = {
       {"sqrt of -1", [&] { return x87::Sqrt(L(o.minusOne)); }, "Invalid floating point operation"},
       {"ln of -1", [&] { return x87::Ln(L(o.minusOne)); }, "Invalid floating point operation"},
-      {"0 / 0", [&] { return L(o.zero) / L(o.zero); }, "Invalid floating point operation"},
-      {"5 / 0", [&] { return L(o.five) / L(o.zero); }, "Floating point division by zero"},
+      {"0 / 0", [&] { return Divided(L(o.zero), L(o.zero)); }, "Invalid floating point operation"},
+      {"5 / 0", [&] { return Divided(L(o.five), L(o.zero)); }, "Floating point division by zero"},
       {"ln 0", [&] { return x87::Ln(L(o.zero)); }, "Floating point division by zero"},
       {"5 / 0 - 5 / 0: the division is named, not the inf - inf",
-       [&] { return L(o.five) / L(o.zero) - L(o.five) / L(o.zero); }, "Floating point division by zero"},
+       [&] { return Divided(L(o.five), L(o.zero)) - Divided(L(o.five), L(o.zero)); }, "Floating point division by zero"},
       {"beyond the extended range", [&] { return huge * huge; }, "Floating point overflow"},
       {"beyond the Real6 range, at the store", [&] { return L(o.largest) * 2.0L; }, "Floating point overflow"},
   };

@@ -17,6 +17,7 @@ endif()
 set(expected
   share/applications/${APP_ID}.desktop
   share/bash-completion/completions/knife-edge
+  share/doc/knife-edge/changelog.gz
   share/doc/knife-edge/copyright
   share/icons/hicolor/64x64/apps/${APP_ID}.png
   share/icons/hicolor/scalable/apps/${APP_ID}.svg

@@ -1,21 +1,31 @@
 // SPDX-License-Identifier: MIT
 // A seeded random walk through the real window: typing and pasting odd texts into the
 // eleven fields and the variant selector, arrow clicks and keys, focus moves, Clear and
-// Compute, with every error box closed by the test. After each action the window must be
-// in a state the program allows; a small oracle built on the number parses says which
-// ending each Compute must reach for the texts the fields hold at the click.
+// Compute by the mouse, by Space and by their shortcuts (F9, Ctrl+Enter, Ctrl+Shift+Delete,
+// Ctrl+Delete), the results copied (Ctrl+Shift+C), and on the three charts hover, the wheel
+// (out and in to the limits of the doubles), pans, zoom rectangles, double-clicks and every
+// item of their menus: copies, the curves, the key, saves of pictures and data into a
+// temporary folder under awkward names. Every box is closed by the test. After each action
+// the window must be in a state the program allows; a small oracle built on the number
+// parses says which ending each Compute must reach for the texts the fields hold at the
+// click; the charts' views stay finite, no readout says nan or inf, and every saved file
+// holds what its suffix says and no temporary file is left.
 //
 //   KNIFE_ROBUSTNESS_SEED     the seed (default kDefaultSeed)
 //   KNIFE_ROBUSTNESS_ACTIONS  the number of actions (default kDefaultActions)
 //
-// A failure names the seed and the action index, so the same walk can be replayed.
+// The seed is in the log at the start; a failure names it and the action index, so the
+// same walk can be replayed.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QDir>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <array>
@@ -42,6 +52,9 @@
 #include "command/variants.h"
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/chart_menu.h"
+#include "ui/files/save_dialog.h"
 #include "ui/window/main_window.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
@@ -51,11 +64,12 @@ using ke::ui::MainWindow;
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20240611;
-constexpr int kDefaultActions = 3000;
+constexpr int kDefaultActions = 5000;
 // An action that has not ended after this long is taken for a hang: the walk is stopped
 // with its seed and index (a bound on a hang, not a measure of speed).
 constexpr auto kHangBound = std::chrono::minutes(3);
 
+constexpr int kNotch = 120;      // one wheel notch, in eighths of a degree
 constexpr int kInputCount = 5;   // textf, textr, textz0, texth, textNF
 constexpr int kFieldCount = 11;  // the inputs and the six results
 constexpr int kNF = 4;           // index of textNF among the fields
@@ -510,6 +524,39 @@ void DropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const 
   previousHandler(type, context, message);
 }
 
+// --- The charts -------------------------------------------------------------------------
+
+// What is wrong with a chart's view: an end, a width or a tick not finite, a label or the
+// readout box saying nan or inf. Empty when nothing.
+QString ViewFault(const ke::ui::LineChart& chart) {
+  for (const ke::ui::AxisScale* scale : {&chart.viewX(), &chart.viewY()}) {
+    if (!std::isfinite(scale->min) || !std::isfinite(scale->max) || !std::isfinite(scale->max - scale->min) ||
+        !(scale->min < scale->max))
+      return QStringLiteral("an axis runs %1 .. %2").arg(scale->min).arg(scale->max);
+    for (const ke::ui::AxisTick& tick : scale->ticks) {
+      if (!std::isfinite(tick.value) || tick.label.contains("nan") || tick.label.contains("inf"))
+        return "a tick labelled " + Shown(tick.label);
+    }
+  }
+  const QString box = chart.cursorBoxText();
+  if (box.contains("nan") || box.contains("inf")) return "the readout " + Shown(box);
+  return {};
+}
+
+// The names a save dialog is answered with: plain, another format's suffix, none, one of
+// no format of ours, one too long for the file system, in a missing folder, a device;
+// empty: cancelled.
+const std::vector<QString> kSaveNames = {"chart",     "chart.png", "chart.svg", "chart.csv", "chart.txt",
+                                         "chart.PNG", QString(300, u'n') + ".png", "missing/chart.png",
+                                         "/dev/null", "", "knife-edge.csv"};
+
+// What a saved file holds, by its first bytes.
+QString ContentKind(const QByteArray& bytes) {
+  if (bytes.startsWith("\x89PNG")) return "png";
+  if (bytes.contains("<svg")) return "svg";
+  return "csv";
+}
+
 }  // namespace
 
 class WindowRobustnessTest : public QObject {
@@ -526,7 +573,11 @@ class WindowRobustnessTest : public QObject {
   QString failure;               // the first failed check of the current action
   bool selectorMayHoldAnything = false;  // a paste went into the selector
   bool pressedByKey = false;             // the button being pressed got Space, not the mouse
+  std::optional<QKeyCombination> shortcut;  // or its shortcut, the focus staying where it is
   std::map<QString, int> endings, actions;
+  QTemporaryDir saveFolder;                 // where the saves go
+  QString saveAnswer;                       // the name the next save dialog is answered with
+  int saveFilter = 0;                       // and the filter selected in it
 
   ke::ui::VariantSelector* selector() const { return &ke::test::VariantSelectorOf(*form); }
 
@@ -756,6 +807,21 @@ class WindowRobustnessTest : public QObject {
   // the handler.
   Snapshot press(QPushButton* button, Random& rng) {
     pressedByKey = QApplication::focusWidget() == button && rng.percent(50);
+    shortcut.reset();
+    if (!pressedByKey && rng.percent(25)) {
+      const bool compute = button == &ke::test::ComputeButton(*form);
+      const bool inField = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+      std::vector<QKeyCombination> keys;
+      if (compute) {
+        keys = {QKeyCombination(Qt::Key_F9), QKeyCombination(Qt::CTRL, Qt::Key_Return),
+                QKeyCombination(Qt::CTRL, Qt::Key_Enter)};
+      } else {
+        keys = {QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Delete)};
+        if (!inField) keys.push_back(QKeyCombination(Qt::CTRL, Qt::Key_Delete));  // a field keeps it
+      }
+      shortcut = rng.pick(keys);
+      return snapshot();
+    }
     if (pressedByKey) {
       QTest::sendKeyEvent(QTest::Press, button, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
     } else {
@@ -765,7 +831,10 @@ class WindowRobustnessTest : public QObject {
   }
   void release(QPushButton* button) {
     closer.arm();
-    if (pressedByKey) {
+    if (shortcut) {
+      QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : form.get();
+      QTest::keyClick(target, shortcut->key(), shortcut->keyboardModifiers());
+    } else if (pressedByKey) {
       QTest::sendKeyEvent(QTest::Release, button, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
     } else {
       QTest::mouseRelease(button, Qt::LeftButton);
@@ -775,7 +844,10 @@ class WindowRobustnessTest : public QObject {
       if (!ke::test::MakeActive(*form)) fail("the window did not become active again after the box");
     }
   }
-  const char* how() const { return pressedByKey ? " (Space)" : ""; }
+  QString how() const {
+    if (shortcut) return " (" + QKeySequence(*shortcut).toString() + ")";
+    return pressedByKey ? " (Space)" : "";
+  }
 
   void clear(Random& rng) {
     QPushButton* clearButton = &ke::test::ClearButton(*form);
@@ -923,6 +995,174 @@ class WindowRobustnessTest : public QObject {
     ++endings[name];
   }
 
+  ke::ui::LineChart& chart(int n) const { return ke::test::Chart(*form, static_cast<ke::ChartId>(n)); }
+
+  // A place inside chart `c`'s plot.
+  QPointF placeIn(const ke::ui::LineChart& c, Random& rng) const {
+    const QRectF plot = c.mapping().plot();
+    return {plot.left() + rng.below(1000) / 1000.0 * plot.width(), plot.top() + rng.below(1000) / 1000.0 * plot.height()};
+  }
+
+  static void sendWheel(ke::ui::LineChart& c, const QPointF& at, int eighths) {
+    QWheelEvent wheel(at, c.mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&c, &wheel);
+  }
+
+  // Runs `action` on the charts, which may take the focus (a click gives it to a chart):
+  // nothing changed but what leaving the selector changes, each chart shows its series and
+  // a finite view.
+  template <typename Action>
+  void onCharts(Action action, const QString& what) {
+    moveFocus(action, what);
+    checkChartsShown();
+    for (int n = 0; n < 3; ++n) {
+      if (const QString fault = ViewFault(chart(n)); !fault.isEmpty())
+        fail(QStringLiteral("%1: Chart%2: ").arg(what).arg(n + 1) + fault);
+    }
+  }
+
+  void onChart(Random& rng) {
+    const int n = rng.below(3);
+    ke::ui::LineChart& c = chart(n);
+    const QPointF at = placeIn(c, rng);
+    const QString where = QStringLiteral("Chart%1 at (%2, %3)").arg(n + 1).arg(at.x(), 0, 'f', 1).arg(at.y(), 0, 'f', 1);
+    const int roll = rng.below(100);
+    if (roll < 30) {
+      const QString what = "hover over " + where;
+      record(what);
+      onCharts([&] { QTest::mouseMove(&c, at.toPoint()); }, what);
+      ++actions["hover"];
+    } else if (roll < 55) {
+      // A few notches, or out (or in) as far as the view goes: fifty notches a step while
+      // the view follows, then one at a time to the last view the doubles can show.
+      const bool far = rng.percent(15);
+      const int sign = rng.percent(50) ? 1 : -1;
+      const int notches = far ? 0 : rng.between(1, 12);
+      const QString what = QStringLiteral("wheel %1 %2 over ")
+                               .arg(sign > 0 ? "in" : "out", far ? "to the limit" : QString::number(notches)) +
+                           where;
+      record(what);
+      onCharts(
+          [&] {
+            if (!far) return sendWheel(c, at, sign * kNotch * notches);
+            for (const int step : {50, 1}) {
+              for (int i = 0; i < 200; ++i) {
+                const ke::ui::DataRange before = c.mapping().range();
+                sendWheel(c, at, sign * kNotch * step);
+                if (c.mapping().range() == before) break;
+              }
+            }
+          },
+          what);
+      ++actions[far ? "wheel-to-the-limit" : "wheel"];
+    } else if (roll < 70) {
+      const QPoint by(rng.between(-300, 300), rng.between(-300, 300));
+      const bool middle = rng.percent(40);
+      const QString what =
+          QStringLiteral("pan by (%1, %2) from ").arg(by.x()).arg(by.y()) + where + (middle ? " (middle)" : " (Shift)");
+      record(what);
+      const Qt::MouseButton button = middle ? Qt::MiddleButton : Qt::LeftButton;
+      const Qt::KeyboardModifiers modifiers = middle ? Qt::NoModifier : Qt::ShiftModifier;
+      onCharts(
+          [&] {
+            QTest::mousePress(&c, button, modifiers, at.toPoint());
+            QTest::mouseMove(&c, at.toPoint() + by);
+            QTest::mouseRelease(&c, button, modifiers, at.toPoint() + by);
+          },
+          what);
+      ++actions["pan"];
+    } else if (roll < 82) {
+      const QPoint to = placeIn(c, rng).toPoint();
+      const QString what = QStringLiteral("zoom rectangle to (%1, %2) from ").arg(to.x()).arg(to.y()) + where;
+      record(what);
+      onCharts(
+          [&] {
+            QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+            QTest::mouseMove(&c, to);
+            QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, to);
+          },
+          what);
+      ++actions["zoom-rectangle"];
+    } else {
+      const QString what = "double-click on " + where;
+      record(what);
+      onCharts([&] { QTest::mouseDClick(&c, Qt::LeftButton, Qt::NoModifier, at.toPoint()); }, what);
+      if (c.isZoomed()) fail(what + " left the chart zoomed");
+      ++actions["double-click"];
+    }
+  }
+
+  // An item of a chart's menu, triggered as the menu does; a save answered with one of the
+  // awkward names, its failure box closed.
+  void chartMenuItem(Random& rng) {
+    const int n = rng.below(3);
+    ke::ui::ChartMenu& menu = ke::test::ChartTools(*form).menu(static_cast<ke::ChartId>(n));
+    // Every item, whether the menu would offer it enabled now or not: a disabled one does
+    // nothing when triggered. (The menu itself is not shown: a popup on the offscreen
+    // platform takes the window's activation away for good.)
+    std::vector<QAction*> items;
+    for (QAction* item : menu.menu().actions()) {
+      if (!item->isSeparator()) items.push_back(item);
+    }
+    if (items.empty()) return;
+    QAction* item = rng.pick(items);
+    const bool save = item == menu.action(ke::ui::ChartAction::SaveImage) ||
+                      item == menu.action(ke::ui::ChartAction::SaveData);
+    if (save) {
+      const QString name = rng.pick(kSaveNames);
+      saveAnswer = name.isEmpty() || name.startsWith('/') ? name : QDir(saveFolder.path()).filePath(name);
+      saveFilter = rng.below(2);
+    }
+    const QString what = QStringLiteral("Chart%1 menu: %2").arg(n + 1).arg(item->objectName()) +
+                         (save ? " as " + Shown(saveAnswer) : QString());
+    record(what);
+    onCharts(
+        [&] {
+          closer.arm();
+          item->trigger();
+          closer.disarm();
+          // A box took the activation; the focus comes back where it was with it.
+          if (QApplication::activeWindow() != form.get() && !ke::test::MakeActive(*form))
+            fail("the window did not become active again after " + what);
+        },
+        what);
+    if (!save && !closer.boxes.empty()) fail(what + " showed a box: " + Shown(closer.boxes.front().text));
+    if (save) checkSavedFiles(what);
+    ++actions[save ? "save" : "menu-item"];
+  }
+
+  // Every file in the save folder holds what its suffix says, and no temporary file of a
+  // save is left beside them.
+  void checkSavedFiles(const QString& what) {
+    const QDir folder(saveFolder.path());
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+      const QString suffix = entry.suffix().toLower();
+      if (suffix != "png" && suffix != "svg" && suffix != "csv" && suffix != "txt") {
+        fail(what + ": " + Shown(entry.fileName()) + " is left in the save folder");
+        continue;
+      }
+      if (suffix == "txt") continue;
+      QFile file(entry.filePath());
+      if (!file.open(QIODevice::ReadOnly)) {
+        fail(what + ": " + Shown(entry.fileName()) + " cannot be read");
+        continue;
+      }
+      const QString kind = ContentKind(file.read(4096));
+      if (kind != suffix) fail(what + ": " + Shown(entry.fileName()) + " holds " + kind);
+    }
+  }
+
+  void copyResults() {
+    record("Ctrl+Shift+C");
+    const Snapshot before = snapshot();
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : form.get();
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    expectState(before, "copying the results");
+    if (QGuiApplication::clipboard()->text().isEmpty()) fail("copying the results left the clipboard empty");
+    ++actions["copy-results"];
+  }
+
   void act(Random& rng) {
     const int roll = rng.below(100);
     if (roll < 22) {
@@ -949,12 +1189,18 @@ class WindowRobustnessTest : public QObject {
     } else if (roll < 70) {
       tab(rng);
       ++actions["tab"];
-    } else if (roll < 75) {
+    } else if (roll < 74) {
       clear(rng);
-      ++actions[pressedByKey ? "clear-by-space" : "clear"];
-    } else {
+      ++actions[shortcut ? "clear-by-shortcut" : pressedByKey ? "clear-by-space" : "clear"];
+    } else if (roll < 88) {
       compute(rng);
-      ++actions[pressedByKey ? "compute-by-space" : "compute"];
+      ++actions[shortcut ? "compute-by-shortcut" : pressedByKey ? "compute-by-space" : "compute"];
+    } else if (roll < 96) {
+      onChart(rng);
+    } else if (roll < 99) {
+      chartMenuItem(rng);
+    } else {
+      copyResults();
     }
     if (selectorMayHoldAnything && SelectorCharactersOnly(selector()->text())) selectorMayHoldAnything = false;
     // Let the charts repaint and anything posted run, as the message loop would.
@@ -984,8 +1230,16 @@ class WindowRobustnessTest : public QObject {
       const int local = i - (chart == 0 ? 0 : (chart == 1 ? kChart2Base : kChart3Base));
       series[i] = &form->ChartSeries(static_cast<ke::ChartId>(chart), local);
     }
+    // Saves go into a temporary folder, under the name the walk chose.
+    QVERIFY(saveFolder.isValid());
+    ke::ui::SaveDialog::forThisRun().setDialogFunction([this](const ke::ui::SaveDialogRequest& request) {
+      return ke::ui::SaveDialogAnswer{saveAnswer, request.filters.value(saveFilter % request.filters.size())};
+    });
   }
-  void cleanupTestCase() { form.reset(); }
+  void cleanupTestCase() {
+    form.reset();
+    ke::ui::SaveDialog::forThisRun().setDialogFunction(ke::ui::RunQtSaveDialog);
+  }
 
   // The oracle itself, on cases whose endings are known.
   void oracle_data() {
@@ -1018,6 +1272,10 @@ class WindowRobustnessTest : public QObject {
     seed = EnvNumber("KNIFE_ROBUSTNESS_SEED", kDefaultSeed);
     const int count = static_cast<int>(EnvNumber("KNIFE_ROBUSTNESS_ACTIONS", kDefaultActions));
     Random rng(seed);
+    qInfo().noquote() << QStringLiteral("robustness: seed %1, %2 actions (replay: KNIFE_ROBUSTNESS_SEED=%1 "
+                                        "KNIFE_ROBUSTNESS_ACTIONS=%2)")
+                             .arg(seed)
+                             .arg(count);
     HangWatch watch;
     for (index = 0; index < count; ++index) {
       watch.started(seed, index);

@@ -14,7 +14,14 @@ constexpr double kEmptyAxisMax = 1.0;
 constexpr int kMaxSignificantDigits = 17;  // enough for any double
 constexpr double kMaxTickCount = 64;       // a guard only: a round step gives at most 9 ticks
 
-int DecimalsOf(double step) { return std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9))); }
+constexpr double kMaxDecimals = 340;  // past the smallest double's first digit
+
+// The decimals of a step in fixed notation: 0.05 -> 2, 20 -> 0. Clamped before the
+// conversion to int, so no step (however small, or not finite) overflows it.
+int DecimalsOf(double step) {
+  const double decimals = -std::floor(std::log10(step) + 1e-9);
+  return std::isfinite(decimals) ? static_cast<int>(std::clamp(decimals, 0.0, kMaxDecimals)) : 0;
+}
 
 // 1, 2 or 5 times a power of ten, the smallest not below `raw`.
 double RoundStep(double raw) {
@@ -116,10 +123,10 @@ std::vector<QString> TickLabels(const std::vector<double>& values, double step, 
   if (fits) return labels;
   // Compact: the digits from the largest value's first down to the step's first.
   // -1e30 .. 2e29 step 2e29 -> 2 digits: "-1e+30", "-8e+29", ..., "0", "2e+29".
-  const int digits = largest == 0.0 ? 1
-                                    : std::clamp(static_cast<int>(std::floor(std::log10(largest)) -
-                                                                  std::floor(std::log10(step))) + 1,
-                                                 1, kMaxSignificantDigits);
+  const double span = std::floor(std::log10(largest)) - std::floor(std::log10(step)) + 1.0;
+  const int digits = largest == 0.0 || !std::isfinite(span)
+                         ? 1
+                         : static_cast<int>(std::clamp(span, 1.0, static_cast<double>(kMaxSignificantDigits)));
   for (std::size_t i = 0; i < values.size(); ++i) {
     const double shown = std::abs(values[i]) < step * 1e-6 ? 0.0 : values[i];
     labels[i] = QString::number(shown, 'g', digits);

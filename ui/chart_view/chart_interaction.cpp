@@ -29,11 +29,7 @@ void KeepUnder(LineChart& chart, const QPointF& data, const QPointF& position) {
     const double dx = data.x() - mapping.toDataX(position.x());
     const double dy = data.y() - mapping.toDataY(position.y());
     const DataRange& range = mapping.range();
-    const DataRange moved{range.xMin + dx, range.xMax + dx, range.yMin + dy, range.yMax + dy};
-    if (!std::isfinite(moved.xMin) || !std::isfinite(moved.xMax) || !std::isfinite(moved.yMin) ||
-        !std::isfinite(moved.yMax))
-      return;
-    chart.zoomTo(moved);
+    if (!chart.zoomTo({range.xMin + dx, range.xMax + dx, range.yMin + dy, range.yMax + dy})) return;
   }
 }
 
@@ -194,7 +190,7 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
       if (drag_ == Drag::Zoom) {
         chart_.showSelection(QRectF(dragStart_, mouse->position()) & chart_.mapping().plot());
       } else if (drag_ == Drag::Pan) {
-        chart_.zoomTo(PannedRange(dragMapping_, mouse->position() - dragStart_));
+        if (const auto range = PannedRange(dragMapping_, mouse->position() - dragStart_)) chart_.zoomTo(*range);
       } else {
         hover(mouse->position());
       }

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 
+#include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/polyline_clip.h"
 #include "ui/chart_view/qt_colour.h"
 #include "ui/chart_view/strip_painter.h"
@@ -227,10 +228,11 @@ void LineChart::setFixedAxes(const FixedAxis& x, const FixedAxis& y) {
   setView(designedX_, designedY_);
 }
 
-void LineChart::zoomTo(const DataRange& range) {
-  if (!(range.xMin < range.xMax && range.yMin < range.yMax)) return;  // nothing to show, and no NaN
+bool LineChart::zoomTo(const DataRange& range) {
+  if (!Viewable(range)) return false;
   zoomed_ = true;
   setView(ScaleWithin(range.xMin, range.xMax), ScaleWithin(range.yMin, range.yMax));
+  return true;
 }
 
 void LineChart::restoreView() {

@@ -126,8 +126,9 @@ class LineChart final : public QWidget {
   const AxisScale& axisY() const { return designedY_; }
 
   // Zoom: the view shows `range` until restoreView() or until new points move the
-  // automatic limits. A range without min < max on both axes is ignored.
-  void zoomTo(const DataRange& range);
+  // automatic limits. A range the view cannot show (not Viewable: an end or a width not
+  // finite, or too narrow to resolve) is refused and the view stays; false then.
+  bool zoomTo(const DataRange& range);
   void restoreView();
   bool isZoomed() const { return zoomed_; }
   // The limits shown.

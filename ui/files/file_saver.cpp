@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <cerrno>
+#include <sys/stat.h>
 
 #include "ui/widgets/error_report.h"
 #include "ui/texts/window_text.h"
@@ -51,7 +52,7 @@ QString SaveFailureReason(int errorNumber, const QString& systemText) {
 
 QString SaveFailureText(const SaveFailure& failure) {
   return WindowText(kFailureTemplate)
-      .arg(QDir::toNativeSeparators(failure.path), failure.reason);
+      .arg(CutInTheMiddle(QDir::toNativeSeparators(failure.path), kReportMaxLength), failure.reason);
 }
 
 SaveFailureReporter BoxReporter(QWidget* parent) {
@@ -106,6 +107,11 @@ std::optional<QString> FileSaver::refusal(const QString& path) {
   if (path.isEmpty()) return WindowText(kNoPathReason);
   const QFileInfo info(path);
   if (info.exists() && !info.isFile() && !info.isDir()) return WindowText(kNotAFileReason);
+  // A link is written through to its file, and a dangling one makes that file; a loop of
+  // links has no file at its end, and the rename would put a plain file in its place.
+  struct stat target{};
+  if (info.isSymLink() && stat(QFile::encodeName(path).constData(), &target) != 0 && errno == ELOOP)
+    return SaveFailureReason(ELOOP, qt_error_string(ELOOP));
   return std::nullopt;
 }
 

@@ -17,8 +17,10 @@
 // The file is written unbuffered and every short write is followed up: a disk that fills
 // up during the write fails the save, it never commits a truncated file.
 //
-// A path that names a device, a pipe or a socket is refused before anything is written:
-// the rename would put a plain file in its place. (A folder is refused by the system.)
+// A path that names a device, a pipe or a socket, or a loop of symbolic links, is refused
+// before anything is written: the rename would put a plain file in its place. (A folder is
+// refused by the system.) A link to a file is written through, the link kept; a replaced
+// file keeps its mode.
 
 #include <QByteArrayView>
 #include <QString>
@@ -58,7 +60,9 @@ inline constexpr std::string_view kReadOnlyReason = QT_TRANSLATE_NOOP("MainWindo
 inline constexpr std::string_view kNameTooLongReason = QT_TRANSLATE_NOOP("MainWindow", "слишком длинное имя файла");
 QString SaveFailureReason(int errorNumber, const QString& systemText);
 
-// The report's text, as shown above (the path with the platform's separators).
+// The report's text, as shown above (the path with the platform's separators; a path
+// longer than kReportMaxLength cut in the middle as the error report cuts a long text, so
+// the box, its reason and its button stay on the screen).
 QString SaveFailureText(const SaveFailure& failure);
 
 using SaveFailureReporter = std::function<void(const SaveFailure&)>;

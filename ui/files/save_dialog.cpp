@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <algorithm>
+#include <array>
 
 #include "ui/texts/window_text.h"
 
@@ -20,22 +22,74 @@ QString StartFolder() {
   return QDir::homePath();
 }
 
+// The suffixes of every format the program writes.
+constexpr std::array kOurFormats = {kPngFormat, kSvgFormat, kCsvFormat};
+
+bool IsOurSuffix(const QString& suffix) {
+  return std::any_of(kOurFormats.begin(), kOurFormats.end(),
+                     [&](const FileFormat& format) { return suffix == Text(format.suffix); });
+}
+
+// Whether the save is left to refuse `path` (or the dialog to open it, a folder) as it is.
+bool LeftAsTyped(const QFileInfo& info) {
+  return (info.exists() && !info.isFile()) || info.fileName().toUtf8().size() > kMaxNameBytes;
+}
+
+// Qt's dialog with the name made NameToSave before its own checks. Qt's dialog keeps a
+// name longer than the file system takes waiting without a word, and adds its default
+// suffix to a device's name: those answers are taken as typed, for the save to refuse
+// with its reason.
+class FileDialog : public QFileDialog {
+ public:
+  explicit FileDialog(const SaveDialogRequest& request)
+      : QFileDialog(request.parent, request.caption), request_(request) {}
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    // A folder Qt opens, a pattern ("*.svg") it filters by.
+    if (files.size() != 1 || QFileInfo(files.front()).isDir() || files.front().contains(QLatin1Char('*')) ||
+        files.front().contains(QLatin1Char('?')))
+      return QFileDialog::accept();
+    const QString& typed = files.front();
+    if (LeftAsTyped(QFileInfo(typed))) return QDialog::accept();
+    const QString selected = request_.suffixes.value(request_.filters.indexOf(selectedNameFilter()));
+    const QString named = NameToSave(typed, request_.suffixes, selected);
+    if (named != typed) {
+      // The name field, not selectFile(): that leaves a field with the focus as it is.
+      if (auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        field->setText(named);
+      } else {
+        selectFile(named);
+      }
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  const SaveDialogRequest& request_;
+};
+
 }  // namespace
+
+QString NameToSave(const QString& typed, const QStringList& suffixes, const QString& selected) {
+  const QFileInfo info(typed);
+  if (LeftAsTyped(info) || selected.isEmpty()) return typed;
+  if (!info.fileName().contains(QLatin1Char('.'))) return typed + QLatin1Char('.') + selected;
+  const QString suffix = info.suffix().toLower();
+  if (IsOurSuffix(suffix) && !suffixes.contains(suffix)) return typed.chopped(suffix.size()) + selected;
+  return typed;
+}
 
 QString NameFilter(const FileFormat& format) {
   return QStringLiteral("%1 (*.%2)").arg(WindowText(format.description), Text(format.suffix));
 }
 
 SaveDialogAnswer RunQtSaveDialog(const SaveDialogRequest& request) {
-  QFileDialog dialog(request.parent, request.caption);
+  FileDialog dialog(request);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(request.filters);
   dialog.selectNameFilter(request.filters.value(0));
-  dialog.setDefaultSuffix(request.suffixes.value(0));
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& filter) {
-    dialog.setDefaultSuffix(request.suffixes.value(request.filters.indexOf(filter)));
-  });
   const QFileInfo start(request.startPath);
   dialog.setDirectory(start.absolutePath());
   dialog.selectFile(start.fileName());
@@ -51,8 +105,9 @@ SaveDialog& SaveDialog::forThisRun() {
 SaveDialog::SaveDialog() : folder_(StartFolder()), dialog_(RunQtSaveDialog) {}
 
 // Step 1: open the dialog in the last folder with the suggested name.
-// Step 2: the format by the chosen name's suffix, else by the selected filter.
-// Step 3: remember the chosen folder.
+// Step 2: the name to save (NameToSave: another dialog than Qt's may not have made it).
+// Step 3: the format by the name's suffix, else by the selected filter.
+// Step 4: remember the chosen folder.
 std::optional<SaveDialog::Choice> SaveDialog::ask(QWidget* parent, const QString& caption,
                                                   const QString& suggestedName, std::span<const FileFormat> formats) {
   SaveDialogRequest request;
@@ -66,12 +121,14 @@ std::optional<SaveDialog::Choice> SaveDialog::ask(QWidget* parent, const QString
   const SaveDialogAnswer answer = dialog_(request);
   if (answer.path.isEmpty()) return std::nullopt;
 
-  const QString suffix = QFileInfo(answer.path).suffix();
-  qsizetype format = request.suffixes.indexOf(suffix.toLower());
-  if (format < 0) format = std::max<qsizetype>(0, request.filters.indexOf(answer.selectedFilter));
+  const qsizetype selected = std::max<qsizetype>(0, request.filters.indexOf(answer.selectedFilter));
+  const QString path = NameToSave(answer.path, request.suffixes, request.suffixes.value(selected));
 
-  folder_ = QFileInfo(answer.path).absolutePath();
-  return Choice{answer.path, static_cast<std::size_t>(format)};
+  qsizetype format = request.suffixes.indexOf(QFileInfo(path).suffix().toLower());
+  if (format < 0) format = selected;
+
+  folder_ = QFileInfo(path).absolutePath();
+  return Choice{path, static_cast<std::size_t>(format)};
 }
 
 }  // namespace ke::ui

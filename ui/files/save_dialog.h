@@ -8,7 +8,11 @@
 // the file exists, so the overwrite question names the file that will be written.
 //
 // The format of the answer is the one whose suffix the chosen name ends in, else the
-// selected filter's: "chart.svg" under the PNG filter is an SVG picture.
+// selected filter's: "chart.svg" under the PNG filter is an SVG picture. A suffix of one
+// of our formats that is not offered is replaced by the selected filter's, so a name never
+// promises another format than the file holds: "x.png" in the data dialog is "x.csv".
+// A name that names a device, a pipe, a socket or a folder, or one too long for the file
+// system, is left as typed (no suffix added): the save refuses it with its reason.
 //
 // Tests replace the dialog by a function object (setDialogFunction).
 
@@ -35,6 +39,16 @@ inline constexpr FileFormat kCsvFormat = {QT_TRANSLATE_NOOP("MainWindow", "Та�
 // "Изображение PNG (*.png)", the description in the window's language (WindowText).
 QString NameFilter(const FileFormat& format);
 
+// The longest file name (one path component) the usual file systems take, in bytes.
+inline constexpr qsizetype kMaxNameBytes = 255;
+
+// The name a save under `typed` writes, the formats offered being `suffixes` with
+// `selected` the selected one's (see above):
+//   "x"          -> "x.csv"        "x.png"  -> "x.csv"     (offered: csv)
+//   "x.txt"      -> "x.txt"        "x.SVG"  -> "x.csv"
+//   "/dev/null"  -> "/dev/null"    300 bytes of name -> as typed
+QString NameToSave(const QString& typed, const QStringList& suffixes, const QString& selected);
+
 // What the dialog is opened with; the answer is the chosen path and filter, or an empty
 // path when the user cancelled.
 struct SaveDialogRequest {
@@ -50,8 +64,10 @@ struct SaveDialogAnswer {
 };
 using SaveDialogFunction = std::function<SaveDialogAnswer(const SaveDialogRequest&)>;
 
-// Qt's file dialog in save mode, run modally; the selected filter's suffix is the default
-// suffix.
+// Qt's file dialog in save mode, run modally; the name typed is made NameToSave before
+// the dialog checks whether the file exists, so the overwrite question names the file that
+// will be written, and a name too long or naming a special file is answered, not kept
+// waiting in the dialog.
 SaveDialogAnswer RunQtSaveDialog(const SaveDialogRequest& request);
 
 class SaveDialog {

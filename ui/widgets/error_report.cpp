@@ -44,9 +44,12 @@ void ShowInWrappingView(QMessageBox& box) {
 
 QString ReportBoxText(std::string_view message) {
   const std::string report = ReportText(message);
-  QString text = QString::fromUtf8(report.data(), static_cast<qsizetype>(report.size()));
-  if (text.size() <= kReportMaxLength) return text;
-  const qsizetype kept = kReportMaxLength - 1;
+  return CutInTheMiddle(QString::fromUtf8(report.data(), static_cast<qsizetype>(report.size())), kReportMaxLength);
+}
+
+QString CutInTheMiddle(const QString& text, qsizetype maxLength) {
+  if (text.size() <= maxLength) return text;
+  const qsizetype kept = maxLength - 1;
   const qsizetype head = KeepPairs(text, (kept + 1) / 2);
   const qsizetype tailStart = KeepPairs(text, text.size() - (kept - head));
   return text.left(head) + kReportCut + text.mid(tailStart);

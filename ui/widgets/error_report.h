@@ -25,6 +25,11 @@ inline constexpr QChar kReportCut = QChar(0x2026);  // "…"
 //   "'aaa…aaa' is not a valid integer value."  (400 characters)
 QString ReportBoxText(std::string_view message);
 
+// `text` with its middle cut out as ReportBoxText cuts it when it is longer than
+// `maxLength`: the first and last characters kept, `maxLength` in all with the cut mark,
+// no surrogate pair split.
+QString CutInTheMiddle(const QString& text, qsizetype maxLength);
+
 // The name of the view that shows the report's text in the box (report_text_view.h).
 inline constexpr char kReportTextViewName[] = "reportText";
 

@@ -29,6 +29,7 @@
 #include "ui/window/designed_chart.h"
 #include "ui/window/field_tooltip.h"
 #include "ui/window/command_shortcuts.h"
+#include "ui/widgets/bounded_undo.h"
 #include "ui/widgets/error_report.h"
 #include "ui/window/geometry_picture.h"
 #include "ui/window/pane_focus.h"
@@ -210,12 +211,14 @@ void MainWindow::createWidgets() {
   variantSelector_->setMaxLength(std::numeric_limits<int>::max());
   variantSelector_->setText(Text(design::kVariantSelectorText));
   variantSelector_->setAccessibleName(WindowText(design::kVariantSelectorAccessibleName));
+  ke::ui::BoundUndoHistory(*variantSelector_);
 
   for (const design::FieldDesign& row : design::kFields) {
     auto* edit = new QLineEdit(Text(design::kInitialFieldText), canvas_);
     edit->setObjectName(Text(row.name));
     edit->setAccessibleName(ke::ui::WindowText(row.accessibleName));
     edit->setMaxLength(std::numeric_limits<int>::max());
+    ke::ui::BoundUndoHistory(*edit);
     fields_[static_cast<std::size_t>(row.field)] = edit;
   }
 

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Reading the charts: the readout's texts at chosen places of each chart, the box that
 // follows the cursor and repaints only itself, zoom by rectangle and wheel, pan, and the
-// restore of the designed axes by a double-click and by the next command.
+// restore of the designed axes by a double-click and by the next command; the wheel and a
+// pan at the ends of the doubles' range.
 #include <QLineEdit>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "support/window_fixture.h"
+#include "ui/chart_view/chart_export.h"
 #include "ui/chart_view/chart_interaction.h"
 #include "ui/chart_tools/chart_readout.h"
 #include "ui/chart_tools/chart_tools_controller.h"
@@ -50,6 +53,31 @@ void SendWheel(QWidget* widget, const QPointF& at, int eighths) {
   QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(widget, &wheel);
+}
+
+// What is wrong with the view `c` shows, empty when nothing: every end and tick finite, every
+// label a number, the X labels apart, the readout at the plot's centre without nan or inf.
+QString ViewFault(const LineChart& c, const QString& readout) {
+  const auto finite = [](const ke::ui::AxisScale& scale) {
+    if (!std::isfinite(scale.min) || !std::isfinite(scale.max) || !std::isfinite(scale.max - scale.min))
+      return false;
+    return std::all_of(scale.ticks.begin(), scale.ticks.end(), [](const ke::ui::AxisTick& tick) {
+      bool number = false;
+      tick.label.toDouble(&number);
+      return std::isfinite(tick.value) && number;
+    });
+  };
+  if (!finite(c.viewX()) || !finite(c.viewY())) return "an axis not finite";
+  if (c.viewX().ticks.size() < 2 || c.viewY().ticks.size() < 2) return "fewer than two ticks";
+  const std::vector<ke::ui::PlacedText>& labels = c.layout().xLabels;
+  if (labels.size() < 2) return "fewer than two X labels";
+  for (std::size_t i = 1; i < labels.size(); ++i) {
+    if (labels[i - 1].at.x() + labels[i - 1].text.size().width() >= labels[i].at.x())
+      return "X labels overlap: " + labels[i - 1].text.text() + " and " + labels[i].text.text();
+  }
+  // Chart3 reads nothing beyond the Real6 range of a reduced clearance: empty, never nan.
+  if (readout.contains("nan") || readout.contains("inf")) return "readout " + readout;
+  return {};
 }
 
 }  // namespace
@@ -370,6 +398,65 @@ class ChartReadingTest : public QObject {
     QVERIFY(std::abs(c.viewX().min - (before.range().xMin + dx)) < 1e-6);
     QVERIFY(std::abs(c.viewY().max - (before.range().yMax + dy)) < 1e-6);
     QCOMPARE(c.shownPoints(0), points);
+  }
+
+  // Regression: about 3,130 notches out over Chart1 made the view's width infinite: the X
+  // axis lost its ticks, the readout said "z = inf m" and no notch zoomed back in; a pan
+  // from there gave nan ends, and an SVG of it held "nan". Out to the widest view, a pan
+  // past the doubles' range, then in to the narrowest and out again: every view finite,
+  // its labels apart.
+  void wheelAndPanAtTheLimits_data() {
+    QTest::addColumn<int>("chartIndex");
+    QTest::newRow("Chart1") << 0;
+    QTest::newRow("Chart2") << 1;
+    QTest::newRow("Chart3") << 2;
+  }
+  void wheelAndPanAtTheLimits() {
+    QFETCH(int, chartIndex);
+    const ChartId id = static_cast<ChartId>(chartIndex);
+    compute(1);
+    LineChart& c = chart(id);
+    const QPointF at = c.mapping().plot().center() + QPointF(17, -11);
+    const auto check = [&](const QString& where) {
+      const QString fault = ViewFault(c, ChartTools(*form).readout(id, c.mapping().plot().center()));
+      QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+      const QByteArray svg = ke::ui::ChartSvg(c);
+      QVERIFY2(!svg.contains("nan") && !svg.contains("inf"), qPrintable(where + ": the SVG holds nan or inf"));
+    };
+    // Far more notches than either end needs (about 3,300): the view stops at the last one
+    // it can show.
+    constexpr int kNotches = 4000;
+    const auto wheel = [&](int notches, int eighths) {
+      for (int i = 0; i < notches; ++i) SendWheel(&c, at, eighths);
+    };
+    wheel(kNotches, -120);
+    check("widest");
+    const ke::ui::DataRange widest = c.mapping().range();
+    QVERIFY(widest.xMax - widest.xMin > 1e300);
+
+    const QPoint from = c.mapping().plot().center().toPoint();
+    for (const QPoint by : {QPoint(150, 0), QPoint(-150, 90), QPoint(0, -90)}) {
+      QTest::mousePress(&c, Qt::LeftButton, Qt::ShiftModifier, from);
+      QTest::mouseMove(&c, from + by);
+      QTest::mouseRelease(&c, Qt::LeftButton, Qt::ShiftModifier, from + by);
+      check(QStringLiteral("panned by (%1, %2)").arg(by.x()).arg(by.y()));
+    }
+
+    // In until one axis no longer resolves its values: the next notch is refused.
+    wheel(2 * kNotches, 120);
+    check("narrowest");
+    const ke::ui::DataRange narrowest = c.mapping().range();
+    const auto relativeWidth = [](double lo, double hi) { return (hi - lo) / std::max(std::abs(lo), std::abs(hi)); };
+    QVERIFY(std::min(relativeWidth(narrowest.xMin, narrowest.xMax), relativeWidth(narrowest.yMin, narrowest.yMax)) <
+            1e-8);
+    SendWheel(&c, at, 120);
+    QCOMPARE(c.mapping().range(), narrowest);
+
+    wheel(20, -120);
+    check("out of the narrowest");
+    QVERIFY(c.mapping().range().xMax - c.mapping().range().xMin > narrowest.xMax - narrowest.xMin);
+    c.restoreView();
+    QVERIFY(!c.isZoomed());
   }
 
   // The next Compute and the next Clear show the designed axes again, Chart3's fixed ones

@@ -19,6 +19,8 @@ using ke::test::Painted;
 using ke::test::Rendered;
 using ke::ui::LineChart;
 
+Q_DECLARE_METATYPE(ke::ui::DataRange)
+
 namespace {
 
 QStringList Labels(const ke::ui::AxisScale& scale) {
@@ -236,7 +238,59 @@ class LineChartTest : public QObject {
     QVERIFY(!ke::ui::RangeOfPixels(mapping, QRectF(20, 20, 3, 50)));
     QCOMPARE(*ke::ui::ZoomedAbout({0, 10, 0, 10}, QPointF(2, 2), 0.5), (ke::ui::DataRange{1, 6, 1, 6}));
     QVERIFY(!ke::ui::ZoomedAbout({1e30, 1e30 + 1e22, 0, 1}, QPointF(1e30, 0), 1e-3));  // below what doubles resolve
-    QCOMPARE(ke::ui::PannedRange(mapping, QPointF(10, -20)), (ke::ui::DataRange{-1, 9, -2, 8}));
+    QCOMPARE(*ke::ui::PannedRange(mapping, QPointF(10, -20)), (ke::ui::DataRange{-1, 9, -2, 8}));
+    // A pan that would take an end past the doubles' range is refused.
+    const ke::ui::ChartMapping far(QRectF(0, 0, 100, 100), {0, 1e308, 0, 1});
+    QVERIFY(!ke::ui::PannedRange(far, QPointF(-90, 0)));
+  }
+
+  // The ranges the view can show: the zoom, the pan and zoomTo refuse all others.
+  void viewableRanges_data() {
+    QTest::addColumn<ke::ui::DataRange>("range");
+    QTest::addColumn<bool>("viewable");
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    QTest::newRow("ordinary") << ke::ui::DataRange{-4, 0.7, 0.2, 1.2} << true;
+    QTest::newRow("widest finite width") << ke::ui::DataRange{0, 1.7e308, 0, 1} << true;
+    QTest::newRow("finite ends, infinite width") << ke::ui::DataRange{-1e308, 1e308, 0, 1} << false;
+    QTest::newRow("an infinite end") << ke::ui::DataRange{0, inf, 0, 1} << false;
+    QTest::newRow("NaN") << ke::ui::DataRange{0, 1, nan, 1} << false;
+    QTest::newRow("descending") << ke::ui::DataRange{0, 1, 1, 0} << false;
+    QTest::newRow("empty") << ke::ui::DataRange{1, 1, 0, 1} << false;
+    QTest::newRow("1e-9 of the magnitude") << ke::ui::DataRange{1e5, 1e5 + 2e-4, 0, 1} << true;
+    QTest::newRow("1e-10 of the magnitude") << ke::ui::DataRange{1e5, 1e5 + 1e-5, 0, 1} << false;
+    QTest::newRow("about zero, 1e-150") << ke::ui::DataRange{-1e-150, 1e-150, 0, 1} << true;
+    QTest::newRow("about zero, denormal") << ke::ui::DataRange{0, 1e-310, 0, 1} << false;
+  }
+  void viewableRanges() {
+    QFETCH(ke::ui::DataRange, range);
+    QFETCH(bool, viewable);
+    QCOMPARE(ke::ui::Viewable(range), viewable);
+    const auto c = SmallChart({{ke::clBlack, 1, false}});
+    c->showPoints(0, {{0, 0, ke::clBlack}, {10, 10, ke::clBlack}});
+    const ke::ui::DataRange before = c->mapping().range();
+    QCOMPARE(c->zoomTo(range), viewable);
+    if (!viewable) QCOMPARE(c->mapping().range(), before);
+  }
+
+  // The ticks of views at the ends of the doubles' range: finite, labelled, no int overflow
+  // in the decimals (a step of 1e-300 needs 300; one of 1e300 none).
+  void scalesAtTheEnds_data() {
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("widest") << -8e307 << 8e307 << "-8e+307";
+    QTest::newRow("tiny about zero") << -1e-150 << 1e-150 << "-1e-150";
+    QTest::newRow("deepest at 50 km") << 50000.0 << 50000.00005 << "50000";
+  }
+  void scalesAtTheEnds() {
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(QString, first);
+    const ke::ui::AxisScale scale = ke::ui::ScaleWithin(min, max);
+    QVERIFY(scale.ticks.size() >= 2);
+    QCOMPARE(scale.ticks.front().label, first);
+    for (const ke::ui::AxisTick& tick : scale.ticks) QVERIFY2(std::isfinite(tick.value), qPrintable(tick.label));
   }
 
   // --- Axis titles, the overlay box and the key's corner --------------------------------

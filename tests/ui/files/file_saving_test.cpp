@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Saving files: the write through a temporary file and its failures (a real failure of
-// the system each, also as root), that a failed write leaves the file as it was, the
-// failure box, the save dialog's folder and format, and Qt's dialog itself.
+// the system each, also as root: a full disk, a read-only mount and a folder without
+// permission among them, where the machine lets the test make them), symbolic links and
+// special files, that a failed write leaves the file as it was and a replace its mode,
+// the failure box, the save dialog's folder, format and names, and Qt's dialog itself.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,14 +13,22 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "support/box_closer.h"
@@ -77,6 +87,73 @@ void AnswerNextDialog(const std::function<void(QWidget*)>& answer) {
     answer(modal);
   });
   timer->start();
+}
+
+// Runs `body` in a child process (a fork of this one, which may mount in a namespace of its
+// own or give up root, and leaves nothing behind) and hands back the text it returned.
+QString InChild(const std::function<QString()>& body) {
+  int fds[2];
+  if (pipe(fds) != 0) return QStringLiteral("skip: no pipe");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const QByteArray out = body().toUtf8();
+    for (qsizetype done = 0; done < out.size();) {
+      const ssize_t n = write(fds[1], out.constData() + done, static_cast<std::size_t>(out.size() - done));
+      if (n <= 0) break;
+      done += n;
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  QByteArray out;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status)) return QStringLiteral("the child ended by signal %1").arg(WTERMSIG(status));
+  return QString::fromUtf8(out);
+}
+
+QString Errno(const char* what) { return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(strerror(errno))); }
+
+// In the child: a mount namespace of its own, so what it mounts is gone when it ends.
+QString PrivateMounts() {
+  if (unshare(CLONE_NEWNS) != 0) return "skip: no mount namespace of its own (" + Errno("unshare") + ")";
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return "skip: " + Errno("mount --make-rprivate");
+  return {};
+}
+
+QString MountTmpfs(const QString& folder, const char* options) {
+  if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options) != 0)
+    return "skip: this machine does not let the test mount a tmpfs (" + Errno("mount") + ")";
+  return {};
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The outcome of a save made where it must fail, as lines for the parent to compare:
+// the reason, whether the old file is as it was, what the folder holds.
+QString FailedSaveOutcome(const QString& folder, const QByteArray& content) {
+  const QString path = QDir(folder).filePath("chart.png");
+  RecordingSaver s;
+  const bool saved = s.saver.save(path, QByteArrayView(content));
+  if (saved || s.failures.size() != 1) return QStringLiteral("saved: %1, %2 reports").arg(saved).arg(s.failures.size());
+  return QStringList{s.failures.front().reason, Contents(path), Listing(folder).join(' ')}.join('\n');
+}
+
+mode_t ModeOf(const QString& path) {
+  struct stat st{};
+  return stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+bool IsSymLink(const QString& path) {
+  struct stat st{};
+  return lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 }  // namespace
@@ -148,6 +225,125 @@ class FileSavingTest : public QObject {
     struct stat pipe{};
     QCOMPARE(stat(QFile::encodeName(at("kinds/pipe")).constData(), &pipe), 0);
     QVERIFY(S_ISFIFO(pipe.st_mode));  // still the pipe
+  }
+
+  // Failures only a mount or a user without root can give, each in a child process: the
+  // reason, the old file as it was, no temporary file left. Skipped, with the reason, where
+  // the machine does not allow what the row needs.
+  void systemFailures_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a full disk (a tmpfs of 64 KiB)") << "ENOSPC" << Text(ke::ui::kDiskFullReason);
+    QTest::newRow("a read-only mount") << "EROFS" << Text(ke::ui::kReadOnlyReason);
+    QTest::newRow("a folder without permission, as a user") << "EACCES" << Text(ke::ui::kNoPermissionReason);
+  }
+  void systemFailures() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString folder = at("system-" + kind);
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray old = "old content";
+    const QByteArray content(1 << 20, 'n');  // more than the tmpfs holds
+    const QString outcome = InChild([&]() -> QString {
+      if (kind == "EACCES") {
+        if (!WriteFile(QDir(folder).filePath("chart.png"), old)) return "skip: " + Errno("write");
+        if (geteuid() == 0) {
+          // Root writes anywhere: the save runs as nobody in a folder of root's, which nobody
+          // may enter and read.
+          if (chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0) return "skip: " + Errno("chmod");
+          if (setgid(65534) != 0 || setuid(65534) != 0) return "skip: root cannot become nobody (" + Errno("setuid") + ")";
+        } else if (chmod(QFile::encodeName(folder).constData(), 0555) != 0) {
+          return "skip: " + Errno("chmod");
+        }
+        return FailedSaveOutcome(folder, content);
+      }
+      if (QString skip = PrivateMounts(); !skip.isEmpty()) return skip;
+      if (QString skip = MountTmpfs(folder, "size=64k"); !skip.isEmpty()) return skip;
+      if (!WriteFile(QDir(folder).filePath("chart.png"), old)) return "skip: " + Errno("write");
+      if (kind == "EROFS" && mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                                   nullptr) != 0)
+        return "skip: " + Errno("mount -o remount,ro");
+      return FailedSaveOutcome(folder, content);
+    });
+    if (outcome.startsWith("skip: ")) QSKIP(qPrintable(outcome.mid(6)));
+    const QStringList lines = outcome.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith(reason + " ("), qPrintable(lines[0]));
+    QCOMPARE(lines[1], QString::fromUtf8(old));
+    QCOMPARE(lines[2], QStringLiteral("chart.png"));
+  }
+
+  // Symbolic links and special files in place of the file: a link to a file (or to where
+  // a file may be made) is written through, the link kept; a loop, a device behind a link
+  // and a socket are refused with their reasons and left as they were.
+  void linksAndSpecialFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");  // the file that holds the content; empty: refused
+    QTest::addColumn<QString>("reason");
+    const QString folder = at("links");
+    QVERIFY(QDir().mkpath(folder));
+    const auto in = [&](const char* name) { return QDir(folder).filePath(name); };
+    QVERIFY(WriteFile(in("target.png"), "old"));
+    QVERIFY(QFile::link(in("target.png"), in("to-file.png")));
+    QVERIFY(QFile::link(in("made.png"), in("dangling.png")));
+    QVERIFY(QFile::link(in("loop-b.png"), in("loop-a.png")));
+    QVERIFY(QFile::link(in("loop-a.png"), in("loop-b.png")));
+    QVERIFY(QFile::link("/dev/null", in("to-device.png")));
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(in("socket.png"));
+    QVERIFY(socketPath.size() < static_cast<qsizetype>(sizeof address.sun_path));
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    QCOMPARE(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(sock);
+    QTest::newRow("a link to a file") << in("to-file.png") << in("target.png") << QString();
+    QTest::newRow("a dangling link") << in("dangling.png") << in("made.png") << QString();
+    QTest::newRow("a loop of links") << in("loop-a.png") << QString()
+                                     << "Too many levels of symbolic links";
+    QTest::newRow("a link to a device") << in("to-device.png") << QString() << Text(ke::ui::kNotAFileReason);
+    QTest::newRow("a socket") << in("socket.png") << QString() << Text(ke::ui::kNotAFileReason);
+  }
+  void linksAndSpecialFiles() {
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    QFETCH(QString, reason);
+    const QString folder = QFileInfo(name).absolutePath();
+    const bool wasLink = IsSymLink(name);
+    QStringList before = Listing(folder);
+    RecordingSaver s;
+    const bool saved = s.saver.save(name, QByteArrayView("content"));
+    QCOMPARE(saved, !written.isEmpty());
+    QCOMPARE(IsSymLink(name), wasLink);
+    if (saved) {
+      QCOMPARE(Contents(written), QByteArray("content"));
+      if (!before.contains(QFileInfo(written).fileName())) before = (before << QFileInfo(written).fileName());
+      before.sort();
+    } else {
+      QCOMPARE(s.failures.size(), std::size_t{1});
+      QVERIFY2(s.failures.front().reason.contains(reason), qPrintable(s.failures.front().reason));
+    }
+    QCOMPARE(Listing(folder), before);  // no temporary file left, nothing replaced
+  }
+
+  // A replace keeps the file's mode, also through a link; a new file gets the usual one.
+  void replaceKeepsTheMode() {
+    const QString folder = at("mode");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath("chart.csv");
+    QVERIFY(WriteFile(path, "old"));
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    QVERIFY(QFile::link(path, QDir(folder).filePath("link.csv")));
+    RecordingSaver s;
+    QVERIFY(s.saver.save(path, QByteArrayView("new")));
+    QCOMPARE(ModeOf(path), mode_t{0640});
+    QVERIFY(s.saver.save(QDir(folder).filePath("link.csv"), QByteArrayView("newer")));
+    QCOMPARE(ModeOf(path), mode_t{0640});
+    QCOMPARE(Contents(path), QByteArray("newer"));
+    const mode_t mask = umask(0);
+    umask(mask);
+    QVERIFY(s.saver.save(QDir(folder).filePath("fresh.csv"), QByteArrayView("x")));
+    QCOMPARE(ModeOf(QDir(folder).filePath("fresh.csv")), mode_t(0666 & ~mask));
   }
 
   // Each common error's reason in the window's language, the system's text after it; any
@@ -230,8 +426,124 @@ class FileSavingTest : public QObject {
              ke::ui::SaveFailureText({path, QString::fromUtf8("нет такой папки (No such file or directory)")}));
   }
 
+  // Regression: the box of a 5,000-byte path was 553 x 1514 pixels on a 1024-pixel screen,
+  // its reason and OK button off the screen. The path is cut in the middle, as the error
+  // report cuts a long text; the box with its reason and button stays on the screen.
+  void failureBoxOfAHugePath() {
+    QWidget parent;
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const ke::ui::FileSaver saver(&parent);
+    QString path = at("missing");
+    while (path.size() < 5000) path += "/" + QString(200, u'd');
+    path += "/chart.png";
+    const QString reason = QString::fromUtf8("\n\nПричина: ");
+    BoxCloser closer;
+    QRect box, screen;
+    bool buttonShown = false;
+    closer.look = [&](QMessageBox& shown) {
+      box = shown.frameGeometry();
+      screen = shown.screen()->availableGeometry();
+      QAbstractButton* ok = shown.button(QMessageBox::Ok);
+      buttonShown = ok != nullptr && ok->isVisible() &&
+                    screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+    };
+    closer.arm();
+    QVERIFY(!saver.save(path, QByteArrayView("x")));
+    closer.disarm();
+    QCOMPARE(closer.boxes.size(), std::size_t{1});
+    const BoxCloser::Box& shown = closer.boxes.front();
+    QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+    QVERIFY(buttonShown);
+    QVERIFY(shown.wholeShown);
+    QVERIFY(shown.text.contains(ke::ui::kReportCut));
+    QVERIFY(shown.text.contains(reason));
+    QVERIFY(shown.text.contains("/chart.png\n"));  // the end of the path kept
+    QVERIFY(shown.text.size() < 600);
+  }
+
   // -------------------------------------------------------------------------------------
   // The save dialog.
+
+  // The name a save writes for the name typed (the formats offered and the selected one).
+  void namesToSave_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("saved");
+    const QStringList data{"csv"}, image{"png", "svg"};
+    const QString longName = at(QString(300, u'n'));
+    QTest::newRow("no suffix: the selected one's") << at("x") << data << "csv" << at("x.csv");
+    QTest::newRow("an offered suffix") << at("x.svg") << image << "png" << at("x.svg");
+    QTest::newRow("an image's suffix in the data dialog") << at("x.png") << data << "csv" << at("x.csv");
+    QTest::newRow("in capitals") << at("x.SVG") << data << "csv" << at("x.csv");
+    QTest::newRow("the data's suffix in the image dialog") << at("x.csv") << image << "svg" << at("x.svg");
+    QTest::newRow("a suffix of no format of ours") << at("x.txt") << data << "csv" << at("x.txt");
+    QTest::newRow("a device") << "/dev/null" << image << "png" << "/dev/null";
+    QTest::newRow("a folder") << dir.path() << image << "png" << dir.path();
+    QTest::newRow("a name longer than the file system takes") << longName << image << "png" << longName;
+  }
+  void namesToSave() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, selected);
+    QFETCH(QString, saved);
+    QCOMPARE(ke::ui::NameToSave(typed, offered, selected), saved);
+  }
+
+  // Regression: "x.png" chosen in the data dialog was written as CSV text, "x.csv" in the
+  // image dialog as PNG bytes.
+  void dialogChangesAnotherFormatsSuffix() {
+    ke::ui::SaveDialog dialog;
+    dialog.setDialogFunction([&](const ke::ui::SaveDialogRequest& request) {
+      return ke::ui::SaveDialogAnswer{at("x.png"), request.filters.value(0)};
+    });
+    const std::array formats = {ke::ui::kCsvFormat};
+    const auto choice = dialog.ask(nullptr, "Save", "x.csv", formats);
+    QVERIFY(choice.has_value());
+    QCOMPARE(choice->path, at("x.csv"));
+    QCOMPARE(choice->format, std::size_t{0});
+  }
+
+  // Regression: Qt's dialog kept a name over 255 bytes waiting without a word, and gave
+  // "/dev/null" its default suffix (root then saved a plain /dev/null.png). Both are now
+  // answered as typed, for the save to refuse with its reason; another format's suffix is
+  // changed in the dialog, before the overwrite question.
+  void qtDialogAnswersEveryName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answered");
+    QTest::addColumn<QString>("reason");  // of the save of the answer; empty: saved
+    const QString longName = at("qt-names/") + QString(300, u'n');
+    QTest::newRow("a name over 255 bytes") << longName << longName + "" << Text(ke::ui::kNameTooLongReason);
+    QTest::newRow("a device") << "/dev/null" << "/dev/null" << Text(ke::ui::kNotAFileReason);
+    QTest::newRow("the data's suffix") << at("qt-names/x.csv") << at("qt-names/x.png") << QString();
+  }
+  void qtDialogAnswersEveryName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, answered);
+    QFETCH(QString, reason);
+    const QString folder = at("qt-names");
+    QVERIFY(QDir().mkpath(folder));
+    ke::ui::SaveDialogRequest request;
+    request.caption = "Save";
+    request.startPath = QDir(folder).filePath("chart.png");
+    request.filters = {ke::ui::NameFilter(ke::ui::kPngFormat), ke::ui::NameFilter(ke::ui::kSvgFormat)};
+    request.suffixes = {"png", "svg"};
+    AnswerNextDialog([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog != nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+      QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
+      // A dialog that stays open is closed, and the empty answer fails the test.
+      if (dialog->isVisible()) dialog->reject();
+    });
+    const ke::ui::SaveDialogAnswer answer = ke::ui::RunQtSaveDialog(request);
+    QCOMPARE(answer.path, answered);
+    RecordingSaver s;
+    const bool saved = s.saver.save(answer.path, QByteArrayView("x"));
+    QCOMPARE(saved, reason.isEmpty());
+    if (!saved) QVERIFY2(s.failures.front().reason.startsWith(reason), qPrintable(s.failures.front().reason));
+  }
 
   // The dialog opens in the folder of the last choice, with the suggested name and one
   // filter per format; a cancel changes nothing.

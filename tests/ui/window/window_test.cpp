@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QClipboard>
 #include <QtTest>
 #include <limits>
 #include <memory>
@@ -507,6 +508,51 @@ class WindowTest : public QObject {
     lam->setCursorPosition(5);
     click("Button1");  // the same results again
     QCOMPARE(lam->cursorPosition(), 5);
+  }
+
+  // Regression: pasting 1 MiB over a selected 1 MiB kept some 32 MB of undo history each
+  // time (sixteen pastes took the program from 34 to 592 MB). A change that leaves or
+  // replaces a long text drops the history, the text kept whole; smaller edits still undo.
+  void largePastesKeepNoUndoHistory_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("an input") << "textf";
+    QTest::newRow("a result") << "textdb";
+    QTest::newRow("the selector") << "SpinEdit1";
+  }
+  void largePastesKeepNoUndoHistory() {
+    QFETCH(QString, name);
+    auto* edit = form->findChild<QLineEdit*>(name);
+    QVERIFY(edit != nullptr);
+    edit->setFocus();
+    const auto paste = [&](const QString& text) {
+      QApplication::clipboard()->setText(text);
+      edit->selectAll();
+      edit->paste();
+      QCoreApplication::processEvents();
+    };
+    paste("12");
+    QTest::keyClick(edit, Qt::Key_3);
+    edit->undo();
+    QCOMPARE(edit->text(), QStringLiteral("12"));  // an ordinary edit undoes
+
+    const QString huge(1 << 20, u'7');
+    paste(huge);
+    QCOMPARE(edit->text(), huge);  // whole, not cut
+    QVERIFY(!edit->isUndoAvailable());
+    paste(QString(1 << 20, u'8'));
+    QCOMPARE(edit->text().size(), qsizetype{1} << 20);
+    QVERIFY(!edit->isUndoAvailable());
+    QCOMPARE(edit->cursorPosition(), 1 << 20);  // the cursor where the paste left it
+    QTest::keyClick(edit, Qt::Key_9);  // a small change of the long text keeps its undo
+    QVERIFY(edit->isUndoAvailable());
+    edit->undo();
+    QCOMPARE(edit->text(), QString(1 << 20, u'8'));
+
+    paste("5");  // the long text replaced: its history dropped too
+    QVERIFY(!edit->isUndoAvailable());
+    QTest::keyClick(edit, Qt::Key_4);
+    edit->undo();
+    QCOMPARE(edit->text(), QStringLiteral("5"));
   }
 
   // --- The variant selector -------------------------------------------------------------
