@@ -22,6 +22,17 @@ struct ProcessResult {
   int status = -1;  // the exit status; 128 + the signal number when a signal ended it
 };
 
+// In the forked child: becomes the program with exactly `environment`; 127 when it cannot.
+[[noreturn]] inline void ExecChild(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
+  std::vector<char*> args, env;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& e : environment) env.push_back(const_cast<char*>(e.c_str()));
+  args.push_back(nullptr);
+  env.push_back(nullptr);
+  execve(args[0], args.data(), env.data());
+  _exit(127);
+}
+
 inline ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
                                 const std::string& input = {}) {
   std::signal(SIGPIPE, SIG_IGN);  // a child that ends before reading all its input
@@ -33,13 +44,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& argv, const std:
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> args, env;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    for (const std::string& e : environment) env.push_back(const_cast<char*>(e.c_str()));
-    args.push_back(nullptr);
-    env.push_back(nullptr);
-    execve(args[0], args.data(), env.data());
-    _exit(127);
+    ExecChild(argv, environment);
   }
   close(in[0]);
   close(out[1]);
@@ -104,13 +109,7 @@ inline ProcessResult RunProcessOn(const std::vector<std::string>& argv, const st
     dup2(err[1], STDERR_FILENO);
     close(err[0]);
     close(err[1]);
-    std::vector<char*> args, env;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    for (const std::string& e : environment) env.push_back(const_cast<char*>(e.c_str()));
-    args.push_back(nullptr);
-    env.push_back(nullptr);
-    execve(args[0], args.data(), env.data());
-    _exit(127);
+    ExecChild(argv, environment);
   }
   close(err[1]);
   ProcessResult result;

@@ -19,6 +19,7 @@
 #include <array>
 
 #include "command/compute_view.h"
+#include "command/variants.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/physics_tools_controller.h"
@@ -118,6 +119,12 @@ inline QList<QWidget*> DesignedControls(const QWidget& window) {
 // event loop then hands the charts their points.
 inline void ComputeVariant(const QWidget& window, int variant) {
   for (int i = 0; i < variant; ++i) VariantSelectorOf(window).stepBy(1);
+  ComputeButton(window).click();
+  QCoreApplication::processEvents();
+}
+// The inputs of `variant` written into the fields, whatever the selector shows, and Compute.
+inline void ComputeLoadedVariant(ke::ui::MainWindow& window, int variant) {
+  ke::LoadVariant(window, variant);
   ComputeButton(window).click();
   QCoreApplication::processEvents();
 }

@@ -47,11 +47,7 @@ class CornuSpiralTest : public QObject {
   std::unique_ptr<MainWindow> form;
 
   ke::ui::PhysicsToolsController& tools() const { return ke::test::PhysicsTools(*form); }
-  void compute(int variant) {
-    ke::LoadVariant(*form, variant);
-    ke::test::ComputeButton(*form).click();
-    QCoreApplication::processEvents();
-  }
+  void compute(int variant) { ke::test::ComputeLoadedVariant(*form, variant); }
   CornuSpiralWindow& opened() {
     tools().spiralItem().trigger();
     CornuSpiralWindow* spiral = tools().spiralWindow();

@@ -34,11 +34,7 @@ class FactorAccuracyTest : public QObject {
 
   ke::ui::PhysicsToolsController& tools() const { return ke::test::PhysicsTools(*form); }
   LineChart& chart3() const { return ke::test::Chart(*form, ChartId::Attenuation); }
-  void compute(int variant) {
-    ke::LoadVariant(*form, variant);
-    ke::test::ComputeButton(*form).click();
-    QCoreApplication::processEvents();
-  }
+  void compute(int variant) { ke::test::ComputeLoadedVariant(*form, variant); }
   // The X of the line of mark `i`, or NaN.
   double markX(int i) const {
     const std::vector<ke::charts::Point>& line = chart3().shownPoints(tools().marks().firstSeries() + i);

@@ -34,11 +34,7 @@ class KeptCaseTest : public QObject {
   std::unique_ptr<MainWindow> form;
 
   ke::ui::PhysicsToolsController& tools() const { return ke::test::PhysicsTools(*form); }
-  void compute(int variant) {
-    ke::LoadVariant(*form, variant);
-    ke::test::ComputeButton(*form).click();
-    QCoreApplication::processEvents();
-  }
+  void compute(int variant) { ke::test::ComputeLoadedVariant(*form, variant); }
   // The copies of `chart`'s lines.
   std::vector<std::vector<ke::charts::Point>> copies(ChartId chart) const {
     std::vector<std::vector<ke::charts::Point>> lines;

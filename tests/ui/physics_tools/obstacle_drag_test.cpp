@@ -77,11 +77,7 @@ class ObstacleDragTest : public QObject {
  private:
   std::unique_ptr<MainWindow> form;
 
-  void compute(int variant) {
-    ke::LoadVariant(*form, variant);
-    ke::test::ComputeButton(*form).click();
-    QCoreApplication::processEvents();
-  }
+  void compute(int variant) { ke::test::ComputeLoadedVariant(*form, variant); }
   // What variant `variant` computed, then typing each of `h` into the h field and
   // pressing Compute shows, in a window of its own (an h of 0 is refused and leaves the
   // results before it).
