@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ui/widgets/bounded_undo.h"
+#include "ui/widgets/long_text_field_accessible.h"
 
 namespace ke::ui {
 namespace {
@@ -31,6 +32,7 @@ bool TypesText(const QKeyEvent* event) {
 }  // namespace
 
 LongTextField::LongTextField(const QString& text, QWidget* parent) : QLineEdit(parent) {
+  InstallLongTextFieldAccessibility();
   setMaxLength(std::numeric_limits<int>::max());
   setText(text);
   connect(this, &QLineEdit::textChanged, this, &LongTextField::windowTextChanged);
@@ -76,6 +78,34 @@ QString LongTextField::wholeSelectedText() const {
   if (!windowed_) return selectedText();
   const Selection s = selection();
   return whole_.mid(s.start(), s.length());
+}
+
+qsizetype LongTextField::wholeSelectionStart() const {
+  if (!windowed_) return hasSelectedText() ? selectionStart() : -1;
+  const Selection s = selection();
+  return s.length() > 0 ? s.start() : -1;
+}
+
+void LongTextField::setWholeSelection(qsizetype anchor, qsizetype cursor) {
+  if (!windowed_) {
+    setSelection(static_cast<int>(anchor), static_cast<int>(cursor - anchor));
+    return;
+  }
+  showWindow({anchor, cursor});
+}
+
+void LongTextField::replaceWholeText(qsizetype start, qsizetype length, const QString& replacement) {
+  if (!windowed_ && text().size() - length + replacement.size() <= kWindowedFrom) {
+    if (length > 0) {
+      setSelection(static_cast<int>(start), static_cast<int>(length));
+    } else {
+      setCursorPosition(static_cast<int>(start));
+    }
+    insert(replacement);
+    return;
+  }
+  if (!windowed_) enterWindowed();
+  apply({start, whole_.mid(start, length), replacement}, true);
 }
 
 LongTextField::Selection LongTextField::selection() const {

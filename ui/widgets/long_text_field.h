@@ -51,8 +51,14 @@ class LongTextField : public QLineEdit {
   // Where the cursor stands in the whole text.
   qsizetype wholeCursorPosition() const;
   void setWholeCursorPosition(qsizetype position);
-  // The selected part of the whole text.
+  // The selected part of the whole text, and where it starts (-1: nothing selected).
   QString wholeSelectedText() const;
+  qsizetype wholeSelectionStart() const;
+  // Selects from `anchor` to `cursor`, the cursor at the second.
+  void setWholeSelection(qsizetype anchor, qsizetype cursor);
+  // Replaces `length` characters at `start` with `replacement`, as one edit that undo
+  // takes back; the cursor after `replacement`.
+  void replaceWholeText(qsizetype start, qsizetype length, const QString& replacement);
   bool isWholeUndoAvailable() const { return windowed_ ? !undo_.empty() : isUndoAvailable(); }
   // Whether the line edit holds only a window of the text.
   bool windowed() const { return windowed_; }

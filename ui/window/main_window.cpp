@@ -218,7 +218,6 @@ void MainWindow::createWidgets() {
     auto* edit = new LongTextField(Text(design::kInitialFieldText), canvas_);
     edit->setObjectName(Text(row.name));
     edit->setAccessibleName(ke::ui::WindowText(row.accessibleName));
-    edit->setMaxLength(std::numeric_limits<int>::max());
     ke::ui::BoundUndoHistory(*edit);
     fields_[static_cast<std::size_t>(row.field)] = edit;
   }

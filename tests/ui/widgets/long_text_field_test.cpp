@@ -3,6 +3,7 @@
 // move, selection, copy, paste and undo acts on the whole text at the right place. The
 // text is a sequence of distinct-looking digits, so that an edit at a wrong place or a
 // lost or doubled piece of the window shows in the comparison.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -268,6 +269,34 @@ class LongTextFieldTest : public QObject {
     QCOMPARE(field->wholeText(), QString());
     trigger("edit-paste");
     QCOMPARE(field->wholeText(), whole);
+  }
+
+  // Assistive technology reads and edits the whole text, short or long.
+  void accessibility() {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field.get());
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().editable);
+    QCOMPARE(accessible->text(QAccessible::Value), whole);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), kMiB);
+    QCOMPARE(text->cursorPosition(), kMiB);
+    QCOMPARE(text->text(3, 9), whole.mid(3, 6));
+    text->setSelection(0, 10, kMiB - 10);
+    QCOMPARE(field->wholeSelectedText(), whole.mid(10, kMiB - 20));
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 10);
+    QCOMPARE(end, kMiB - 10);
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    QVERIFY(editable != nullptr);
+    editable->replaceText(kMiB / 2, kMiB / 2 + 3, QStringLiteral("ab"));
+    QCOMPARE(field->wholeText(), QString(whole).replace(kMiB / 2, 3, QStringLiteral("ab")));
+    field->setWholeText(QStringLiteral("12"));
+    editable->insertText(1, QStringLiteral("x"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("1x2"));
+    QCOMPARE(text->characterCount(), 3);
   }
 
   // The window's edges never split a character of two code units.
