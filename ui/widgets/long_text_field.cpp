@@ -367,16 +367,22 @@ void LongTextField::keyPressEvent(QKeyEvent* event) {
   } else if (wide_ && !isReadOnly() && TypesText(event)) {
     replaceSelection(event->text());
   } else {
-    // Any other key acts inside the window; a selection wider than it is given up once
-    // the key has moved the cursor or changed the selection there (a modifier alone
-    // does neither).
+    // Any other key acts inside the window. A selection wider than it is extended by a
+    // key that extends a selection, and given up once any other key has moved the cursor
+    // or changed the selection there (a modifier alone does neither).
     const int cursor = cursorPosition();
     const int selectionStart = this->selectionStart();
     const int selectionLength = this->selectionLength();
+    const std::optional<Selection> wide = wide_;
     QLineEdit::keyPressEvent(event);
     if (cursor != cursorPosition() || selectionStart != this->selectionStart() ||
-        selectionLength != this->selectionLength())
+        selectionLength != this->selectionLength()) {
       wide_.reset();
+      if (wide && MatchesAny(event, {Key::SelectNextChar, Key::SelectPreviousChar, Key::SelectNextWord,
+                                     Key::SelectPreviousWord})) {
+        showWindow({wide->anchor, offset_ + cursorPosition()});
+      }
+    }
     followCursor();
     return;
   }

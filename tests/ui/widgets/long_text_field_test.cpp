@@ -178,7 +178,15 @@ class LongTextFieldTest : public QObject {
     QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
     QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field->wholeText(), QString(rest).insert(start, QStringLiteral("ab")));
-    // A key that moves gives the selection up, the cursor where it stood.
+    // Shift+Left and Shift+Right extend it; a key that moves gives it up, the cursor
+    // where it stood.
+    selectIt();
+    QTest::keyClick(field.get(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(field.get(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(field.get(), Qt::Key_Right, Qt::ShiftModifier);
+    // One character less at the cursor's end (Shift+Left at the text's start moves nothing).
+    const bool cursorAtStart = field->wholeCursorPosition() == start + 1;
+    QCOMPARE(field->wholeSelectedText(), whole.mid(cursorAtStart ? start + 1 : start, length - 1));
     selectIt();
     QTest::keyClick(field.get(), Qt::Key_Right);
     QCOMPARE(field->wholeSelectedText(), QString());
