@@ -35,6 +35,9 @@ LongTextField::LongTextField(const QString& text, QWidget* parent) : QLineEdit(p
   InstallLongTextFieldAccessibility();
   setMaxLength(std::numeric_limits<int>::max());
   setText(text);
+  // The line edit tells of an edit (a key, an input method, a drop, insert) before the
+  // change of its text; a text given to it whole (setText) comes without.
+  connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
   connect(this, &QLineEdit::textChanged, this, &LongTextField::windowTextChanged);
   connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
     if (windowed_ && !updating_) scheduleFollow();
@@ -120,8 +123,19 @@ LongTextField::Selection LongTextField::selection() const {
 // --- Keeping the whole text ---------------------------------------------------------------
 
 void LongTextField::windowTextChanged(const QString& text) {
+  const bool edited = std::exchange(edited_, false);
   if (updating_) return;
-  if (!windowed_) {
+  if (!windowed_ || !edited) {
+    // Not an edit but a new text given to the line edit (setText): the whole text now.
+    if (windowed_) {
+      windowed_ = false;
+      whole_.clear();
+      shown_.clear();
+      offset_ = 0;
+      wide_.reset();
+      undo_.clear();
+      redo_.clear();
+    }
     if (text.size() > kWindowedFrom) enterWindowed();
     return;
   }
@@ -271,16 +285,18 @@ void LongTextField::cutWhole() {
   replaceSelection({});
 }
 
+bool LongTextField::pastesLong(const QString& clip) const {
+  return !windowed_ && text().size() - selectedText().size() + clip.size() > kWindowedFrom;
+}
+
 void LongTextField::pasteWhole() {
   if (isReadOnly()) return;
   const QString clip = QGuiApplication::clipboard()->text();
   // A paste that makes the text long goes into the whole text, never into the line edit.
-  if (!windowed_ && text().size() - selectedText().size() + clip.size() > kWindowedFrom) {
+  if (pastesLong(clip)) {
     const Selection s = selection();
     enterWindowed();
-    record({s.start(), whole_.mid(s.start(), s.length()), clip});
-    whole_.replace(s.start(), s.length(), clip);
-    showWindow({s.start() + clip.size(), s.start() + clip.size()});
+    apply({s.start(), whole_.mid(s.start(), s.length()), clip}, true);
     return;
   }
   if (!windowed_) {
@@ -325,7 +341,7 @@ void LongTextField::deleteWholeSelection() {
 void LongTextField::keyPressEvent(QKeyEvent* event) {
   using Key = QKeySequence;
   if (!windowed_) {
-    if (event->matches(Key::Paste)) {
+    if (event->matches(Key::Paste) && !isReadOnly() && pastesLong(QGuiApplication::clipboard()->text())) {
       pasteWhole();
       event->accept();
       return;

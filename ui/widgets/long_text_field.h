@@ -18,8 +18,9 @@
 //     bounds the line edit's: a change of more than kUndoTextLimit characters drops it.
 //
 // The text the program reads and writes is wholeText() / setWholeText(); the line edit's
-// text() is only the window. A text that becomes long through the line edit itself
-// (setText, a paste) is taken over whole on the spot and windowed before the next input.
+// text() is only the window. A text given to the line edit itself (setText) is the whole
+// text from then on; one that is long is taken over on the spot and windowed before the
+// next input.
 //
 //   "12345" (short)                    -> the line edit holds "12345", as any field
 //   1 MiB of '7', cursor at the end    -> text() the last ~4 Ki, wholeText() the 1 MiB
@@ -110,6 +111,8 @@ class LongTextField : public QLineEdit {
   // the undo history when `record`.
   void apply(const Splice& splice, bool record);
   void record(Splice splice);
+  // Whether pasting `clip` would make the line edit's short text long.
+  bool pastesLong(const QString& clip) const;
   // Back to the plain line edit where the text has become short and has no history.
   // The cursor and the selection are put back at `selection`.
   bool leaveWindowedIfShort(Selection selection);
@@ -117,6 +120,7 @@ class LongTextField : public QLineEdit {
   bool windowed_ = false;
   bool updating_ = false;       // the field itself is setting the line edit's text
   bool followPending_ = false;
+  bool edited_ = false;         // the line edit's coming change of text is an edit
   QString whole_;               // the whole text while windowed
   QString shown_;               // the line edit's text: whole_.mid(offset_, shown_.size())
   qsizetype offset_ = 0;

@@ -210,6 +210,14 @@ class LongTextFieldTest : public QObject {
     QCOMPARE(field->wholeText(), u'1' + whole + QStringLiteral("00"));
     QCOMPARE(field->wholeCursorPosition(), kMiB + 1);
     checkWindowed();
+    // 20,000 characters are few enough to keep in the history.
+    field->setWholeText(QStringLiteral("100"));
+    QGuiApplication::clipboard()->setText(whole.left(20000));
+    QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->wholeText(), QStringLiteral("100") + whole.left(20000));
+    checkWindowed();
+    QTest::keyClick(field.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->wholeText(), QStringLiteral("100"));
     // Over a short selection within the long text.
     field->setWholeText(whole);
     field->setWholeCursorPosition(kMiB / 2);
@@ -220,9 +228,11 @@ class LongTextFieldTest : public QObject {
     QCOMPARE(field->wholeText(), QString(whole).replace(kMiB / 2 - 2, 2, QStringLiteral("xyz")));
   }
 
-  // A text made long through the line edit's own setText is taken over whole.
-  void aLongTextSetByTheLineEdit() {
-    field->setWholeText(QString());
+  // A text given to the line edit's own setText is the whole text, long or short.
+  void aTextSetByTheLineEdit() {
+    field->setText(QStringLiteral("200"));
+    QCOMPARE(field->wholeText(), QStringLiteral("200"));
+    QVERIFY(!field->windowed());
     field->setText(whole);
     QCOMPARE(field->wholeText(), whole);
     QTest::keyClick(field.get(), Qt::Key_Backspace);
