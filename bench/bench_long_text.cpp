@@ -25,14 +25,14 @@ namespace {
 constexpr qsizetype kMiB = 1 << 20;
 
 // The window on the screen and active, `field` focused and holding `text`.
-std::unique_ptr<MainWindow> ShownWithText(QLineEdit*& field, const QString& text) {
+std::unique_ptr<MainWindow> ShownWithText(ke::ui::LongTextField*& field, const QString& text) {
   auto form = ke::bench::UnshownWindow(1);
   form->show();
   form->activateWindow();
   QCoreApplication::processEvents();
   field = &ke::test::FieldEdit(*form, ke::Field::f);
   field->setFocus();
-  field->setText(text);
+  field->setWholeText(text);
   QCoreApplication::processEvents();
   return form;
 }
@@ -62,7 +62,7 @@ double ResidentMB() {
 }
 
 void BM_FocusedLongField(benchmark::State& state) {
-  QLineEdit* field = nullptr;
+  ke::ui::LongTextField* field = nullptr;
   const auto form = ShownWithText(field, QString(state.range(0) * 1024, u'7'));
   const int input = static_cast<int>(state.range(1));
   for (auto _ : state) {
@@ -74,8 +74,7 @@ void BM_FocusedLongField(benchmark::State& state) {
       case 1:
         Key(*field, Qt::Key_5, QStringLiteral("5"));
         state.PauseTiming();
-        field->end(false);
-        field->backspace();
+        Key(*field, Qt::Key_Backspace);
         state.ResumeTiming();
         break;
       case 2:
@@ -84,7 +83,7 @@ void BM_FocusedLongField(benchmark::State& state) {
       default:
         Key(*field, Qt::Key_Home);
         state.PauseTiming();
-        field->end(false);
+        Key(*field, Qt::Key_End);
         state.ResumeTiming();
         break;
     }
@@ -98,14 +97,14 @@ BENCHMARK(BM_FocusedLongField)
     ->Iterations(5);
 
 void BM_PastesOverALongText(benchmark::State& state) {
-  QLineEdit* field = nullptr;
+  ke::ui::LongTextField* field = nullptr;
   const auto form = ShownWithText(field, QString(kMiB, u'1'));
   const double before = ResidentMB();
   for (auto _ : state) {
     for (int i = 0; i < 16; ++i) {
       QApplication::clipboard()->setText(QString(kMiB, QChar(u'0' + i % 10)));
-      field->selectAll();
-      field->paste();
+      field->selectWholeText();
+      field->pasteWhole();
       QCoreApplication::processEvents();
     }
   }

@@ -564,7 +564,7 @@ class WindowRobustnessTest : public QObject {
 
  private:
   std::unique_ptr<MainWindow> form;
-  std::array<QLineEdit*, kFieldCount> fields{};
+  std::array<ke::ui::LongTextField*, kFieldCount> fields{};
   std::array<const ke::charts::Series*, kSeriesCount> series{};
   BoxCloser closer;
   std::uint64_t seed = 0;
@@ -585,7 +585,7 @@ class WindowRobustnessTest : public QObject {
     Snapshot s;
     const QColor red(255, 0, 0);
     const QColor window = QApplication::palette().color(QPalette::Base);
-    for (QLineEdit* field : fields) s.fields << field->text();
+    for (const ke::ui::LongTextField* field : fields) s.fields << field->wholeText();
     for (int i = 0; i < kInputCount; ++i) {
       const QColor base = fields[i]->palette().color(QPalette::Base);
       s.colours[i] = base == red ? Background::Red : (base == window ? Background::Window : Background::Other);
@@ -692,7 +692,7 @@ class WindowRobustnessTest : public QObject {
   // --- Actions --------------------------------------------------------------------------
 
   void typeIntoField(Random& rng, int field) {
-    QLineEdit* edit = fields[field];
+    ke::ui::LongTextField* edit = fields[field];
     QString text = FieldText(rng, field, snapshot().fields, false);
     if (text.size() > 40) text.truncate(40);
     const bool replace = rng.percent(60);
@@ -711,10 +711,10 @@ class WindowRobustnessTest : public QObject {
     const bool undo = rng.percent(10);
     if (undo) QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     // No filter and no length limit: over a selected text, every character arrives.
-    if (replace && !undo && edit->text() != TypedOverAll(expected.fields[field], keys))
-      fail("typing over " + Shown(expected.fields[field]) + " left " + Shown(edit->text()) + " in " +
+    if (replace && !undo && edit->wholeText() != TypedOverAll(expected.fields[field], keys))
+      fail("typing over " + Shown(expected.fields[field]) + " left " + Shown(edit->wholeText()) + " in " +
            edit->objectName() + ", not " + Shown(TypedOverAll(expected.fields[field], keys)));
-    expected.fields[field] = edit->text();
+    expected.fields[field] = edit->wholeText();
     expectState(expected, "typing changed only " + edit->objectName());
   }
 
@@ -731,7 +731,7 @@ class WindowRobustnessTest : public QObject {
     } else {
       Snapshot expected = before;
       const int field = static_cast<int>(std::find(fields.begin(), fields.end(), edit) - fields.begin());
-      expected.fields[field] = edit->text();
+      expected.fields[field] = fields[field]->wholeText();
       expectState(expected, "pasting changed only " + edit->objectName());
     }
   }
@@ -1222,7 +1222,7 @@ class WindowRobustnessTest : public QObject {
     QVERIFY(ke::test::OpenActiveWindow(form));
     QCOMPARE(form->decimalSeparator(), kSeparator);
     for (int i = 0; i < kFieldCount; ++i) {
-      fields[i] = form->findChild<QLineEdit*>(kFieldNames[i]);
+      fields[i] = form->findChild<ke::ui::LongTextField*>(kFieldNames[i]);
       QVERIFY(fields[i] != nullptr);
     }
     for (int i = 0; i < kSeriesCount; ++i) {

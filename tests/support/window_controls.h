@@ -23,6 +23,7 @@
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/physics_tools_controller.h"
+#include "ui/widgets/long_text_field.h"
 #include "ui/widgets/variant_selector.h"
 #include "ui/window/main_window.h"
 
@@ -60,7 +61,11 @@ T& Control(const QWidget& window, const QString& name) {
 }
 
 inline const char* FieldName(Field field) { return kFieldNames.at(static_cast<std::size_t>(field)); }
-inline QLineEdit& FieldEdit(const QWidget& window, Field field) { return Control<QLineEdit>(window, FieldName(field)); }
+// A field as the window made it; its text is wholeText(), text() only what the field holds
+// of a long one.
+inline ui::LongTextField& FieldEdit(const QWidget& window, Field field) {
+  return Control<ui::LongTextField>(window, FieldName(field));
+}
 
 inline QPushButton& ComputeButton(const QWidget& window) { return Control<QPushButton>(window, kComputeButtonName); }
 inline QPushButton& ClearButton(const QWidget& window) { return Control<QPushButton>(window, kClearButtonName); }
@@ -90,7 +95,7 @@ inline ui::PhysicsToolsController& PhysicsTools(const ui::MainWindow& window) {
 // Writes `texts` into the inputs, textf first; fewer than five leave the rest as they are.
 inline void SetInputTexts(const QWidget& window, const QStringList& texts) {
   for (qsizetype i = 0; i < texts.size() && i < kInputFieldCount; ++i) {
-    FieldEdit(window, static_cast<Field>(i)).setText(texts[i]);
+    FieldEdit(window, static_cast<Field>(i)).setWholeText(texts[i]);
   }
 }
 
@@ -98,7 +103,7 @@ inline void SetInputTexts(const QWidget& window, const QStringList& texts) {
 inline QStringList FieldTexts(const QWidget& window, Field first = Field::f, int count = kFieldCount) {
   QStringList texts;
   for (int i = static_cast<int>(first); i < static_cast<int>(first) + count; ++i)
-    texts << FieldEdit(window, static_cast<Field>(i)).text();
+    texts << FieldEdit(window, static_cast<Field>(i)).wholeText();
   return texts;
 }
 inline QStringList InputTexts(const QWidget& window) { return FieldTexts(window, Field::f, kInputFieldCount); }

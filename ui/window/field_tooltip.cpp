@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window/field_tooltip.h"
 
-#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include "ui/widgets/long_text_field.h"
 
 namespace ke::ui {
 namespace {
@@ -13,7 +14,8 @@ constexpr int kTextMargin = 2;
 
 }  // namespace
 
-bool ShowsWholeText(const QLineEdit& edit) {
+bool ShowsWholeText(const LongTextField& edit) {
+  if (edit.windowed()) return false;  // far wider than any field
   QStyleOptionFrame option;
   option.initFrom(&edit);
   option.rect = edit.rect();
@@ -24,10 +26,10 @@ bool ShowsWholeText(const QLineEdit& edit) {
   return edit.fontMetrics().horizontalAdvance(edit.text()) <= room;
 }
 
-QString FieldTooltip(const QLineEdit& edit, const QString& note) {
+QString FieldTooltip(const LongTextField& edit, const QString& note) {
   if (ShowsWholeText(edit)) return note;
-  if (note.isEmpty()) return edit.text();
-  return edit.text() + QStringLiteral("\n\n") + note;
+  if (note.isEmpty()) return edit.wholeText();
+  return edit.wholeText() + QStringLiteral("\n\n") + note;
 }
 
 }  // namespace ke::ui

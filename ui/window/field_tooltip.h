@@ -9,14 +9,14 @@
 
 #include <QString>
 
-class QLineEdit;
-
 namespace ke::ui {
 
+class LongTextField;
+
 // Whether `edit` shows all of its text in its width.
-bool ShowsWholeText(const QLineEdit& edit);
+bool ShowsWholeText(const LongTextField& edit);
 
 // The tooltip described above for `edit` with `note` (empty: none).
-QString FieldTooltip(const QLineEdit& edit, const QString& note);
+QString FieldTooltip(const LongTextField& edit, const QString& note);
 
 }  // namespace ke::ui

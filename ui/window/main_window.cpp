@@ -31,6 +31,7 @@
 #include "ui/window/command_shortcuts.h"
 #include "ui/widgets/bounded_undo.h"
 #include "ui/widgets/error_report.h"
+#include "ui/widgets/long_text_field.h"
 #include "ui/window/geometry_picture.h"
 #include "ui/window/pane_focus.h"
 #include "ui/chart_view/line_chart.h"
@@ -214,10 +215,9 @@ void MainWindow::createWidgets() {
   ke::ui::BoundUndoHistory(*variantSelector_);
 
   for (const design::FieldDesign& row : design::kFields) {
-    auto* edit = new QLineEdit(Text(design::kInitialFieldText), canvas_);
+    auto* edit = new LongTextField(Text(design::kInitialFieldText), canvas_);
     edit->setObjectName(Text(row.name));
     edit->setAccessibleName(ke::ui::WindowText(row.accessibleName));
-    edit->setMaxLength(std::numeric_limits<int>::max());
     ke::ui::BoundUndoHistory(*edit);
     fields_[static_cast<std::size_t>(row.field)] = edit;
   }
@@ -308,10 +308,10 @@ void MainWindow::createConnections() {
   // A drag of the obstacle computes as if its h had been typed and Compute pressed.
   PhysicsToolHooks hooks;
   hooks.computeWithClearance = [this](const QString& text) {
-    fieldEdit(Field::h)->setText(text);
+    fieldEdit(Field::h)->setWholeText(text);
     button(design::ButtonId::Compute)->click();
   };
-  hooks.clearanceText = [this] { return fieldEdit(Field::h)->text(); };
+  hooks.clearanceText = [this] { return fieldEdit(Field::h)->wholeText(); };
   physicsTools_ = new PhysicsToolsController(*this, *chartTools_, std::move(hooks));
   connect(this, &MainWindow::commandFinished, physicsTools_, &PhysicsToolsController::commandFinished);
   // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
@@ -325,7 +325,7 @@ void MainWindow::createConnections() {
 }
 
 void MainWindow::updateFieldTooltip(Field field) {
-  QLineEdit* edit = fieldEdit(field);
+  LongTextField* edit = fieldEdit(field);
   const QString& note = fieldNotes_[static_cast<std::size_t>(field)];
   // A result may be longer than its field; an input is the user's own text.
   const QString tooltip = field >= kFirstResultField ? FieldTooltip(*edit, note) : note;
@@ -398,16 +398,16 @@ void MainWindow::readDecimalSeparator() {
   if (chartTools_ != nullptr) chartTools_->setDecimalSeparator(decimalSeparator_);
 }
 
-std::string MainWindow::FieldText(ke::Field field) const { return fieldEdit(field)->text().toStdString(); }
+std::string MainWindow::FieldText(ke::Field field) const { return fieldEdit(field)->wholeText().toStdString(); }
 
 void MainWindow::SetFieldText(ke::Field field, std::string_view text) {
-  QLineEdit* edit = fieldEdit(field);
+  LongTextField* edit = fieldEdit(field);
   const QString newText = Text(text);
-  if (edit->text() == newText) return;  // the field, and a cursor the user put there, stay as they are
-  edit->setText(newText);
+  if (edit->wholeText() == newText) return;  // the field, and a cursor the user put there, stay as they are
+  edit->setWholeText(newText);
   // setText leaves the cursor at the end, and the field scrolls there: a written number
   // longer than its field is shown from its first digit instead, and whole in its tooltip.
-  edit->setCursorPosition(0);
+  edit->setWholeCursorPosition(0);
   updateFieldTooltip(field);
 }
 

@@ -41,6 +41,7 @@ namespace ke::ui {
 class ChartToolsController;
 class LineChart;
 class PhysicsToolsController;
+class LongTextField;
 class VariantSelector;
 
 // The controls are the window's own: other code finds one by its objectName, the design
@@ -120,7 +121,7 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   // Every control at its place for the design's scale and the client's size.
   void layOutControls();
 
-  QLineEdit* fieldEdit(ke::Field field) const { return fields_.at(static_cast<std::size_t>(field)); }
+  LongTextField* fieldEdit(ke::Field field) const { return fields_.at(static_cast<std::size_t>(field)); }
   QLabel* label(design::LabelId id) const { return labels_.at(static_cast<std::size_t>(id)); }
   QPushButton* button(design::ButtonId id) const { return buttons_.at(static_cast<std::size_t>(id)); }
 
@@ -132,7 +133,7 @@ class MainWindow final : public QWidget, public ke::ComputeView {
 
   // The controls, by their design ids; the window owns every one of them.
   std::array<QLabel*, design::kLabelCount> labels_{};
-  std::array<QLineEdit*, ke::kFieldCount> fields_{};
+  std::array<LongTextField*, ke::kFieldCount> fields_{};
   std::array<QString, ke::kFieldCount> fieldNotes_;  // what a field's tooltip says besides its text
   std::array<QPushButton*, design::kButtonCount> buttons_{};
   VariantSelector* variantSelector_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <algorithm>
 #include <array>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/widgets/long_text_field.h"
 #include "ui/window/window_design.h"
 #include "ui/texts/window_text.h"
 
@@ -128,7 +128,7 @@ QString ResultsText(const FieldTexts& fields) {
 }
 
 QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const std::optional<FieldTexts>& computed,
-                                 std::span<QLineEdit* const, kFieldCount> fields,
+                                 std::span<LongTextField* const, kFieldCount> fields,
                                  std::span<QLabel* const, design::kLabelCount> labels) {
   auto* action = new QAction(WindowText(kCopyResultsText), &window);
   action->setObjectName(Text(kCopyResultsActionName));
@@ -140,10 +140,10 @@ QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const
   window.addAction(action);
 
   // An edit field keeps its own menu (undo, cut, copy, paste, ...) with the action after it.
-  for (QLineEdit* edit : fields) {
+  for (LongTextField* edit : fields) {
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [edit, action](const QPoint& pos) {
-      const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+      const std::unique_ptr<QMenu> menu(edit->createWholeTextMenu());
       menu->addSeparator();
       menu->addAction(action);
       menu->exec(edit->mapToGlobal(pos));

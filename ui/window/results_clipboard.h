@@ -37,10 +37,11 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace ke::ui {
+
+class LongTextField;
 
 inline constexpr std::string_view kCopyResultsText =
     QT_TRANSLATE_NOOP("MainWindow", "Копировать исходные данные и результаты");
@@ -82,7 +83,7 @@ QString CopiedText(const ComputeView& view, const std::optional<FieldTexts>& com
 // window (the report's print and save).
 inline constexpr char kPanelMenuProperty[] = "knifePanelMenu";
 QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const std::optional<FieldTexts>& computed,
-                                 std::span<QLineEdit* const, kFieldCount> fields,
+                                 std::span<LongTextField* const, kFieldCount> fields,
                                  std::span<QLabel* const, design::kLabelCount> labels);
 
 }  // namespace ke::ui

@@ -19,7 +19,7 @@ class FieldTooltipTest : public QObject {
 
  private:
   std::unique_ptr<MainWindow> form;
-  QLineEdit& field(Field f) const { return ke::test::FieldEdit(*form, f); }
+  ke::ui::LongTextField& field(Field f) const { return ke::test::FieldEdit(*form, f); }
   static QString Description(QLineEdit& edit) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
     return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
@@ -32,7 +32,7 @@ class FieldTooltipTest : public QObject {
   void aHugeResultInFull() {
     ke::test::SetInputTexts(*form, {"100", "100", "10", "1e30", "8"});
     ke::test::ComputeButton(*form).click();
-    QLineEdit& hpr = field(Field::hpr);
+    ke::ui::LongTextField& hpr = field(Field::hpr);
     QVERIFY2(hpr.text().size() > 20, qPrintable(hpr.text()));
     QVERIFY(!ke::ui::ShowsWholeText(hpr));
     QCOMPARE(hpr.toolTip(), hpr.text());
@@ -54,7 +54,7 @@ class FieldTooltipTest : public QObject {
 
   // The h0 field's note follows its whole text when that does not fit.
   void noteAfterTheWholeText() {
-    QLineEdit& h0 = field(Field::h0);
+    ke::ui::LongTextField& h0 = field(Field::h0);
     h0.setText(QStringLiteral("123456789012345678901234567890.000"));
     QVERIFY(!ke::ui::ShowsWholeText(h0));
     QCOMPARE(ke::ui::FieldTooltip(h0, QStringLiteral("note")), h0.text() + QStringLiteral("\n\nnote"));

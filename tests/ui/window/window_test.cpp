@@ -524,35 +524,46 @@ class WindowTest : public QObject {
     auto* edit = form->findChild<QLineEdit*>(name);
     QVERIFY(edit != nullptr);
     edit->setFocus();
-    const auto paste = [&](const QString& text) {
-      QApplication::clipboard()->setText(text);
-      edit->selectAll();
-      edit->paste();
+    // A field's text, selection, paste and undo are those of its whole text.
+    auto* field = qobject_cast<ke::ui::LongTextField*>(edit);
+    const auto text = [&] { return field != nullptr ? field->wholeText() : edit->text(); };
+    const auto undoAvailable = [&] { return field != nullptr ? field->isWholeUndoAvailable() : edit->isUndoAvailable(); };
+    const auto undo = [&] { field != nullptr ? field->undoWhole() : edit->undo(); };
+    const auto paste = [&](const QString& pasted) {
+      QApplication::clipboard()->setText(pasted);
+      if (field != nullptr) {
+        field->selectWholeText();
+        field->pasteWhole();
+      } else {
+        edit->selectAll();
+        edit->paste();
+      }
       QCoreApplication::processEvents();
     };
     paste("12");
     QTest::keyClick(edit, Qt::Key_3);
-    edit->undo();
-    QCOMPARE(edit->text(), QStringLiteral("12"));  // an ordinary edit undoes
+    undo();
+    QCOMPARE(text(), QStringLiteral("12"));  // an ordinary edit undoes
 
     const QString huge(1 << 20, u'7');
     paste(huge);
-    QCOMPARE(edit->text(), huge);  // whole, not cut
-    QVERIFY(!edit->isUndoAvailable());
+    QCOMPARE(text(), huge);  // whole, not cut
+    QVERIFY(!undoAvailable());
     paste(QString(1 << 20, u'8'));
-    QCOMPARE(edit->text().size(), qsizetype{1} << 20);
-    QVERIFY(!edit->isUndoAvailable());
-    QCOMPARE(edit->cursorPosition(), 1 << 20);  // the cursor where the paste left it
+    QCOMPARE(text().size(), qsizetype{1} << 20);
+    QVERIFY(!undoAvailable());
+    // The cursor where the paste left it.
+    QCOMPARE(field != nullptr ? field->wholeCursorPosition() : edit->cursorPosition(), 1 << 20);
     QTest::keyClick(edit, Qt::Key_9);  // a small change of the long text keeps its undo
-    QVERIFY(edit->isUndoAvailable());
-    edit->undo();
-    QCOMPARE(edit->text(), QString(1 << 20, u'8'));
+    QVERIFY(undoAvailable());
+    undo();
+    QCOMPARE(text(), QString(1 << 20, u'8'));
 
     paste("5");  // the long text replaced: its history dropped too
-    QVERIFY(!edit->isUndoAvailable());
+    QVERIFY(!undoAvailable());
     QTest::keyClick(edit, Qt::Key_4);
-    edit->undo();
-    QCOMPARE(edit->text(), QStringLiteral("5"));
+    undo();
+    QCOMPARE(text(), QStringLiteral("5"));
   }
 
   // --- The variant selector -------------------------------------------------------------
