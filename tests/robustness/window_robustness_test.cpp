@@ -55,6 +55,7 @@
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/files/save_dialog.h"
+#include "ui/physics_tools/obstacle_drag.h"
 #include "ui/window/main_window.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
@@ -446,14 +447,24 @@ bool ReadsBackFixed(const QString& text) {
   return text.size() >= ke::kFixedWidth && !text.contains(',') && ke::ReadFixedText(text.toStdString()).errorPosition == 0;
 }
 
+// The windows on the screen.
+QWidgetList VisibleTopLevels() {
+  QWidgetList shown;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible()) shown << top;
+  }
+  return shown;
+}
+
 // Checks the box text against the whole report `expected`: shown whole up to 400
-// characters, else its start and its end around a cut mark.
+// characters, else its start and its end around a cut mark (a character or two fewer
+// where the cut keeps a surrogate pair whole).
 QString CheckReport(const QString& expected, const QString& shown) {
   if (expected.size() <= 400) {
     return shown == expected ? QString() : "box text " + Shown(shown) + ", expected " + Shown(expected);
   }
-  const bool elided = shown.size() == 400 && shown.contains(QChar(0x2026)) && shown.startsWith(expected.left(150)) &&
-                      shown.endsWith(expected.right(150));
+  const bool elided = shown.size() >= 398 && shown.size() <= 400 && shown.contains(QChar(0x2026)) &&
+                      shown.startsWith(expected.left(149)) && shown.endsWith(expected.right(149));
   return elided ? QString() : "box text " + Shown(shown) + " is not the elided " + Shown(expected);
 }
 
@@ -791,7 +802,11 @@ class WindowRobustnessTest : public QObject {
     static const QStringList order = {"textf",   "textr",  "textz0", "texth",   "textNF",  "textlam",  "textk",
                                       "texth0",  "texthpr", "textVf", "textdb", "Button1", "Button2", "SpinEdit1"};
     QWidget* from = QApplication::focusWidget();
-    if (from == nullptr) return fail("no control has the focus");
+    if (from == nullptr) {
+      const QWidget* active = QApplication::activeWindow();
+      return fail(QStringLiteral("no control has the focus (the active window: %1)")
+                      .arg(active == nullptr ? QStringLiteral("none") : QString::fromLatin1(active->metaObject()->className())));
+    }
     const qsizetype at = order.indexOf(from->objectName());
     moveFocus([&] { QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier); }, "Tab");
     if (at >= 0) {
@@ -1009,6 +1024,14 @@ class WindowRobustnessTest : public QObject {
     QCoreApplication::sendEvent(&c, &wheel);
   }
 
+  // The window is the one the window system gives the keys to again (a tool window counts
+  // as active with its parent, so the widgets' view of activation does not tell).
+  bool windowHasTheFocus() {
+    if (QGuiApplication::focusWindow() == form->windowHandle()) return true;
+    form->activateWindow();
+    return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == form->windowHandle(); });
+  }
+
   // Runs `action` on the charts, which may take the focus (a click gives it to a chart):
   // nothing changed but what leaving the selector changes, each chart shows its series and
   // a finite view.
@@ -1072,6 +1095,8 @@ class WindowRobustnessTest : public QObject {
           },
           what);
       ++actions["pan"];
+    } else if (roll < 82 && n < 2 && ke::test::PhysicsTools(*form).obstacleDrag(static_cast<ke::ChartId>(n)).onObstacle(at.toPoint())) {
+      dragObstacle(c, at, placeIn(c, rng).toPoint(), where);
     } else if (roll < 82) {
       const QPoint to = placeIn(c, rng).toPoint();
       const QString what = QStringLiteral("zoom rectangle to (%1, %2) from ").arg(to.x()).arg(to.y()) + where;
@@ -1091,6 +1116,28 @@ class WindowRobustnessTest : public QObject {
       if (c.isZoomed()) fail(what + " left the chart zoomed");
       ++actions["double-click"];
     }
+  }
+
+  // A left drag that starts on the obstacle (at the whole pixel the press goes to) moves
+  // it: the window then shows what typing the h text the drag left and pressing Compute
+  // shows.
+  void dragObstacle(ke::ui::LineChart& c, const QPointF& at, const QPoint& to, const QString& where) {
+    const QString what = QStringLiteral("obstacle dragged to (%1, %2) from ").arg(to.x()).arg(to.y()) + where;
+    record(what);
+    closer.arm();
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    QTest::mouseMove(&c, to);
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, to);
+    closer.disarm();
+    const Snapshot dragged = snapshot();
+    closer.arm();
+    ke::test::ComputeButton(*form).click();
+    closer.disarm();
+    if (QApplication::activeWindow() != form.get() && !ke::test::MakeActive(*form))
+      fail("the window did not become active again after " + what);
+    expectState(dragged, what + ", then Compute with its h");
+    checkChartsShown();
+    ++actions["obstacle-drag"];
   }
 
   // An item of a chart's menu, triggered as the menu does; a save answered with one of the
@@ -1119,11 +1166,20 @@ class WindowRobustnessTest : public QObject {
     record(what);
     onCharts(
         [&] {
+          const QWidgetList shownBefore = VisibleTopLevels();
           closer.arm();
           item->trigger();
           closer.disarm();
-          // A box took the activation; the focus comes back where it was with it.
-          if (QApplication::activeWindow() != form.get() && !ke::test::MakeActive(*form))
+          // A box or a tool window took the activation (a tool window that opens takes it
+          // once it is shown, some events later); the focus comes back where it was with
+          // it, as when the user clicks the window again.
+          for (QWidget* top : VisibleTopLevels()) {
+            // (A tool window counts as active with its parent: ask the window system.)
+            if (!shownBefore.contains(top) &&
+                !QTest::qWaitFor([top] { return QGuiApplication::focusWindow() == top->windowHandle(); }))
+              fail(what + ": " + top->objectName() + " opened but never became active");
+          }
+          if (!windowHasTheFocus())
             fail("the window did not become active again after " + what);
         },
         what);

@@ -12,10 +12,9 @@
 namespace ke::ui {
 namespace {
 
-// Moves a cut position off the second half of a surrogate pair.
-qsizetype KeepPairs(const QString& text, qsizetype position) {
-  if (position > 0 && position < text.size() && text.at(position).isLowSurrogate()) --position;
-  return position;
+// Whether `position` falls between the two halves of a surrogate pair.
+bool SplitsAPair(const QString& text, qsizetype position) {
+  return position > 0 && position < text.size() && text.at(position).isLowSurrogate();
 }
 
 }  // namespace
@@ -50,8 +49,11 @@ QString ReportBoxText(std::string_view message) {
 QString CutInTheMiddle(const QString& text, qsizetype maxLength) {
   if (text.size() <= maxLength) return text;
   const qsizetype kept = maxLength - 1;
-  const qsizetype head = KeepPairs(text, (kept + 1) / 2);
-  const qsizetype tailStart = KeepPairs(text, text.size() - (kept - head));
+  // A pair at a cut goes whole: the head ends before it, the tail starts after it.
+  qsizetype head = (kept + 1) / 2;
+  if (SplitsAPair(text, head)) --head;
+  qsizetype tailStart = text.size() - (kept - head);
+  if (SplitsAPair(text, tailStart)) ++tailStart;
   return text.left(head) + kReportCut + text.mid(tailStart);
 }
 

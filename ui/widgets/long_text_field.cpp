@@ -25,7 +25,12 @@ bool MatchesAny(QKeyEvent* event, std::initializer_list<QKeySequence::StandardKe
 // A key that types its text, as the line edit takes one.
 bool TypesText(const QKeyEvent* event) {
   const QString text = event->text();
-  return !text.isEmpty() && text.at(0).isPrint() &&
+  if (text.isEmpty()) return false;
+  // A character beyond the first plane arrives as a surrogate pair.
+  const char32_t first = text.size() > 1 && QChar::isSurrogate(text.at(0).unicode())
+                             ? QChar::surrogateToUcs4(text.at(0), text.at(1))
+                             : text.at(0).unicode();
+  return QChar::isPrint(first) &&
          !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier));
 }
 

@@ -26,6 +26,24 @@ class ErrorReportTest : public QObject {
     QFETCH(QString, shown);
     QCOMPARE(ke::ui::ReportBoxText(message.toStdString()), shown);
   }
+
+  // A surrogate pair at either cut is left out whole, and the text never grows beyond its
+  // bound: 10 in all here, 5 before the mark and 4 after it where no pair is cut.
+  void cutKeepsPairsWithinTheBound_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cut");
+    const QString pair = QStringLiteral("😀");
+    QTest::newRow("no pair") << QStringLiteral("abcdefghijklmnop") << QStringLiteral("abcde…mnop");
+    QTest::newRow("a pair across the head's cut")
+        << QStringLiteral("abcd") + pair + QStringLiteral("fghijklmnop") << QStringLiteral("abcd…lmnop");
+    QTest::newRow("a pair across the tail's cut")
+        << QStringLiteral("abcdefghijk") + pair + QStringLiteral("nop") << QStringLiteral("abcde…nop");
+  }
+  void cutKeepsPairsWithinTheBound() {
+    QFETCH(QString, text);
+    QFETCH(QString, cut);
+    QCOMPARE(ke::ui::CutInTheMiddle(text, 10), cut);
+  }
 };
 
 QTEST_MAIN(ErrorReportTest)

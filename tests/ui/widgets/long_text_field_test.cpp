@@ -171,6 +171,9 @@ class LongTextFieldTest : public QObject {
     selectIt();
     Type(*field, QStringLiteral("9"));
     QCOMPARE(field->wholeText(), QString(rest).insert(start, u'9'));
+    selectIt();  // a character beyond the first plane, typed as one key
+    QTest::sendKeyEvent(QTest::Click, field.get(), Qt::Key_unknown, QStringLiteral("😀"), Qt::NoModifier);
+    QCOMPARE(field->wholeText(), QString(rest).insert(start, QStringLiteral("😀")));
     selectIt();
     QTest::keyClick(field.get(), Qt::Key_Backspace);
     QCOMPARE(field->wholeText(), rest);
