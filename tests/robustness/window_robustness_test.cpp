@@ -855,9 +855,7 @@ class WindowRobustnessTest : public QObject {
       QTest::mouseRelease(button, Qt::LeftButton);
     }
     closer.disarm();
-    if (QApplication::activeWindow() != form.get()) {
-      if (!ke::test::MakeActive(*form)) fail("the window did not become active again after the box");
-    }
+    if (!ke::test::MakeActive(*form)) fail("the window did not become active again after the box");
   }
   QString how() const {
     if (shortcut) return " (" + QKeySequence(*shortcut).toString() + ")";
@@ -1024,14 +1022,6 @@ class WindowRobustnessTest : public QObject {
     QCoreApplication::sendEvent(&c, &wheel);
   }
 
-  // The window is the one the window system gives the keys to again (a tool window counts
-  // as active with its parent, so the widgets' view of activation does not tell).
-  bool windowHasTheFocus() {
-    if (QGuiApplication::focusWindow() == form->windowHandle()) return true;
-    form->activateWindow();
-    return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == form->windowHandle(); });
-  }
-
   // Runs `action` on the charts, which may take the focus (a click gives it to a chart):
   // nothing changed but what leaving the selector changes, each chart shows its series and
   // a finite view.
@@ -1133,7 +1123,7 @@ class WindowRobustnessTest : public QObject {
     closer.arm();
     ke::test::ComputeButton(*form).click();
     closer.disarm();
-    if (QApplication::activeWindow() != form.get() && !ke::test::MakeActive(*form))
+    if (!ke::test::MakeActive(*form))
       fail("the window did not become active again after " + what);
     expectState(dragged, what + ", then Compute with its h");
     checkChartsShown();
@@ -1179,7 +1169,7 @@ class WindowRobustnessTest : public QObject {
                 !QTest::qWaitFor([top] { return QGuiApplication::focusWindow() == top->windowHandle(); }))
               fail(what + ": " + top->objectName() + " opened but never became active");
           }
-          if (!windowHasTheFocus())
+          if (!ke::test::MakeActive(*form))
             fail("the window did not become active again after " + what);
         },
         what);

@@ -9,6 +9,7 @@
 //
 // The controls are reached by name (window_controls.h).
 
+#include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -24,11 +25,17 @@ namespace ke::test {
   return QTest::qWaitForWindowExposed(&window);
 }
 
-// Asks for `window` to be the active window and waits until it is (again after a box
-// that took the activation: the offscreen platform hands it back only when asked).
+// Asks for `window` to be the active window and waits until it is (again after a box or
+// a tool window that took the activation: the offscreen platform hands it back only when
+// asked). Qt counts a tool window as active together with its parent, so whether `window`
+// has the keys is asked of the window system.
 [[nodiscard]] inline bool MakeActive(QWidget& window) {
+  const auto hasTheKeys = [&window] {
+    return window.windowHandle() != nullptr && QGuiApplication::focusWindow() == window.windowHandle();
+  };
+  if (hasTheKeys()) return true;
   window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
+  return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor(hasTheKeys);
 }
 
 // A new window in `form` (the one before it closed first), shown and exposed.
