@@ -20,10 +20,9 @@
 
 namespace ke::cli {
 
-// The points of a case's charts as the view holds them after the command: by ChartId,
-// then by series index in design order.
-using CaseSeries = std::array<std::vector<std::vector<charts::Point>>, charts::kChartCount>;
-CaseSeries SeriesOf(const RecordedView& view);
+// The points of a case's charts as the view holds them after the command (recorded_view.h).
+using ke::CaseSeries;
+using ke::SeriesOf;
 
 struct ReportPage {
   std::size_t number = 1;            // in the book, from 1

@@ -54,6 +54,14 @@ CaseOutcome RunCase(RecordedView& view, const CaseInputs& inputs, char decimalSe
   return outcome;
 }
 
+CaseSeries SeriesOf(const CompletedCase& completed) {
+  CaseInputs inputs;
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) inputs.texts[i] = completed.Text(kInputFields[i]);
+  RecordedView view;
+  RunCase(view, inputs, completed.decimalSeparator);
+  return SeriesOf(view);
+}
+
 std::optional<int> ParseVariantNumber(std::string_view text) {
   if (text.empty() || text.size() > 2) return std::nullopt;
   int value = 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "command/completed_case.h"
 #include "command/compute_command.h"
 #include "command/compute_view.h"
 #include "command/language.h"
@@ -29,8 +30,6 @@ struct CaseInputs {
   std::optional<int> variant;                                // 0..10, loaded first
   std::array<std::optional<std::string>, kInputCount> texts;  // then these, in the order of kInputFields
 };
-
-enum class Ending { Completed, Message, Error };
 
 struct CaseOutcome {
   Ending ending = Ending::Completed;
@@ -51,6 +50,10 @@ struct CaseOutcome {
 // outcome's message is in `language`; the view keeps the window's own text.
 CaseOutcome RunCase(RecordedView& view, const CaseInputs& inputs, char decimalSeparator,
                     Language language = Language::Russian);
+
+// The points of the charts of `completed`, drawn again by the command in a view of their
+// own: the same inputs and separator give the same points the window drew.
+CaseSeries SeriesOf(const CompletedCase& completed);
 
 // A variant number as the command line takes it: one or two decimal digits, 0 to 10.
 //   "3" -> 3, "10" -> 10, "011", "11", " 3", "+3", "" -> none

@@ -11,6 +11,7 @@
 #include "calc/statement.h"
 #include "calc/x87.h"
 #include "charts/attenuation_series.h"
+#include "charts/chart_catalogue.h"
 #include "charts/cross_section.h"
 #include "charts/longitudinal_section.h"
 
@@ -73,11 +74,9 @@ std::optional<ComputeOutcome> RunComputeCommand(ComputeView& view, char decimalS
   // Stage 2: reset. The state is value-initialised, so every quantity and table is zero.
   view.SetMessageVisible(false);
   view.SetFieldColour(Field::NF, clWindow);
-  for (int i = 0; i < kChart1SeriesCount; ++i) {
-    view.ChartSeries(ChartId::LongitudinalSection, i).Clear();
-    view.ChartSeries(ChartId::CrossSection, i).Clear();
+  for (const charts::ChartEntry& chart : charts::kChartCatalogue) {
+    for (int i = 0; i < chart.seriesCount; ++i) view.ChartSeries(chart.id, i).Clear();
   }
-  for (int i = 0; i < kChart3SeriesCount; ++i) view.ChartSeries(ChartId::Attenuation, i).Clear();
   const auto state = std::make_unique<CalcState>();
   CalcState& st = *state;
   const ZoneValuesKeeper keeper(st, zones);

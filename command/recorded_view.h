@@ -65,4 +65,9 @@ class RecordedView : public ComputeView {
   std::array<std::vector<charts::Series>, charts::kChartCount> series_;
 };
 
+// The points of a case's charts as a view holds them after the command: by ChartId, then
+// by series index in design order.
+using CaseSeries = std::array<std::vector<std::vector<charts::Point>>, charts::kChartCount>;
+CaseSeries SeriesOf(const RecordedView& view);
+
 }  // namespace ke

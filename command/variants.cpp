@@ -5,6 +5,7 @@
 
 #include "calc/calc_error.h"
 #include "calc/number_text.h"
+#include "charts/chart_catalogue.h"
 
 namespace ke {
 
@@ -30,12 +31,19 @@ void LoadVariant(ComputeView& view, int value) {
 
 void RunClearCommand(ComputeView& view) {
   for (int field = 0; field < kFieldCount; ++field) view.SetFieldText(static_cast<Field>(field), kClearedFieldText);
-  view.ChartSeries(ChartId::Attenuation, 0).Clear();
-  view.ChartSeries(ChartId::Attenuation, 1).Clear();
-  for (int i = 0; i < kChart1SeriesCount; ++i) {
-    view.ChartSeries(ChartId::LongitudinalSection, i).Clear();
-    view.ChartSeries(ChartId::CrossSection, i).Clear();
+  for (const charts::ChartEntry& chart : charts::kChartCatalogue) {
+    for (int i = 0; i < chart.caseSeries; ++i) view.ChartSeries(chart.id, i).Clear();
   }
+}
+
+std::optional<int> VariantOf(const FieldTexts& fields) {
+  for (int v = kVariantMin + 1; v <= kVariantMax; ++v) {
+    const VariantTexts& row = kVariantTable[static_cast<std::size_t>(v)];
+    if (fields[Field::f] == row.f && fields[Field::r] == row.r && fields[Field::z0] == row.z0 &&
+        fields[Field::h] == row.h && fields[Field::NF] == row.NF)
+      return v;
+  }
+  return std::nullopt;
 }
 
 }  // namespace ke

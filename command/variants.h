@@ -5,8 +5,10 @@
 // field texts and clear chart series, and compute nothing.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
+#include "command/completed_case.h"
 #include "command/compute_view.h"
 
 namespace ke {
@@ -46,11 +48,14 @@ int ClampVariant(int value);
 // nothing.
 void LoadVariant(ComputeView& view, int value);
 
-// The Clear command: "0" into all eleven fields in order, then series 0 and 1 of Chart3,
-// then series i of Chart1 and of Chart2 for i = 0..20. The reference lines of Chart3, the
-// message label, the field colours and the selector are left as they are.
+// The Clear command: "0" into all eleven fields in order, then the series of each chart
+// the catalogue says Clear empties (all but Chart3's reference lines). The reference lines,
+// the message label, the field colours and the selector are left as they are.
 void RunClearCommand(ComputeView& view);
 
 inline constexpr std::string_view kClearedFieldText = "0";
+
+// The variant (1 to 10) whose five texts the inputs of `fields` are, if any.
+std::optional<int> VariantOf(const FieldTexts& fields);
 
 }  // namespace ke

@@ -14,6 +14,7 @@
 #include "calc/number_text.h"
 #include "charts/zone_scheme.h"
 #include "command/compute_view.h"
+#include "ui/chart_tools/chart_design.h"
 #include "ui/chart_view/chart_export.h"
 #include "ui/chart_view/chart_interaction.h"
 #include "ui/chart_view/chart_menu.h"
@@ -107,12 +108,7 @@ void ChartToolsController::updateZoneKey() {
 
 void ChartToolsController::createMenu(ChartId id) {
   // Chart1 carries the zone key, Chart3 the key of the curves; Chart2 has none.
-  ChartMenu* menu = id == ChartId::CrossSection
-                        ? new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
-                                                    ChartAction::SaveData, ChartAction::RestoreAxes})
-                        : new ChartMenu(chart(id), {ChartAction::CopyImage, ChartAction::SaveImage, ChartAction::CopyData,
-                                                    ChartAction::SaveData, ChartAction::RestoreAxes,
-                                                    ChartAction::ShowKey});
+  auto* menu = new ChartMenu(chart(id), design::ChartDesignOf(id).menu);
   if (id == ChartId::Attenuation) {
     for (std::size_t i = 0; i < kCurveItems.size(); ++i) {
       const CurveItem& item = kCurveItems[i];
@@ -157,7 +153,9 @@ void ChartToolsController::saveData(ChartId id) {
   saver().save(choice->path, csvText(id).toUtf8());
 }
 
-FieldTexts ChartToolsController::nameTexts() const { return computedCase_ ? *computedCase_ : FieldTextsOf(view_); }
+FieldTexts ChartToolsController::nameTexts() const {
+  return record_.HasCase() ? record_.completed->fields : FieldTextsOf(view_);
+}
 
 QString ChartToolsController::csvText(ChartId id) const {
   return QString::fromStdString(charts::ChartCsv(id, series(id)));
@@ -196,13 +194,12 @@ QString ChartToolsController::ownReadout(ChartId id, const QPointF& position) co
 void ChartToolsController::commandFinished(const CommandResult& result) {
   clearance_.reset();
   currentCase_.reset();
-  computedCase_.reset();
+  record_ = result.record;
   zones_ = result.zones;
-  if (const std::optional<ComputeOutcome>& outcome = result.outcome) {
-    clearance_ = static_cast<double>(LoadReal6(outcome->h));
-    computedCase_ = result.fields;
-    currentCase_ = CurrentCase{outcome->hpr, QString::fromStdString(result.Result(Field::Vf)).trimmed(),
-                               QString::fromStdString(result.Result(Field::db)).trimmed()};
+  if (const CompletedCase* shown = result.shownCase()) {
+    clearance_ = shown->h();
+    currentCase_ = CurrentCase{shown->hpr(), QString::fromStdString(shown->Text(Field::Vf)).trimmed(),
+                               QString::fromStdString(shown->Text(Field::db)).trimmed()};
   }
   updateZoneKey();
   comparison_->rebuild();
@@ -211,6 +208,7 @@ void ChartToolsController::commandFinished(const CommandResult& result) {
     interaction(id).setDescription(description(id));
     interaction(id).refresh();
   }
+  emit commandShown(result);
 }
 
 QString ChartToolsController::description(ChartId id) const {

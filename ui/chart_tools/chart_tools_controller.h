@@ -90,8 +90,16 @@ class ChartToolsController final : public QObject {
   // For tests: who is told of a failed save (else a box over the window).
   void setSaveFailureReporter(SaveFailureReporter reporter) { reporter_ = std::move(reporter); }
 
-  // After each Compute and Clear: the case the charts now show.
+  // After each Compute and Clear: the case the charts now show. Tells it on with
+  // commandShown once the charts are up to date.
   void commandFinished(const CommandResult& result);
+  // The view whose fields the window shows.
+  const ComputeView& view() const { return view_; }
+
+ signals:
+  // The window's command result, after the charts have taken it: what the tools beside the
+  // charts (the report's commands) follow without knowing the window.
+  void commandShown(const ke::CommandResult& result);
 
  private:
   void createMenu(ChartId chart);
@@ -102,8 +110,8 @@ class ChartToolsController final : public QObject {
   void saveImage(ChartId chart);
   void saveData(ChartId chart);
   FileSaver saver() const;
-  // The texts the suggested file names are made of: the case the charts show, or, before
-  // a completed Compute, what the fields show.
+  // The texts the suggested file names are made of: the last completed case, or, before
+  // one, what the fields show.
   FieldTexts nameTexts() const;
   ZoneReadoutContext zoneContext(ChartId chart) const;
   // What the chart shows, in a sentence for screen readers; empty while it shows nothing
@@ -120,10 +128,10 @@ class ChartToolsController final : public QObject {
   std::unique_ptr<AttenuationComparison> comparison_;
   SaveFailureReporter reporter_;
   char decimalSeparator_ = '.';
-  std::optional<double> clearance_;         // h of the last completed Compute, m
+  CaseRecord record_;                       // the last completed case, which the file names take
+  std::optional<double> clearance_;         // its h while the charts show it, m
   charts::ZoneValues zones_;                // the values behind the zones drawn
-  std::optional<CurrentCase> currentCase_;  // and its Chart3 case
-  std::optional<FieldTexts> computedCase_;  // its eleven texts, which the file names take
+  std::optional<CurrentCase> currentCase_;  // and its Chart3 case while the charts show it
   std::array<std::vector<ReadoutNote>, charts::kChartCount> notes_;
 };
 

@@ -25,7 +25,7 @@ const std::array<ChartMenuItem, kChartActionCount> kChartMenuItems = {{
     {ChartAction::ShowKey, "showChartKeyAction", QT_TRANSLATE_NOOP("ChartMenu", "Обозначения"), true, false},
 }};
 
-ChartMenu::ChartMenu(LineChart& chart, std::initializer_list<ChartAction> offered)
+ChartMenu::ChartMenu(LineChart& chart, std::span<const ChartAction> offered)
     : QObject(&chart), chart_(chart), menu_(new QMenu(&chart)) {
   menu_->setObjectName(QStringLiteral("chartMenu"));
   bool first = true;

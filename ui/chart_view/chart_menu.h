@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <span>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -50,7 +51,9 @@ class ChartMenu final : public QObject {
   using Handler = std::function<void(bool checked)>;
 
   // The menu of `chart` (owned by it) with the items of `offered`, in the table's order.
-  ChartMenu(LineChart& chart, std::initializer_list<ChartAction> offered);
+  ChartMenu(LineChart& chart, std::span<const ChartAction> offered);
+  ChartMenu(LineChart& chart, std::initializer_list<ChartAction> offered)
+      : ChartMenu(chart, std::span<const ChartAction>(offered.begin(), offered.size())) {}
 
   void setHandler(ChartAction action, Handler handler);
 

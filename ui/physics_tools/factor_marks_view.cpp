@@ -44,8 +44,12 @@ void FactorMarksView::setShown(bool shown) {
   update();
 }
 
-void FactorMarksView::setCase(std::optional<std::pair<double, double>> radiusAndH0) {
-  case_ = radiusAndH0;
+void FactorMarksView::setCase(const CompletedCase* completed) {
+  case_.reset();
+  if (completed != nullptr) {
+    case_ = std::pair{completed->R1(), completed->h0()};
+    decimalSeparator_ = completed->decimalSeparator;
+  }
   if (shown_ || drawn_) update();
 }
 
@@ -80,7 +84,8 @@ QString FactorMarksView::readout(const QPointF& position) const {
   }
   if (nearest == nullptr) return {};
   const QString v = Number(nearest->v, 3);
-  const QString ratio = Number(nearest->ratio, 3);
+  // A ratio to R1 as every ratio of a length is written: with the fields' separator.
+  const QString ratio = FixedText(nearest->ratio, 3, decimalSeparator_);
   switch (nearest->mark) {
     case charts::FactorMark::UnitFactor:
       return Tr(QT_TRANSLATE_NOOP("PhysicsTools", "отметка: точный множитель впервые равен 1 (v = %1, h = %2·R1)")).arg(v, ratio);

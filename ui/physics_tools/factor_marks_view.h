@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "charts/factor_marks.h"
+#include "command/completed_case.h"
 
 namespace ke::ui {
 
@@ -35,8 +36,8 @@ class FactorMarksView {
 
   void setShown(bool shown);
   bool shown() const { return shown_; }
-  // The case of the last completed Compute: its R1 and h0 (m), or none.
-  void setCase(std::optional<std::pair<double, double>> radiusAndH0);
+  // The last completed case (its R1 and h0, and the separator of its ratios to R1), or none.
+  void setCase(const CompletedCase* completed);
   int firstSeries() const { return firstSeries_; }
   // The marks drawn, in the order of charts::FactorMark; empty while none is.
   const std::optional<std::array<charts::MarkPlace, charts::kFactorMarkCount>>& places() const { return drawn_; }
@@ -51,7 +52,8 @@ class FactorMarksView {
   LineChart& chart_;
   int firstSeries_;
   bool shown_ = false;
-  std::optional<std::pair<double, double>> case_;
+  std::optional<std::pair<double, double>> case_;  // R1 and h0, m
+  char decimalSeparator_ = '.';
   std::optional<std::array<charts::MarkPlace, charts::kFactorMarkCount>> drawn_;
 };
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <vector>
 
+#include "command/compute_case.h"
 #include "ui/chart_view/line_chart.h"
 
 namespace ke::ui {
@@ -18,7 +19,7 @@ QString Trimmed(const std::string& text) { return QString::fromStdString(text).t
 
 int KeptCase::CopyCount(ChartId chart) {
   // Chart3: the markers and the curve, series 0 and 1.
-  return chart == ChartId::Attenuation ? 2 : charts::ChartEntryOf(chart).seriesCount;
+  return charts::ChartEntryOf(chart).caseSeries;
 }
 
 KeptCase::KeptCase(const std::array<LineChart*, charts::kChartCount>& charts) : charts_(charts) {
@@ -29,14 +30,16 @@ KeptCase::KeptCase(const std::array<LineChart*, charts::kChartCount>& charts) : 
   }
 }
 
-void KeptCase::keep(const std::optional<FieldTexts>& fields) {
+void KeptCase::keep(std::shared_ptr<const CompletedCase> completed) {
+  if (!completed) return;
   kept_ = true;
-  fields_ = fields;
+  case_ = std::move(completed);
+  const CaseSeries points = SeriesOf(*case_);
   for (const ChartId id : charts::kChartIds) {
     LineChart& chart = *charts_.at(static_cast<std::size_t>(id));
     std::vector<int> underlay;
     for (int i = 0; i < CopyCount(id); ++i) {
-      std::vector<charts::Point> faint = chart.shownPoints(i);
+      std::vector<charts::Point> faint = points.at(static_cast<std::size_t>(id)).at(static_cast<std::size_t>(i));
       for (charts::Point& p : faint) p.colour = kKeptColour;
       const int copy = firstSeries(id) + i;
       chart.stagePoints(copy, faint);
@@ -49,7 +52,7 @@ void KeptCase::keep(const std::optional<FieldTexts>& fields) {
 
 void KeptCase::release() {
   kept_ = false;
-  fields_.reset();
+  case_.reset();
   for (const ChartId id : charts::kChartIds) {
     LineChart& chart = *charts_.at(static_cast<std::size_t>(id));
     for (int i = 0; i < CopyCount(id); ++i) chart.stagePoints(firstSeries(id) + i, {});
@@ -59,8 +62,8 @@ void KeptCase::release() {
 }
 
 QString KeptCase::readout() const {
-  if (!kept_ || !fields_) return {};
-  const FieldTexts& f = *fields_;
+  if (!kept_ || !case_) return {};
+  const FieldTexts& f = case_->fields;
   return QCoreApplication::translate("PhysicsTools",
                                      "закреплённый случай (серым): f = %1 МГц, r = %2 км, z0 = %3 км, h = %4 м; "
                                      "приведённый просвет %5, множитель %6 (%7 дБ)")

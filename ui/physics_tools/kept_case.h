@@ -13,10 +13,10 @@
 
 #include <QString>
 #include <array>
-#include <optional>
+#include <memory>
 
 #include "charts/chart_catalogue.h"
-#include "command/command_result.h"
+#include "command/completed_case.h"
 
 namespace ke::ui {
 
@@ -27,9 +27,9 @@ class KeptCase {
   // Adds the copies' series to the three charts (by ChartId).
   explicit KeptCase(const std::array<LineChart*, charts::kChartCount>& charts);
 
-  // Keeps what the charts show now, with `fields` (the texts of the completed Compute they
-  // show, or none).
-  void keep(const std::optional<FieldTexts>& fields);
+  // Keeps the lines of `completed` (the last completed case, whatever the charts show now)
+  // and names its inputs and results.
+  void keep(std::shared_ptr<const CompletedCase> completed);
   void release();
   bool kept() const { return kept_; }
 
@@ -44,7 +44,7 @@ class KeptCase {
   std::array<LineChart*, charts::kChartCount> charts_;
   std::array<int, charts::kChartCount> first_{};
   bool kept_ = false;
-  std::optional<FieldTexts> fields_;
+  std::shared_ptr<const CompletedCase> case_;
 };
 
 }  // namespace ke::ui

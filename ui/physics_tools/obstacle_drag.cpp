@@ -37,15 +37,22 @@ QString SteppedText(double value, double step, char decimalSeparator) {
   return FixedText(std::round(value / step) * step, decimals, decimalSeparator);
 }
 
-ObstacleDrag::ObstacleDrag(LineChart& chart, ChartInteraction& interaction, Compute compute, FieldText fieldText)
-    : QObject(&chart), chart_(chart), compute_(std::move(compute)), fieldText_(std::move(fieldText)) {
+ObstacleDrag::ObstacleDrag(LineChart& chart, ChartInteraction& interaction, Compute compute, FieldText fieldText,
+                           Fields fields)
+    : QObject(&chart),
+      chart_(chart),
+      compute_(std::move(compute)),
+      fieldText_(std::move(fieldText)),
+      fields_(std::move(fields)) {
   interaction.setDragPlace([this](const QPointF& position) { return onObstacle(position); }, Qt::SizeVerCursor);
   chart_.installEventFilter(this);
 }
 
-void ObstacleDrag::setCase(std::optional<double> h, char decimalSeparator) {
-  h_ = h;
+void ObstacleDrag::setCase(const CaseRecord& record, bool shown, char decimalSeparator) {
+  record_ = record;
   decimalSeparator_ = decimalSeparator;
+  h_.reset();
+  if (shown && record_.HasCase()) h_ = record_.completed->h();
 }
 
 bool ObstacleDrag::onObstacle(const QPointF& position) const {
@@ -72,6 +79,11 @@ void ObstacleDrag::moved(const QPointF& position) {
   const double step = DragStep((range.yMax - range.yMin) / std::max(1.0, startMapping_.plot().height()));
   const QString text = SteppedText(startH_ - rise, step, decimalSeparator_);
   if (text == lastText_) return;
+  // The step shows the fields with this h: nothing to compute when that is the last
+  // completed case already (whatever the h field held at the press).
+  FieldTexts shown = fields_();
+  shown[Field::h] = text.toStdString();
+  if (record_.Shows(shown)) return;
   lastText_ = text;
   compute_(text);
 }
@@ -95,7 +107,7 @@ bool ObstacleDrag::eventFilter(QObject* watched, QEvent* event) {
       start_ = mouse->position();
       startMapping_ = chart_.mapping();
       startText_ = fieldText_();
-      lastText_ = startText_;
+      lastText_.clear();
       chart_.setFocus(Qt::MouseFocusReason);  // for Esc
       return true;  // no zoom rectangle
     }

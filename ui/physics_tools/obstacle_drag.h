@@ -5,7 +5,8 @@
 // (series 0: Chart1's vertical marker, whose top is at −h; Chart2's edge line at y = −h)
 // moves it vertically and changes h live. At every mouse move of the drag the h field gets
 // the new value, rounded to the round step the pixel resolves (DragStep), and Compute runs
-// as if that text had been typed and Compute pressed, so the three charts, the results,
+// as if that text had been typed and Compute pressed whenever the case it shows differs
+// from the last completed case (CaseRecord::Shows), so the three charts, the results,
 // the readouts and the tool windows follow. Esc during the drag puts back the text the h
 // field had when the drag began and computes it. Over the obstacle the cursor is a
 // vertical-resize arrow; a left drag that starts anywhere else still zooms.
@@ -22,6 +23,7 @@
 #include <functional>
 #include <optional>
 
+#include "command/completed_case.h"
 #include "ui/chart_view/chart_mapping.h"
 
 namespace ke::ui {
@@ -43,13 +45,15 @@ class ObstacleDrag final : public QObject {
   using Compute = std::function<void(const QString& text)>;
   // What the h field shows now.
   using FieldText = std::function<QString()>;
+  // What the eleven fields show now.
+  using Fields = std::function<FieldTexts()>;
 
   // Owned by `chart`; `interaction` is the chart's, whose cursor it sets over the obstacle.
-  ObstacleDrag(LineChart& chart, ChartInteraction& interaction, Compute compute, FieldText fieldText);
+  ObstacleDrag(LineChart& chart, ChartInteraction& interaction, Compute compute, FieldText fieldText, Fields fields);
 
-  // The clearance h of the last completed Compute (m) and the decimal separator the window
-  // reads; no h, no drag.
-  void setCase(std::optional<double> h, char decimalSeparator);
+  // The record of the last completed case (its h, m), whether the charts show it (no case
+  // shown, no drag) and the decimal separator the window reads.
+  void setCase(const CaseRecord& record, bool shown, char decimalSeparator);
 
   // Whether `position` (widget coordinates) lies on the drawn obstacle.
   bool onObstacle(const QPointF& position) const;
@@ -65,14 +69,16 @@ class ObstacleDrag final : public QObject {
   LineChart& chart_;
   Compute compute_;
   FieldText fieldText_;
-  std::optional<double> h_;
+  Fields fields_;
+  CaseRecord record_;
+  std::optional<double> h_;  // of the case the charts show
   char decimalSeparator_ = '.';
   bool dragging_ = false;
   double startH_ = 0.0;
   QPointF start_;
   ChartMapping startMapping_;
   QString startText_;  // the h field's text at the press
-  QString lastText_;   // the text the drag last computed
+  QString lastText_;   // the text the drag last computed; empty before its first step
 };
 
 }  // namespace ke::ui

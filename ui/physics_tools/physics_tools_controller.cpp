@@ -31,6 +31,11 @@ constexpr int kBesideGap = 8;  // pixels between the window's frame and a tool w
 constexpr int kMetreDecimals = 3;
 constexpr int kRatioDecimals = 3;  // of h / R1
 
+// The two arguments of "h = %1 м = %2·R1": h as its field shows it, and h / R1.
+std::pair<QString, QString> ZoneUnitTexts(double h, double R1, char separator) {
+  return {QString::fromStdString(FormatGeneral(h, separator)), FixedText(h / R1, kRatioDecimals, separator)};
+}
+
 }  // namespace
 
 PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsController& chartTools,
@@ -60,17 +65,20 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) { return marks_->readout(at); });
   // On a marker of the current case, its h in zone units.
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
-    if (!h_ || !R1_ || !chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, charts::kMarkerSeries))
+    const std::optional<double> R1 = shownR1();
+    if (!R1 || !chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, charts::kMarkerSeries))
       return QString();
-    return QCoreApplication::translate("PhysicsTools", "текущий случай: h = %1 м = %2·R1")
-        .arg(QString::fromStdString(FormatGeneral(*h_, '.')), FixedText(*h_ / *R1_, kRatioDecimals, '.'));
+    const auto [h, ratio] = ZoneUnitTexts(shownCase()->h(), *R1, shownCase()->decimalSeparator);
+    return QCoreApplication::translate("PhysicsTools", "текущий случай: h = %1 м = %2·R1").arg(h, ratio);
   });
   // With the marks shown, the cursor's X as a clearance: h = -v·R1/√2.
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
-    if (!R1_ || !marks_->shown()) return QString();
+    const std::optional<double> R1 = shownR1();
+    if (!R1 || !marks_->shown()) return QString();
     const double ratio = -chartTools_.chart(ChartId::Attenuation).mapping().toDataX(at.x()) / exact::kSqrtTwo;
+    const char separator = shownCase()->decimalSeparator;
     return QCoreApplication::translate("PhysicsTools", "просвет при этом v: h = %1 м = %2·R1")
-        .arg(FixedText(ratio * *R1_, kMetreDecimals, '.'), FixedText(ratio, kRatioDecimals, '.'));
+        .arg(FixedText(ratio * *R1, kMetreDecimals, separator), FixedText(ratio, kRatioDecimals, separator));
   });
   chart3.installEventFilter(this);
   window_.installEventFilter(this);
@@ -82,27 +90,32 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
     keepItems_.at(static_cast<std::size_t>(id)) = chartTools_.menu(id).addCheckItem(
         "keepCaseAction", "PhysicsTools", QT_TRANSLATE_NOOP("PhysicsTools", "Закрепить случай для сравнения"), true,
         [this](bool checked) {
-          if (checked) {
-            kept_->keep(computedCase_);
+          if (checked && record_.HasCase()) {
+            kept_->keep(record_.completed);
           } else {
             kept_->release();
           }
-          for (QAction* item : keepItems_) item->setChecked(checked);
+          for (QAction* item : keepItems_) {
+            item->setChecked(kept_->kept());
+            item->setEnabled(record_.HasCase() || kept_->kept());
+          }
           for (const ChartId chart : charts::kChartIds) chartTools_.interaction(chart).refresh();
         });
+    // Nothing to keep before a completed Compute.
+    keepItems_.at(static_cast<std::size_t>(id))->setEnabled(false);
     chartTools_.addReadoutNote(id, [this](const QPointF&) { return kept_->readout(); });
   }
 
   for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
     drags_[id == ChartId::LongitudinalSection ? 0 : 1] =
         new ObstacleDrag(chartTools_.chart(id), chartTools_.interaction(id), hooks.computeWithClearance,
-                         hooks.clearanceText);
+                         hooks.clearanceText, hooks.fieldTexts);
     // On the obstacle, its h in zone units.
     chartTools_.addReadoutNote(id, [this, id](const QPointF& at) {
-      if (!h_ || !R1_ || !obstacleDrag(id).onObstacle(at)) return QString();
-      return QCoreApplication::translate("PhysicsTools", "h = %1 м = %2·R1")
-          .arg(QString::fromStdString(FormatGeneral(*h_, decimalSeparator_)),
-               FixedText(*h_ / *R1_, kRatioDecimals, decimalSeparator_));
+      const std::optional<double> R1 = shownR1();
+      if (!R1 || !obstacleDrag(id).onObstacle(at)) return QString();
+      const auto [h, ratio] = ZoneUnitTexts(shownCase()->h(), *R1, shownCase()->decimalSeparator);
+      return QCoreApplication::translate("PhysicsTools", "h = %1 м = %2·R1").arg(h, ratio);
     });
   }
 }
@@ -110,23 +123,28 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
 PhysicsToolsController::~PhysicsToolsController() = default;
 
 void PhysicsToolsController::commandFinished(const CommandResult& result) {
-  hpr_.reset();
-  computedCase_.reset();
-  if (result.outcome) computedCase_ = result.fields;
-  std::optional<double> h;
-  std::optional<std::pair<double, double>> radiusAndH0;
-  if (const std::optional<ComputeOutcome>& outcome = result.outcome) {
-    hpr_ = outcome->hpr;
-    h = static_cast<double>(LoadReal6(outcome->h));
-    radiusAndH0 = std::pair{static_cast<double>(LoadReal6(outcome->Rz1)), static_cast<double>(LoadReal6(outcome->h0))};
-  }
-  for (ObstacleDrag* drag : drags_) drag->setCase(h, result.decimalSeparator);
-  h_ = h;
-  R1_.reset();
-  if (radiusAndH0 && radiusAndH0->first > 0.0) R1_ = radiusAndH0->first;
-  decimalSeparator_ = result.decimalSeparator;
-  marks_->setCase(radiusAndH0);
-  if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(hpr_);
+  record_ = result.record;
+  const CompletedCase* completed = record_.completed.get();
+  for (ObstacleDrag* drag : drags_) drag->setCase(record_, result.shownCase() != nullptr, result.decimalSeparator);
+  marks_->setCase(result.shownCase());
+  if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(spiralCase());
+  // Nothing to keep before a completed Compute; a kept case can always be released.
+  for (QAction* item : keepItems_) item->setEnabled(completed != nullptr || kept_->kept());
+}
+
+const CompletedCase* PhysicsToolsController::shownCase() const {
+  return record_.chartsShowCase ? record_.completed.get() : nullptr;
+}
+
+std::optional<double> PhysicsToolsController::shownR1() const {
+  const CompletedCase* shown = shownCase();
+  if (shown == nullptr || !(shown->R1() > 0.0)) return std::nullopt;
+  return shown->R1();
+}
+
+std::optional<Real6> PhysicsToolsController::spiralCase() const {
+  if (!record_.HasCase()) return std::nullopt;
+  return record_.completed->hpr();
 }
 
 void PhysicsToolsController::placeBeside(QWidget& tool) const {
@@ -146,7 +164,7 @@ void PhysicsToolsController::openSpiral() {
     placeBeside(*spiral_);
   }
   // A hidden window is not kept up to date: it takes the case as it is shown.
-  spiral_->setCase(hpr_);
+  spiral_->setCase(spiralCase());
   spiral_->show();
   spiral_->raise();
 }

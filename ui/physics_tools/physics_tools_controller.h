@@ -46,6 +46,8 @@ struct PhysicsToolHooks {
   std::function<void(const QString& text)> computeWithClearance;
   // What the h field shows now.
   std::function<QString()> clearanceText;
+  // What the eleven fields show now.
+  std::function<FieldTexts()> fieldTexts;
 };
 
 class PhysicsToolsController final : public QObject {
@@ -88,14 +90,16 @@ class PhysicsToolsController final : public QObject {
   std::unique_ptr<FactorMarksView> marks_;
   std::unique_ptr<KeptCase> kept_;
   std::array<QAction*, charts::kChartCount> keepItems_{};
-  std::optional<FieldTexts> computedCase_;  // the texts of the last completed Compute
   std::array<ObstacleDrag*, 2> drags_{};
   CornuSpiralWindow* spiral_ = nullptr;
   AccuracyWindow* accuracy_ = nullptr;
-  // Of the last completed Compute.
-  std::optional<Real6> hpr_;
-  std::optional<double> h_, R1_;  // m
-  char decimalSeparator_ = '.';
+  CaseRecord record_;  // the last completed case and how the last Compute ended
+  // The last completed case while the charts show it, for the readouts; its R1 only where
+  // positive.
+  const CompletedCase* shownCase() const;
+  std::optional<double> shownR1() const;
+  // The reduced clearance of the last completed case, which the spiral shows.
+  std::optional<Real6> spiralCase() const;
 };
 
 }  // namespace ke::ui

@@ -76,7 +76,7 @@ void PdfReportSink::AddPage(const cli::ReportPage& page) {
     titled_ = true;
     document_ = std::make_unique<ReportDocument>(*writer_);
   }
-  charts_->show(page.series != nullptr ? *page.series : cli::CaseSeries{}, content.result);
+  charts_->show(page.series != nullptr ? *page.series : CaseSeries{}, content.completed);
   document_->addPage(content, *charts_);
 }
 

@@ -10,8 +10,8 @@
 
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
-#include "ui/window/designed_chart.h"
-#include "ui/window/window_design.h"
+#include "ui/chart_tools/designed_chart.h"
+#include "ui/texts/window_faces.h"
 
 namespace ke::ui {
 
@@ -35,7 +35,8 @@ ReportCharts::ReportCharts() : holder_(std::make_unique<QWidget>()) {
 
 ReportCharts::~ReportCharts() = default;
 
-void ReportCharts::show(const cli::CaseSeries& points, const CommandResult& result, const ChartShowing& showing) {
+void ReportCharts::show(const CaseSeries& points, const std::shared_ptr<const CompletedCase>& completed,
+                        const ChartShowing& showing) {
   for (const ChartId id : charts::kChartIds) {
     const auto c = static_cast<std::size_t>(id);
     LineChart& chart = *charts_[c];
@@ -52,7 +53,7 @@ void ReportCharts::show(const cli::CaseSeries& points, const CommandResult& resu
   // The curves first: the tools build the shown ones again after the command.
   tools_->comparison().setShown(AttenuationComparison::Curve::Exact, showing.exactCurve);
   tools_->comparison().setShown(AttenuationComparison::Curve::Itu, showing.ituCurve);
-  tools_->commandFinished(result);
+  tools_->commandFinished(CompletedResult(completed));
   for (const ChartId id : charts::kChartIds) chart(id).setKeyVisible(showing.keyVisible[static_cast<std::size_t>(id)]);
 }
 
@@ -73,12 +74,6 @@ void ReportCharts::paint(ChartId id, QPainter& painter, const QRectF& target, do
   painter.scale(scale, scale);
   chart.paintChart(painter);
   painter.restore();
-}
-
-std::vector<std::vector<charts::Point>> ShownPoints(const LineChart& chart, int count) {
-  std::vector<std::vector<charts::Point>> points;
-  for (int i = 0; i < count && i < chart.seriesCount(); ++i) points.push_back(chart.shownPoints(i));
-  return points;
 }
 
 }  // namespace ke::ui

@@ -14,8 +14,7 @@
 
 #include "charts/chart_catalogue.h"
 #include "charts/series.h"
-#include "cli/report_sink.h"
-#include "command/command_result.h"
+#include "command/completed_case.h"
 #include "command/recorded_view.h"
 
 class QPainter;
@@ -41,9 +40,10 @@ class ReportCharts {
   ReportCharts(const ReportCharts&) = delete;
   ReportCharts& operator=(const ReportCharts&) = delete;
 
-  // The charts as the window shows them after `result`, with `points` (by ChartId, then
-  // series index in design order; missing series are empty).
-  void show(const cli::CaseSeries& points, const CommandResult& result, const ChartShowing& showing = {});
+  // The charts as the window shows them with `completed` (none: a case that ended early),
+  // with `points` (by ChartId, then series index in design order; missing series are empty).
+  void show(const CaseSeries& points, const std::shared_ptr<const CompletedCase>& completed,
+            const ChartShowing& showing = {});
 
   // Draws chart `id` into `target` (in the painter's units, points), laid out at that size
   // divided by `scale` and drawn `scale` times as large: 0.75 draws a chart of the window's
@@ -60,7 +60,5 @@ class ReportCharts {
   ChartToolsController* tools_ = nullptr;
 };
 
-// The points the window's `chart` shows of its first `count` series (those of the design).
-std::vector<std::vector<charts::Point>> ShownPoints(const LineChart& chart, int count);
 
 }  // namespace ke::ui

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -15,9 +16,8 @@
 #include "ui/report/report_document.h"
 #include "ui/report/report_page.h"
 #include "ui/texts/window_text.h"
-#include "ui/window/main_window.h"
-#include "ui/window/results_clipboard.h"
-#include "ui/window/window_design.h"
+#include "command/compute_case.h"
+#include "ui/texts/window_faces.h"
 
 namespace ke::ui {
 namespace {
@@ -28,13 +28,15 @@ constexpr QKeyCombination kSaveReportKey = QKeyCombination(Qt::CTRL | Qt::SHIFT,
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString Translated(std::string_view text) { return QCoreApplication::translate(kReportContext, text.data()); }
 
-LineChart& WindowChart(const MainWindow& window, ChartId id) {
-  return *window.findChild<LineChart*>(Text(design::kCharts.at(static_cast<std::size_t>(id)).name));
+ChartToolsController& ToolsOf(QWidget& window) {
+  auto* tools = window.findChild<ChartToolsController*>();
+  if (tools == nullptr) qFatal("the report's commands need the window's chart tools");
+  return *tools;
 }
 
 }  // namespace
 
-ReportCommands::ReportCommands(MainWindow& window) : QObject(&window), window_(window) {
+ReportCommands::ReportCommands(QWidget& window) : QObject(&window), window_(window), tools_(ToolsOf(window)) {
   setObjectName(QStringLiteral("reportCommands"));
   print_ = new QAction(&window);
   print_->setObjectName(QLatin1String(kPrintActionName));
@@ -51,13 +53,12 @@ ReportCommands::ReportCommands(MainWindow& window) : QObject(&window), window_(w
   connect(print_, &QAction::triggered, this, &ReportCommands::openPrintDialog);
   connect(save_, &QAction::triggered, this, &ReportCommands::saveReport);
   for (const ChartId id : charts::kChartIds) {
-    if (auto* menu = WindowChart(window, id).findChild<ChartMenu*>()) {
-      menu->menu().addSeparator();
-      menu->menu().addAction(print_);
-      menu->menu().addAction(save_);
-    }
+    QMenu& menu = tools_.menu(id).menu();
+    menu.addSeparator();
+    menu.addAction(print_);
+    menu.addAction(save_);
   }
-  connect(&window, &MainWindow::commandFinished, this, &ReportCommands::commandFinished);
+  connect(&tools_, &ChartToolsController::commandShown, this, &ReportCommands::commandFinished);
   window.installEventFilter(this);
   retranslate();
 }
@@ -75,32 +76,31 @@ void ReportCommands::retranslate() {
 }
 
 void ReportCommands::commandFinished(const CommandResult& result) {
-  shown_.reset();
-  if (result.outcome) shown_ = result;
-  print_->setEnabled(shown_.has_value());
-  save_->setEnabled(shown_.has_value());
+  record_ = result.record;
+  print_->setEnabled(record_.HasCase());
+  save_->setEnabled(record_.HasCase());
 }
+
+ReportCase ReportCommands::pageCase() const { return ReportCaseOf(record_, FieldTextsOf(tools_.view())); }
 
 void ReportCommands::showCase() const {
   if (!charts_) charts_ = std::make_unique<ReportCharts>();
-  cli::CaseSeries points;
   ChartShowing showing;
   for (const ChartId id : charts::kChartIds) {
-    const LineChart& chart = WindowChart(window_, id);
-    points[static_cast<std::size_t>(id)] = ShownPoints(chart, charts::ChartEntryOf(id).seriesCount);
+    const LineChart& chart = tools_.chart(id);
     showing.keyVisible[static_cast<std::size_t>(id)] = chart.keyShown() || chart.key().empty();
   }
-  if (const auto* tools = window_.findChild<ChartToolsController*>()) {
-    showing.exactCurve = tools->comparison().shown(AttenuationComparison::Curve::Exact);
-    showing.ituCurve = tools->comparison().shown(AttenuationComparison::Curve::Itu);
-  }
-  charts_->show(points, *shown_, showing);
+  showing.exactCurve = tools_.comparison().shown(AttenuationComparison::Curve::Exact);
+  showing.ituCurve = tools_.comparison().shown(AttenuationComparison::Curve::Itu);
+  // The charts of the last completed case, drawn again: the window's may show a later
+  // Compute that ended early.
+  charts_->show(SeriesOf(*record_.completed), record_.completed, showing);
 }
 
 bool ReportCommands::print(QPrinter& printer) const {
-  if (!shown_) return false;
+  if (!record_.HasCase()) return false;
   showCase();
-  const ReportCase content = ReportCaseOf(*shown_);
+  const ReportCase content = pageCase();
   printer.setDocName(ReportTitle(content));
   printer.setCreator(ReportCreator());
   ReportDocument document(printer);
@@ -109,13 +109,13 @@ bool ReportCommands::print(QPrinter& printer) const {
 }
 
 QByteArray ReportCommands::pdf() const {
-  if (!shown_) return {};
+  if (!record_.HasCase()) return {};
   showCase();
-  return ReportPdf(ReportCaseOf(*shown_), *charts_);
+  return ReportPdf(pageCase(), *charts_);
 }
 
 void ReportCommands::openPrintDialog() {
-  if (!shown_) return;
+  if (!record_.HasCase()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Portrait);
@@ -127,11 +127,11 @@ void ReportCommands::openPrintDialog() {
 }
 
 void ReportCommands::saveReport() {
-  if (!shown_) return;
+  if (!record_.HasCase()) return;
   const std::array<FileFormat, 1> formats = {kPdfFormat};
   const auto choice =
       SaveDialog::forThisRun().ask(&window_, Translated(kSaveReportCaption),
-                                   SuggestedFileName(shown_->fields, QStringLiteral("report"), QStringLiteral("pdf")),
+                                   SuggestedFileName(record_.completed->fields, QStringLiteral("report"), QStringLiteral("pdf")),
                                    formats);
   if (!choice) return;
   FileSaver saver(&window_);

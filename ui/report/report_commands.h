@@ -13,8 +13,11 @@
 //                                           shown in a box
 //
 // Both are actions of the window (Qt::WindowShortcut) and items of every chart's menu,
-// after its own, and of the menu of the panel's captions; they are enabled while the
-// window shows a completed Compute.
+// after its own, and of the menu of the panel's captions. The page is always of the last
+// completed case (CaseRecord), with the line that says so when the window has moved on
+// from it; before a completed Compute, and after Clear, both are disabled. The commands
+// know no window: they follow the window's chart tools (ChartToolsController), which pass
+// every command's result on.
 
 #include <QObject>
 #include <QString>
@@ -25,13 +28,14 @@
 #include "command/command_result.h"
 #include "ui/files/file_saver.h"
 #include "ui/files/save_dialog.h"
+#include "ui/report/report_page.h"
 
 class QAction;
 class QPrinter;
 
 namespace ke::ui {
 
-class MainWindow;
+class ChartToolsController;
 class ReportCharts;
 
 inline constexpr std::string_view kPrintText = QT_TRANSLATE_NOOP("Report", "Печать…");
@@ -44,18 +48,20 @@ inline constexpr char kSaveReportActionName[] = "saveReportAction";
 class ReportCommands final : public QObject {
   Q_OBJECT
  public:
-  // Installs the commands on `window`, which owns this.
-  explicit ReportCommands(MainWindow& window);
+  // Installs the commands on `window`, which owns this and carries the chart tools.
+  explicit ReportCommands(QWidget& window);
   ~ReportCommands() override;
 
   QAction& printAction() const { return *print_; }
   QAction& saveAction() const { return *save_; }
 
-  // The page of the shown case, onto `printer` (the print command, once its dialog is
-  // accepted); false when nothing could be printed.
+  // The page of the last completed case, onto `printer` (the print command, once its
+  // dialog is accepted); false when nothing could be printed.
   bool print(QPrinter& printer) const;
-  // The page as a PDF document; empty while no completed Compute is shown.
+  // The page as a PDF document; empty while there is no completed case.
   QByteArray pdf() const;
+  // The page's content as it would be printed now.
+  ReportCase pageCase() const;
 
   // For tests: who is told of a failed save (else a box over the window).
   void setSaveFailureReporter(SaveFailureReporter reporter) { reporter_ = std::move(reporter); }
@@ -69,10 +75,11 @@ class ReportCommands final : public QObject {
   // The charts as the window shows them, and the page's case.
   void showCase() const;
 
-  MainWindow& window_;
+  QWidget& window_;
+  ChartToolsController& tools_;
   QAction* print_ = nullptr;
   QAction* save_ = nullptr;
-  std::optional<CommandResult> shown_;  // the last completed Compute
+  CaseRecord record_;  // the last completed case
   SaveFailureReporter reporter_;
   mutable std::unique_ptr<ReportCharts> charts_;  // made at the first report
 };

@@ -9,7 +9,8 @@
 
 #include "ui/report/report_page.h"
 #include "ui/texts/window_text.h"
-#include "ui/window/window_design.h"
+#include "command/variants.h"
+#include "ui/texts/window_faces.h"
 
 namespace ke::ui {
 namespace {
@@ -29,8 +30,8 @@ void SetUpPdfWriter(QPdfWriter& writer, const QString& title) {
 }
 
 QString ReportTitle(const ReportCase& content) {
-  QString title = WindowText(design::LabelDesignOf(design::LabelId::Heading).text).trimmed();
-  if (const std::optional<int> variant = VariantOf(content.result.fields))
+  QString title = WindowText(design::kHeadingText).trimmed();
+  if (const std::optional<int> variant = VariantOf(content.fields))
     title += QStringLiteral(" — ") + QCoreApplication::translate(kReportContext, "Вариант %1").arg(*variant);
   return title;
 }

@@ -10,11 +10,12 @@
 
 #include "command/compute_case.h"
 #include "command/variants.h"
+#include "ui/chart_tools/chart_design.h"
 #include "ui/report/report_charts.h"
+#include "ui/texts/case_text.h"
+#include "ui/texts/clearance_tooltip.h"
+#include "ui/texts/window_faces.h"
 #include "ui/texts/window_text.h"
-#include "ui/window/clearance_tooltip.h"
-#include "ui/window/results_clipboard.h"
-#include "ui/window/window_design.h"
 
 namespace ke::ui {
 namespace {
@@ -106,27 +107,20 @@ QString Translated(const char* text) { return QCoreApplication::translate(kRepor
 
 QString ReportCreator() { return QStringLiteral("knife-edge " KNIFE_VERSION); }
 
-std::optional<int> VariantOf(const FieldTexts& fields) {
-  for (int v = kVariantMin + 1; v <= kVariantMax; ++v) {
-    const VariantTexts& row = kVariantTable[static_cast<std::size_t>(v)];
-    if (fields[Field::f] == row.f && fields[Field::r] == row.r && fields[Field::z0] == row.z0 &&
-        fields[Field::h] == row.h && fields[Field::NF] == row.NF)
-      return v;
-  }
-  return std::nullopt;
-}
-
-ReportCase ReportCaseOf(const CommandResult& result) {
+ReportCase ReportCaseOf(const CaseRecord& record, const FieldTexts& now) {
   ReportCase content;
-  content.result = result;
   content.date = QDate::currentDate();
+  if (!record.HasCase()) return content;
+  content.completed = record.completed;
+  content.fields = record.completed->fields;
+  content.noteText = CaseNote(record, now);
   return content;
 }
 
 ReportCase ReportCaseOf(const cli::ReportPage& page) {
   ReportCase content;
   content.date = QDate::currentDate();
-  content.result.decimalSeparator = page.decimalSeparator;
+
   for (const cli::PassThroughCell& line : page.heading)
     content.heading.emplace_back(QString::fromStdString(line.name), QString::fromStdString(line.value));
   if (page.numbered) content.pageNumber = page.number;
@@ -136,13 +130,16 @@ ReportCase ReportCaseOf(const cli::ReportPage& page) {
     return content;
   }
   const CaseOutcome& outcome = *report.outcome;
-  for (std::size_t i = 0; i < kInputFields.size(); ++i)
-    content.result.fields.texts[static_cast<std::size_t>(kInputFields[i])] = outcome.inputs[i];
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) content.fields[kInputFields[i]] = outcome.inputs[i];
   for (std::size_t i = 0; i < kResultFields.size(); ++i) {
-    if (outcome.results[i]) content.result.fields.texts[static_cast<std::size_t>(kResultFields[i])] = *outcome.results[i];
+    if (outcome.results[i]) content.fields[kResultFields[i]] = *outcome.results[i];
   }
-  if (outcome.ending == Ending::Completed) {
-    content.result.outcome = outcome.computed;
+  if (outcome.ending == Ending::Completed && outcome.computed) {
+    auto completed = std::make_shared<CompletedCase>();
+    completed->fields = content.fields;
+    completed->decimalSeparator = page.decimalSeparator;
+    completed->computed = *outcome.computed;
+    content.completed = std::move(completed);
   } else {
     content.endingText = QString::fromStdString(outcome.message);
   }
@@ -166,26 +163,28 @@ void PaintReportPage(QPainter& painter, const QRectF& page, const ReportCase& co
   const double dateWidth = QFontMetricsF(body).horizontalAdvance(date);
   DrawBlock(painter, QRectF(left, y, width, 0.0), body, kLook.text, date, Qt::AlignRight);
   y += DrawBlock(painter, QRectF(left, y, width - dateWidth - kLook.columnGap, 0.0), HeadingFont(), kLook.text,
-                 WindowText(design::LabelDesignOf(design::LabelId::Heading).text).trimmed());
+                 WindowText(design::kHeadingText).trimmed());
   if (content.pageNumber)
     DrawBlock(painter, QRectF(left, y, width, 0.0), small, kLook.quiet,
               Translated(QT_TRANSLATE_NOOP("Report", "Страница %1")).arg(*content.pageNumber), Qt::AlignRight);
   y += DrawBlock(painter, QRectF(left, y, width, 0.0), small, kLook.quiet, ReportCreator());
-  if (const std::optional<int> variant = VariantOf(content.result.fields))
+  if (const std::optional<int> variant = VariantOf(content.fields))
     y += DrawBlock(painter, QRectF(left, y, width, 0.0), PageFont(kLook.bodyPoints, true), kLook.text,
                    Translated(QT_TRANSLATE_NOOP("Report", "Вариант %1")).arg(*variant));
   y += kLook.gap;
 
   // Step 2: the inputs and the results side by side, then the h0 facts.
-  const std::vector<ResultLineText> lines = ResultLines(content.result.fields);
+  const std::vector<ResultLineText> lines = ResultLines(content.fields);
   const auto firstResult = lines.begin() + static_cast<std::ptrdiff_t>(kFirstResultField);
   const double column = (width - kLook.columnGap) / 2;
   const double inputs = DrawTable(painter, QRectF(left, y, column, 0.0), InputsHeadingText(), {lines.begin(), firstResult});
   const double results = DrawTable(painter, QRectF(left + column + kLook.columnGap, y, column, 0.0),
                                    ResultsHeadingText(), {firstResult, lines.end()});
   y += std::max(inputs, results) + kLook.gap / 2;
-  if (const std::optional<ComputeOutcome>& outcome = content.result.outcome) {
-    const QString facts = ClearanceTooltip(*outcome, content.result.decimalSeparator);
+  if (!content.noteText.isEmpty())
+    y += DrawBlock(painter, QRectF(left, y, width, 0.0), body, kLook.ending, content.noteText) + kLook.gap / 2;
+  if (content.completed) {
+    const QString facts = ClearanceTooltip(*content.completed);
     y += DrawBlock(painter, QRectF(left, y, width, 0.0), small, kLook.quiet, facts);
   }
   y += kLook.gap;
@@ -199,10 +198,17 @@ void PaintReportPage(QPainter& painter, const QRectF& page, const ReportCase& co
   const double room = std::max(0.0, page.bottom() - y);
   const double square = std::max(0.0, std::min((width - kLook.columnGap) / 2, (room - kLook.gap) / 2));
   const double chart1 = std::max(0.0, std::min(width * kLook.chart1Aspect, room - kLook.gap - square));
-  charts.paint(ChartId::LongitudinalSection, painter, QRectF(left, y, width, chart1), kLook.chartScale);
-  y += chart1 + kLook.gap;
-  charts.paint(ChartId::CrossSection, painter, QRectF(left, y, square, square), kLook.chartScale);
-  charts.paint(ChartId::Attenuation, painter, QRectF(left + width - square, y, square, square), kLook.chartScale);
+  // Each chart in its cell: the first row across the page, the second row's squares at its
+  // two sides.
+  const double secondRow = y + chart1 + kLook.gap;
+  for (const design::ChartDesign& row : design::kCharts) {
+    QRectF slot(left, y, width, chart1);
+    if (row.cell.row > 0) {
+      const bool last = row.cell.column + row.cell.columns == design::kChartGridColumns;
+      slot = QRectF(last ? left + width - square : left, secondRow, square, square);
+    }
+    charts.paint(row.id, painter, slot, kLook.chartScale);
+  }
   painter.restore();
 }
 

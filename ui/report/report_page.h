@@ -16,19 +16,22 @@
 //
 // The inputs and results are the fields' texts with their captions and units as the
 // window writes them (ResultLines); the h0 facts are those of the h0 field's tooltip. A
-// case that ended early gives its message or error text where the charts would be.
+// case that ended early gives its message or error text where the charts would be. The
+// window's page is always of its last completed case; when the window has moved on from
+// it, a line under the results says so (CaseNote).
 // Every length is in points (1/72 inch): the painter is set up so that one unit is one.
 
 #include <QDate>
 #include <QRectF>
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "cli/report_sink.h"
-#include "command/command_result.h"
+#include "command/completed_case.h"
 
 class QPainter;
 
@@ -37,24 +40,28 @@ namespace ke::ui {
 class ReportCharts;
 
 struct ReportCase {
-  // The case: what the window's command reads and writes (a result it did not reach is empty).
-  CommandResult result;
+  // The case: the inputs and the results (a result the command did not reach is empty).
+  FieldTexts fields;
+  // The completed case behind them, whose h0 facts the page gives; none for a case that
+  // ended early.
+  std::shared_ptr<const CompletedCase> completed;
   // A case that ended early: the message or the error text the page gives instead of the
   // charts; empty for a completed one.
   QString endingText;
+  // The window's case when the window has moved on from it (CaseNote): one line under the
+  // results; empty when it has not.
+  QString noteText;
   std::vector<std::pair<QString, QString>> heading;  // name, value: at the top of the page
   std::optional<std::size_t> pageNumber;             // shown when set
   QDate date;
 };
 
-// The case of the window's last command.
-ReportCase ReportCaseOf(const CommandResult& result);
+// The window's last completed case of `record` (which has one), `now` being what the
+// window's fields show now.
+ReportCase ReportCaseOf(const CaseRecord& record, const FieldTexts& now);
 // The case of a command-line page (a batch row that could not be read has no fields, and
 // its reason as the ending text).
 ReportCase ReportCaseOf(const cli::ReportPage& page);
-
-// The variant (1 to 10) whose five texts the inputs are, if any.
-std::optional<int> VariantOf(const FieldTexts& fields);
 
 // Texts translated in the context "Report".
 inline constexpr char kReportContext[] = "Report";

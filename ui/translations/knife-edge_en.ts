@@ -418,16 +418,24 @@ Reason: %2</translation>
         <translation>the file name is too long</translation>
     </message>
     <message>
-        <source>Исходные данные в полях изменены после расчёта: результаты относятся к данным выше.</source>
-        <translation>The inputs in the fields have been changed since the computation: the results belong to the inputs above.</translation>
-    </message>
-    <message>
         <source>В долях R1: h = %1 м = %2·R1, h0 = %3 м = %4·R1.</source>
         <translation>In units of R1: h = %1 m = %2·R1, h0 = %3 m = %4·R1.</translation>
     </message>
     <message>
         <source>Документ PDF</source>
         <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Исходные данные в полях изменены после расчёта (%1): результаты относятся к данным выше.</source>
+        <translation>The inputs in the fields have been changed since the computation (%1): the results belong to the inputs above.</translation>
+    </message>
+    <message>
+        <source>Последний расчёт остановлен сообщением «%1»: результаты относятся к данным выше.</source>
+        <translation>The last computation stopped with the message “%1”: the results belong to the inputs above.</translation>
+    </message>
+    <message>
+        <source>Последний расчёт прерван ошибкой «%1»: результаты относятся к данным выше.</source>
+        <translation>The last computation ended with the error “%1”: the results belong to the inputs above.</translation>
     </message>
 </context>
 <context>

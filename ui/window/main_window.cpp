@@ -18,15 +18,15 @@
 #include <limits>
 
 #include "calc/calc_error.h"
-#include "command/compute_command.h"
 #include "calc/decimal_separator.h"
+#include "command/completed_case.h"
 #include "command/variants.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/physics_tools/physics_tools_controller.h"
 #include "charts/chart_catalogue.h"
 #include "ui/window/application_title.h"
-#include "ui/window/clearance_tooltip.h"
-#include "ui/window/designed_chart.h"
+#include "ui/texts/clearance_tooltip.h"
+#include "ui/chart_tools/designed_chart.h"
 #include "ui/window/field_tooltip.h"
 #include "ui/window/command_shortcuts.h"
 #include "ui/widgets/bounded_undo.h"
@@ -297,7 +297,7 @@ void MainWindow::createConnections() {
   std::array<QWidget*, charts::kChartCount> chartWidgets{};
   for (std::size_t c = 0; c < charts_.size(); ++c) chartWidgets[c] = charts_[c].chart;
   InstallPaneFocus(*this, *fieldEdit(Field::f), chartWidgets);
-  InstallResultsClipboard(*this, *this, computedCase_, fields_, labels_);
+  copyAction_ = InstallResultsClipboard(*this, *this, record_, fields_, labels_);
 
   ToolCharts tools;
   for (std::size_t c = 0; c < charts_.size(); ++c) tools.charts[c] = charts_[c].chart;
@@ -312,15 +312,17 @@ void MainWindow::createConnections() {
     button(design::ButtonId::Compute)->click();
   };
   hooks.clearanceText = [this] { return fieldEdit(Field::h)->wholeText(); };
+  hooks.fieldTexts = [this] { return FieldTextsOf(*this); };
   physicsTools_ = new PhysicsToolsController(*this, *chartTools_, std::move(hooks));
   connect(this, &MainWindow::commandFinished, physicsTools_, &PhysicsToolsController::commandFinished);
-  // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
+  // The h0 field's tooltip speaks of the last completed case while the results show it,
+  // or is empty; the copy is offered while there is a case.
   connect(this, &MainWindow::commandFinished, this, [this](const CommandResult& result) {
-    computedCase_.reset();
-    if (result.outcome) computedCase_ = result.fields;
+    const CompletedCase* completed = result.record.completed.get();
     fieldNotes_[static_cast<std::size_t>(Field::h0)] =
-        result.outcome ? ClearanceTooltip(*result.outcome, result.decimalSeparator) : QString();
+        completed != nullptr && result.record.resultsShowCase ? ClearanceTooltip(*completed) : QString();
     updateFieldTooltip(Field::h0);
+    copyAction_->setEnabled(completed != nullptr);
   });
 }
 
@@ -333,12 +335,13 @@ void MainWindow::updateFieldTooltip(Field field) {
 }
 
 void MainWindow::computeClicked() {
-  lastOutcome_.reset();
-  lastOutcome_ = RunComputeCommand(*this, decimalSeparator_, &zones_);
+  record_ = RunRecordedCompute(*this, decimalSeparator_, record_, &zones_);
+  // The error that ended the command is reported as every handler's is.
+  if (record_.lastEnding == Ending::Error) throw CalcError(record_.lastEndingText);
 }
 
 void MainWindow::clearClicked() {
-  lastOutcome_.reset();
+  record_ = {};
   zones_ = {};
   RunClearCommand(*this);
 }
@@ -347,7 +350,7 @@ void MainWindow::variantChanged() { LoadVariant(*this, variantSelector_->value()
 
 CommandResult MainWindow::commandResult() const {
   CommandResult result;
-  result.outcome = lastOutcome_;
+  result.record = record_;
   result.zones = zones_;
   result.fields = FieldTextsOf(*this);
   result.decimalSeparator = decimalSeparator_;

@@ -28,6 +28,7 @@
 #include "ui/window/window_design.h"
 
 QT_BEGIN_NAMESPACE
+class QAction;
 class QFrame;
 class QScreen;
 class QScrollArea;
@@ -63,9 +64,12 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   ke::charts::Series& ChartSeries(ke::ChartId chart, int index) override;
 
   char decimalSeparator() const { return decimalSeparator_; }
-  // What the last Compute left when it ran to its end; nothing after a Clear or a
-  // Compute that ended early.
-  const std::optional<ke::ComputeOutcome>& lastOutcome() const { return lastOutcome_; }
+  // The record of the last completed case and of how the last Compute ended.
+  const ke::CaseRecord& caseRecord() const { return record_; }
+  // The values of the last completed case; nullptr before one and after a Clear.
+  const ke::ComputeOutcome* lastOutcome() const {
+    return record_.completed != nullptr ? &record_.completed->computed : nullptr;
+  }
   const QString& applicationTitle() const { return applicationTitle_; }
 
  signals:
@@ -127,9 +131,9 @@ class MainWindow final : public QWidget, public ke::ComputeView {
 
   QString applicationTitle_;
   char decimalSeparator_ = '.';
-  std::optional<ke::ComputeOutcome> lastOutcome_;
+  ke::CaseRecord record_;          // the last completed case, as the command made it
   ke::charts::ZoneValues zones_;  // behind the zones the charts show
-  std::optional<ke::FieldTexts> computedCase_;  // the last completed Compute's eleven texts
+  QAction* copyAction_ = nullptr;  // the case to the clipboard
 
   // The controls, by their design ids; the window owns every one of them.
   std::array<QLabel*, design::kLabelCount> labels_{};

@@ -15,6 +15,7 @@
 
 #include "ui/widgets/long_text_field.h"
 #include "ui/window/window_design.h"
+#include "ui/texts/case_text.h"
 #include "ui/texts/window_text.h"
 
 namespace ke::ui {
@@ -22,9 +23,8 @@ namespace {
 
 using design::LabelId;
 
-// One line of the text: the field, the one or two labels of its caption and its unit.
+// The labels of a field's line: its caption, the second line of a two-line caption, its unit.
 struct ResultLine {
-  Field field;
   LabelId caption;
   std::optional<LabelId> captionSecondLine;  // nothing: a one-line caption
   std::optional<LabelId> unit;               // nothing: no unit
@@ -32,45 +32,22 @@ struct ResultLine {
 
 // The inputs, then the results, in the order of the fields.
 inline constexpr std::array<ResultLine, kFieldCount> kLines = {{
-    {Field::f, LabelId::fCaption, std::nullopt, LabelId::fUnit},
-    {Field::r, LabelId::rCaption, std::nullopt, LabelId::rUnit},
-    {Field::z0, LabelId::z0Caption, std::nullopt, LabelId::z0Unit},
-    {Field::h, LabelId::hCaption, std::nullopt, LabelId::hUnit},
-    {Field::NF, LabelId::nfCaption, std::nullopt, std::nullopt},
-    {Field::lam, LabelId::lamCaption, std::nullopt, LabelId::lamUnit},
-    {Field::k, LabelId::kCaption, std::nullopt, std::nullopt},
-    {Field::h0, LabelId::h0Caption, LabelId::h0CaptionSecondLine, LabelId::h0Unit},
-    {Field::hpr, LabelId::hprCaption, LabelId::hprCaptionSecondLine, std::nullopt},
-    {Field::Vf, LabelId::factorCaption, std::nullopt, LabelId::VfUnit},
-    {Field::db, LabelId::factorCaption, std::nullopt, LabelId::dbUnit},
+    {LabelId::fCaption, std::nullopt, LabelId::fUnit},
+    {LabelId::rCaption, std::nullopt, LabelId::rUnit},
+    {LabelId::z0Caption, std::nullopt, LabelId::z0Unit},
+    {LabelId::hCaption, std::nullopt, LabelId::hUnit},
+    {LabelId::nfCaption, std::nullopt, std::nullopt},
+    {LabelId::lamCaption, std::nullopt, LabelId::lamUnit},
+    {LabelId::kCaption, std::nullopt, std::nullopt},
+    {LabelId::h0Caption, LabelId::h0CaptionSecondLine, LabelId::h0Unit},
+    {LabelId::hprCaption, LabelId::hprCaptionSecondLine, std::nullopt},
+    {LabelId::factorCaption, std::nullopt, LabelId::VfUnit},
+    {LabelId::factorCaption, std::nullopt, LabelId::dbUnit},
 }};
 inline constexpr LabelId kInputsHeading = LabelId::InputsHeading;
 inline constexpr LabelId kResultsHeading = LabelId::ResultsHeading;
 
-// The designed text of a label.
-constexpr std::string_view LabelText(LabelId id) { return design::LabelDesignOf(id).text; }
-static_assert(LabelText(LabelId::fCaption) == "Частота передатчика, f");
-static_assert(LabelText(LabelId::hprCaption) == "Приведенная ");
-
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QString Caption(const ResultLine& line) {
-  QString caption = WindowText(LabelText(line.caption)).trimmed();
-  if (line.captionSecondLine) caption += u' ' + WindowText(LabelText(*line.captionSecondLine)).trimmed();
-  return caption;
-}
-
-// The field's text without its padding, on one line.
-QString Value(const std::string& fieldText) {
-  QString value = QString::fromStdString(fieldText);
-  for (QChar& c : value) {
-    if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator ||
-        c == QChar::ParagraphSeparator) {
-      c = u' ';
-    }
-  }
-  return value.trimmed();
-}
 
 // The labels whose context menu offers the action: every caption, unit and heading.
 std::vector<QLabel*> PanelLabels(std::span<QLabel* const, design::kLabelCount> all) {
@@ -88,54 +65,16 @@ std::vector<QLabel*> PanelLabels(std::span<QLabel* const, design::kLabelCount> a
 
 }  // namespace
 
-QString ResultsText(const ComputeView& view) { return ResultsText(FieldTextsOf(view)); }
-
-QString CopiedText(const ComputeView& view, const std::optional<FieldTexts>& computed) {
-  if (!computed) return ResultsText(view);
-  QString text = ResultsText(*computed);
-  if (!computed->SameInputs(FieldTextsOf(view))) text += WindowText(kEditedSinceText) + u'\n';
-  return text;
-}
-
-std::vector<ResultLineText> ResultLines(const FieldTexts& fields) {
-  std::vector<ResultLineText> lines;
-  for (const ResultLine& line : kLines) {
-    ResultLineText& text = lines.emplace_back();
-    text.field = line.field;
-    text.caption = Caption(line);
-    text.value = Value(fields[line.field]);
-    // An empty field shows no value, and then no unit either.
-    if (!text.value.isEmpty() && line.unit) text.unit = WindowText(LabelText(*line.unit));
-  }
-  return lines;
-}
-
-QString InputsHeadingText() { return WindowText(LabelText(kInputsHeading)); }
-QString ResultsHeadingText() { return WindowText(LabelText(kResultsHeading)); }
-
-QString ResultsText(const FieldTexts& fields) {
-  QString text;
-  for (const ResultLineText& line : ResultLines(fields)) {
-    if (line.field == Field::f) text += InputsHeadingText() + u'\n';
-    if (line.field == kFirstResultField)  // the results' heading goes before it
-      text += ResultsHeadingText() + u'\n';
-    text += line.caption + u':';
-    if (!line.value.isEmpty()) text += u' ' + line.value;
-    if (!line.unit.isEmpty()) text += u' ' + line.unit;
-    text += u'\n';
-  }
-  return text;
-}
-
-QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const std::optional<FieldTexts>& computed,
+QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const CaseRecord& record,
                                  std::span<LongTextField* const, kFieldCount> fields,
                                  std::span<QLabel* const, design::kLabelCount> labels) {
   auto* action = new QAction(WindowText(kCopyResultsText), &window);
   action->setObjectName(Text(kCopyResultsActionName));
   action->setShortcut(QKeySequence(kCopyResultsKey));
   action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, &window, [&view, &computed] {
-    QGuiApplication::clipboard()->setText(CopiedText(view, computed));
+  action->setEnabled(false);
+  QObject::connect(action, &QAction::triggered, &window, [&view, &record] {
+    if (record.HasCase()) QGuiApplication::clipboard()->setText(CopiedText(record, FieldTextsOf(view)));
   });
   window.addAction(action);
 

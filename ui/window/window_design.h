@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The design of Form1: every control's place, size, text and settings, and every chart
-// series' name and pen, in one set of tables. The texts are Russian, marked for Qt
+// The design of Form1: every control's place, size, text and settings, in one set of
+// tables; the charts' rows (their series' names and pens, places, menus) are in
+// chart_design.h, the typefaces and the heading in window_faces.h, which the report page
+// shares. The texts are Russian, marked for Qt
 // Linguist; the window shows each through WindowText (window_text.h). Positions and sizes are device-independent
 // pixels of the client area, x to the right and y downward from its top-left corner.
 // Labels size themselves to their texts; the sizes given are those of the designed texts.
@@ -16,13 +18,12 @@
 #include "command/compute_view.h"
 #include "command/field_captions.h"
 #include "charts/chart_catalogue.h"
+#include "ui/chart_tools/chart_design.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/texts/case_text.h"
+#include "ui/texts/window_faces.h"
 
 namespace ke::ui::design {
-
-struct Rect {
-  int x, y, w, h;
-};
 
 // The window.
 inline constexpr std::string_view kFormName = "Form1";
@@ -30,15 +31,6 @@ inline constexpr std::string_view kFormCaption =
     QT_TRANSLATE_NOOP("MainWindow", "Влияние препятствий на распространение радиоволн - ВЕЛНОР 2009");
 inline constexpr int kFormOuterWidth = 900;  // frame and caption bar included
 inline constexpr int kFormOuterHeight = 700;
-
-// The window font stands in for "MS Sans Serif" 8 pt: Liberation Sans has the widths the
-// layout was designed for, DejaVu Sans is on every machine. The heading's italic casual
-// face stands in for "Comic Sans MS" 14 pt (19 px): Fantasque Sans Mono has a hand-drawn
-// look and Cyrillic letters (Comic Neue has no Cyrillic).
-inline constexpr std::array<std::string_view, 2> kWindowFontFamilies = {"Liberation Sans", "DejaVu Sans"};
-inline constexpr int kWindowFontPixels = 11;
-inline constexpr std::array<std::string_view, 2> kHeadingFontFamilies = {"Fantasque Sans Mono", "DejaVu Sans"};
-inline constexpr int kHeadingFontPixels = 19;
 
 enum class LabelStyle {
   Plain,
@@ -101,15 +93,13 @@ inline constexpr std::string_view kFooterText =
 
 // From top to bottom.
 inline constexpr std::array<LabelDesign, kLabelCount> kLabels = {{
-    {LabelId::Heading, "Label26", {134, 0, 633, 26},
-     QT_TRANSLATE_NOOP("MainWindow", "Исследование влияния препятствий на распространение радиоволн."),
-     LabelStyle::Heading},
+    {LabelId::Heading, "Label26", {134, 0, 633, 26}, kHeadingText, LabelStyle::Heading},
     {LabelId::Version, "Label27", {776, 16, 25, 13}, "V.1.1"},
     {LabelId::VariantPrompt, "Label28", {16, 43, 94, 13}, QT_TRANSLATE_NOOP("MainWindow", "Выберите вариант")},
     {LabelId::ManualEntry, "Label29", {16, 64, 150, 13},
      QT_TRANSLATE_NOOP("MainWindow", "или введите данные вручную:")},
     {LabelId::InputsHeading, "Label1", {8, 88, 112, 13},
-     QT_TRANSLATE_NOOP("MainWindow", "Исходные данные:"), LabelStyle::Bold},
+     kInputsHeadingText, LabelStyle::Bold},
     {LabelId::fCaption, "Label2", {16, 106, 118, 13}, CaptionText(Field::f)},
     {LabelId::fUnit, "Label16", {220, 105, 21, 13}, UnitText(Field::f)},
     {LabelId::rCaption, "Label3", {16, 128, 118, 13}, CaptionText(Field::r), LabelStyle::ButtonFace},
@@ -122,7 +112,7 @@ inline constexpr std::array<LabelDesign, kLabelCount> kLabels = {{
     {LabelId::Message, "Label17", {16, 256, 233, 13},
      QT_TRANSLATE_NOOP("MainWindow", "Число зон Френеля не может быть более 10."), LabelStyle::Message},
     {LabelId::ResultsHeading, "Label7", {8, 272, 75, 13},
-     QT_TRANSLATE_NOOP("MainWindow", "Результаты:"), LabelStyle::Bold},
+     kResultsHeadingText, LabelStyle::Bold},
     {LabelId::lamCaption, "Label8", {64, 284, 68, 13}, CaptionText(Field::lam)},
     {LabelId::lamUnit, "Label21", {220, 284, 8, 13}, UnitText(Field::lam)},
     {LabelId::kCaption, "Label9", {56, 308, 81, 13}, CaptionText(Field::k)},
@@ -200,89 +190,6 @@ inline constexpr Rect kImageRect = {8, 424, 250, 209};
 inline constexpr std::string_view kImageAccessibleName =
     QT_TRANSLATE_NOOP("MainWindow", "Геометрия трассы: точки Q и P, экран, просвет h");
 
-// The charts; their places 13 to 15 in the focus order are never taken.
-// Index i of a chart's table is series i of the chart and of its member array.
-struct SeriesDesign {
-  std::string_view name;
-  SeriesPen pen;
-};
-
-inline constexpr SeriesPen Solid(Colour colour, int width = 1) { return {colour, width, false}; }
-inline constexpr SeriesPen Dashed(Colour colour) { return {colour, 1, true}; }
-
-inline constexpr std::array<SeriesDesign, kChart1SeriesCount> kChart1Series = {{
-    {"Series1", Solid(clNone, 3)},  // the obstacle marker
-    {"Series2", Solid(clGreen)},
-    {"Series3", Solid(clYellow)},
-    {"Series4", Solid(clBlue)},
-    {"Series5", Solid(clGray)},
-    {"Series6", Solid(clFuchsia)},
-    {"Series30", Solid(clTeal)},
-    {"Series31", Solid(clNavy)},
-    {"Series32", Solid(clMaroon)},
-    {"Series33", Solid(clLime)},
-    {"Series34", Solid(clOlive)},
-    {"Series35", Solid(clPurple)},
-    {"Series36", Solid(clSilver)},
-    {"Series37", Solid(clAqua)},
-    {"Series38", Solid(clBlack)},
-    {"Series39", Solid(clRed)},
-    {"Series40", Solid(clRed)},
-    {"Series41", Solid(clRed)},
-    {"Series42", Solid(clRed)},
-    {"Series43", Solid(clRed)},
-    {"Series44", Solid(clRed)},
-}};
-
-inline constexpr std::array<SeriesDesign, kChart2SeriesCount> kChart2Series = {{
-    {"Series7", Solid(clRed, 2)},  // the obstacle's top edge
-    {"Series8", Solid(clGreen)},
-    {"Series9", Solid(clYellow)},
-    {"Series10", Solid(clBlue)},
-    {"Series11", Solid(clWhite)},
-    {"Series12", Solid(clGray)},
-    {"Series13", Solid(clRed)},
-    {"Series14", Solid(clTeal)},
-    {"Series15", Solid(clNavy)},
-    {"Series16", Solid(clMaroon)},
-    {"Series17", Solid(clLime)},
-    {"Series18", Solid(clOlive)},
-    {"Series19", Solid(clFuchsia)},
-    {"Series22", Solid(clPurple)},
-    {"Series23", Solid(clSilver)},
-    {"Series24", Solid(clAqua)},
-    {"Series25", Solid(clBlack)},
-    {"Series26", Solid(clRed)},
-    {"Series27", Solid(clRed)},
-    {"Series28", Solid(clRed)},
-    {"Series29", Solid(clRed)},
-}};
-
-inline constexpr std::array<SeriesDesign, kChart3SeriesCount> kChart3Series = {{
-    {"Series20", Solid(clRed, 3)},  // the markers of the current case
-    {"Series46", Solid(clGreen)},   // the attenuation curve
-    {"Series21", Dashed(clYellow)}, // the reference lines
-    {"Series45", Dashed(clBlue)},
-}};
-
-// Chart3's fixed axes.
-inline constexpr FixedAxis kChart3AxisX = {-4.0, 0.7, 0.5};
-inline constexpr FixedAxis kChart3AxisY = {0.2, 1.2, 0.1};
-
-// Row i is the chart whose id is i; its title is the catalogue's.
-struct ChartDesign {
-  ChartId id;
-  std::string_view name;
-  Rect rect;
-  std::span<const SeriesDesign> series;  // as many as the catalogue gives the chart
-};
-
-inline constexpr std::array<ChartDesign, charts::kChartCount> kCharts = {{
-    {ChartId::LongitudinalSection, "Chart1", {272, 32, 608, 300}, kChart1Series},
-    {ChartId::CrossSection, "Chart2", {272, 336, 300, 300}, kChart2Series},
-    {ChartId::Attenuation, "Chart3", {580, 336, 300, 300}, kChart3Series},
-}};
-
 // The design row of a label, whose id is its index in kLabels.
 constexpr const LabelDesign& LabelDesignOf(LabelId id) { return kLabels[static_cast<std::size_t>(id)]; }
 
@@ -295,11 +202,6 @@ constexpr bool DesignRowsInIdOrder() {
   }
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
     if (static_cast<std::size_t>(kButtons[i].id) != i) return false;
-  }
-  for (std::size_t i = 0; i < kCharts.size(); ++i) {
-    if (static_cast<std::size_t>(kCharts[i].id) != i) return false;
-    if (kCharts[i].series.size() != static_cast<std::size_t>(charts::ChartEntryOf(kCharts[i].id).seriesCount))
-      return false;
   }
   return true;
 }

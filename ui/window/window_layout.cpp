@@ -2,6 +2,7 @@
 #include "ui/window/window_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ke::ui {
@@ -40,22 +41,22 @@ QRect PlacedRect(const design::Rect& rect, DesignAnchor anchor, const WindowScal
 }
 
 QRect ChartRect(ChartId chart, const WindowScale& layout) {
-  const design::Rect& top = design::kCharts[static_cast<std::size_t>(ChartId::LongitudinalSection)].rect;
-  const design::Rect& left = design::kCharts[static_cast<std::size_t>(ChartId::CrossSection)].rect;
-  const design::Rect& right = design::kCharts[static_cast<std::size_t>(ChartId::Attenuation)].rect;
-  const int width = layout.growth.width(), height = layout.growth.height();
-  const int topHeight = FirstShare(height, top.h, left.h);
-  const int leftWidth = FirstShare(width, left.w, right.w);
-  QRect rect = ScaledRect(design::kCharts[static_cast<std::size_t>(chart)].rect, layout.scale);
-  switch (chart) {
-    case ChartId::LongitudinalSection:
-      return rect.adjusted(0, 0, width, topHeight);
-    case ChartId::CrossSection:
-      return rect.adjusted(0, topHeight, leftWidth, height);
-    case ChartId::Attenuation:
-      return rect.adjusted(leftWidth, topHeight, width, height);
+  // The designed height of each row and width of each column (of a chart that spans one).
+  std::array<int, design::kChartGridRows> rows{};
+  std::array<int, design::kChartGridColumns> columns{};
+  for (const design::ChartDesign& row : design::kCharts) {
+    rows.at(static_cast<std::size_t>(row.cell.row)) = row.rect.h;
+    if (row.cell.columns == 1) columns.at(static_cast<std::size_t>(row.cell.column)) = row.rect.w;
   }
-  return rect;
+  static_assert(design::kChartGridRows == 2 && design::kChartGridColumns == 2);
+  const int width = layout.growth.width(), height = layout.growth.height();
+  const std::array<int, 3> rowEdges = {0, FirstShare(height, rows[0], rows[1]), height};
+  const std::array<int, 3> columnEdges = {0, FirstShare(width, columns[0], columns[1]), width};
+  const design::ChartDesign& row = design::ChartDesignOf(chart);
+  const auto r = static_cast<std::size_t>(row.cell.row), c = static_cast<std::size_t>(row.cell.column);
+  return ScaledRect(row.rect, layout.scale)
+      .adjusted(columnEdges[c], rowEdges[r], columnEdges[c + static_cast<std::size_t>(row.cell.columns)],
+                rowEdges[r + 1]);
 }
 
 DesignAnchor AnchorOf(design::LabelId label) {

@@ -31,7 +31,7 @@
 #include "ui/report/report_commands.h"
 #include "ui/texts/window_text.h"
 #include "ui/window/main_window.h"
-#include "ui/window/results_clipboard.h"
+#include "ui/texts/case_text.h"
 
 using ke::ui::MainWindow;
 using ke::ui::ReportCommands;
@@ -169,8 +169,8 @@ class ReportTest : public QObject {
     QVERIFY(Contains(ke::test::PdfText(writePdf(QStringLiteral("exact.pdf")).toStdString()), exact));
   }
 
-  // The commands wait for a completed Compute, and a Clear or a Compute that ends early
-  // takes them away again.
+  // The commands wait for a completed Compute, and a Clear takes them away again; a
+  // Compute that ends early leaves the last completed case to print.
   void enabledWithACompletedCompute() {
     QVERIFY(!commands->printAction().isEnabled());
     QVERIFY(!commands->saveAction().isEnabled());
@@ -184,7 +184,8 @@ class ReportTest : public QObject {
     ke::test::ComputeVariant(*form, 1);
     ke::test::FieldEdit(*form, ke::Field::NF).setText(QStringLiteral("11"));
     ke::test::ComputeButton(*form).click();
-    QVERIFY(!commands->saveAction().isEnabled());
+    QVERIFY(commands->saveAction().isEnabled());
+    QVERIFY(commands->pdf().startsWith("%PDF-"));
   }
 
   // Ctrl+P opens Qt's print dialog over the window; before a Compute it opens nothing.

@@ -15,7 +15,7 @@
 #include "command/variants.h"
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
-#include "ui/window/clearance_tooltip.h"
+#include "ui/texts/clearance_tooltip.h"
 #include "ui/window/main_window.h"
 #include "ui/chart_view/qt_colour.h"
 #include "ui/widgets/variant_selector.h"
@@ -106,20 +106,24 @@ class ClearanceTooltipTest : public QObject {
     }
   }
 
-  // The tooltip speaks of the last Compute that ran to its end: Clear and every Compute
-  // that ends early take it away; a variant choice, which computes nothing, keeps it.
-  void clearedWhenNoCaseIsShown_data() {
+  // The tooltip speaks of the last completed case while the result fields show it: Clear
+  // takes it away, and so does a Compute that ends early after writing another result; one
+  // that ends before any result (a message, a text that is no number) leaves the case's
+  // results and its tooltip; a variant choice, which computes nothing, keeps it.
+  void followsTheCaseTheResultsShow_data() {
     QTest::addColumn<QStringList>("inputs");  // empty: Clear instead of a Compute
     QTest::addColumn<bool>("errorBox");
-    QTest::newRow("Clear") << QStringList{} << false;
-    QTest::newRow("too many zones") << QStringList{"100", "100", "10", "50", "11"} << false;
-    QTest::newRow("missing input") << QStringList{"100", "100", "0", "50", "8"} << false;
-    QTest::newRow("not a number") << QStringList{"100", "abc", "10", "50", "8"} << true;
-    QTest::newRow("division by zero in stage 9") << QStringList{"100", "100", "100", "50", "8"} << true;
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("Clear") << QStringList{} << false << false;
+    QTest::newRow("too many zones") << QStringList{"100", "100", "10", "50", "11"} << false << true;
+    QTest::newRow("missing input") << QStringList{"100", "100", "0", "50", "8"} << false << true;
+    QTest::newRow("not a number") << QStringList{"100", "abc", "10", "50", "8"} << true << true;
+    QTest::newRow("division by zero in stage 9") << QStringList{"100", "100", "100", "50", "8"} << true << false;
   }
-  void clearedWhenNoCaseIsShown() {
+  void followsTheCaseTheResultsShow() {
     QFETCH(QStringList, inputs);
     QFETCH(bool, errorBox);
+    QFETCH(bool, kept);
     computeVariant1();
     loadVariant(2);
     QCOMPARE(h0Edit().toolTip(), kVariant1Tooltip);
@@ -133,7 +137,7 @@ class ClearanceTooltipTest : public QObject {
       closer.disarm();
       QCOMPARE(closer.boxes.size(), errorBox ? std::size_t{1} : std::size_t{0});
     }
-    QVERIFY(h0Edit().toolTip().isEmpty());
+    QCOMPARE(h0Edit().toolTip(), kept ? kVariant1Tooltip : QString());
   }
 
   // Each variant through the window shows what the command alone shows in the in-memory

@@ -23,6 +23,7 @@
 #include "ui/chart_view/line_chart.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/window/main_window.h"
+#include "ui/texts/case_text.h"
 #include "ui/window/results_clipboard.h"
 #include "ui/widgets/variant_selector.h"
 #include "ui/window/window_design.h"

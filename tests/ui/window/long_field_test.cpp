@@ -91,11 +91,16 @@ class LongFieldTest : public QObject {
     QCOMPARE(ke::test::MessageLabel(*form).isVisible(), core.MessageVisible());
     if (core.MessageVisible())
       QCOMPARE(ke::test::MessageLabel(*form).text(), ke::ui::WindowText(core.MessageCaption()));
-    // The copy of the inputs and results holds the whole text.
+    // The copy of a completed case's inputs and results holds the whole text; before one
+    // there is nothing to copy.
     auto* copy = form->findChild<QAction*>(QString::fromLatin1(ke::ui::kCopyResultsActionName));
     QVERIFY(copy != nullptr);
-    copy->trigger();
-    QVERIFY(QApplication::clipboard()->text().contains(text));
+    const bool completed = !error && !core.MessageVisible();
+    QCOMPARE(copy->isEnabled(), completed);
+    if (completed) {
+      copy->trigger();
+      QVERIFY(QApplication::clipboard()->text().contains(text));
+    }
   }
 
   // A result holding a megabyte: its tooltip (and so its description) is the whole text.

@@ -19,6 +19,7 @@
 #include "command/variants.h"
 #include "support/window_fixture.h"
 #include "ui/window/main_window.h"
+#include "ui/texts/case_text.h"
 #include "ui/window/results_clipboard.h"
 #include "ui/widgets/variant_selector.h"
 
@@ -177,16 +178,18 @@ class ResultsClipboardTest : public QObject {
     ke::test::FieldEdit(*form, ke::Field::lam).setText(QStringLiteral("3.0"));
     copyAction()->trigger();
     QCOMPARE(QApplication::clipboard()->text(),
-             kVariant1Text + QString::fromUtf8("Исходные данные в полях изменены после расчёта: результаты "
-                                               "относятся к данным выше.\n"));
+             kVariant1Text + QString::fromUtf8("Исходные данные в полях изменены после расчёта (Частота "
+                                               "передатчика, f): результаты относятся к данным выше.\n"));
     // Only a changed result: the inputs are the case's, no such line.
     ke::test::FieldEdit(*form, ke::Field::f).setText(QStringLiteral("100"));
     copyAction()->trigger();
     QCOMPARE(QApplication::clipboard()->text(), kVariant1Text);
-    // After Clear there is no case: the copy is what the fields show.
+    // After Clear there is no case: nothing to copy, the clipboard keeps what it had.
     ke::test::ClearButton(*form).click();
+    QVERIFY(!copyAction()->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
     copyAction()->trigger();
-    QCOMPARE(QApplication::clipboard()->text(), ke::ui::ResultsText(*form));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
   }
 
   void action() {

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "command/compute_command.h"
+#include "command/completed_case.h"
 
 namespace ke::ui {
 
@@ -22,7 +22,7 @@ namespace ke::ui {
 // in the window's language (WindowText); h as its field shows it (the general text).
 QString ClearanceTooltip(double R1, double h, double h0, char decimalSeparator);
 
-// The same of a completed Compute's outcome.
-QString ClearanceTooltip(const ComputeOutcome& outcome, char decimalSeparator);
+// The same of a completed case, with the separator its fields were read and written with.
+QString ClearanceTooltip(const CompletedCase& completed);
 
 }  // namespace ke::ui

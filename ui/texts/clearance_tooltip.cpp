@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/window/clearance_tooltip.h"
+#include "ui/texts/clearance_tooltip.h"
 
 #include "calc/number_text.h"
 #include "calc/unit_factor_clearance.h"
@@ -41,9 +41,8 @@ QString ClearanceTooltip(double R1, double h, double h0, char decimalSeparator) 
          QLatin1Char('\n') + zoneUnits;
 }
 
-QString ClearanceTooltip(const ComputeOutcome& outcome, char decimalSeparator) {
-  return ClearanceTooltip(static_cast<double>(LoadReal6(outcome.Rz1)), static_cast<double>(LoadReal6(outcome.h)),
-                          static_cast<double>(LoadReal6(outcome.h0)), decimalSeparator);
+QString ClearanceTooltip(const CompletedCase& completed) {
+  return ClearanceTooltip(completed.R1(), completed.h(), completed.h0(), completed.decimalSeparator);
 }
 
 }  // namespace ke::ui
