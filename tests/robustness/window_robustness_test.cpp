@@ -56,6 +56,7 @@
 #include "ui/chart_view/chart_menu.h"
 #include "ui/files/save_dialog.h"
 #include "ui/physics_tools/obstacle_drag.h"
+#include "ui/texts/case_text.h"
 #include "ui/window/main_window.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
@@ -1203,9 +1204,16 @@ class WindowRobustnessTest : public QObject {
     record("Ctrl+Shift+C");
     const Snapshot before = snapshot();
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : form.get();
+    const QString untouched = QStringLiteral("before the copy");
+    QGuiApplication::clipboard()->setText(untouched);
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     expectState(before, "copying the results");
-    if (QGuiApplication::clipboard()->text().isEmpty()) fail("copying the results left the clipboard empty");
+    // Only a completed case is copied: the last one, with its note; before one, nothing.
+    const ke::CaseRecord& record = form->caseRecord();
+    const QString copied = QGuiApplication::clipboard()->text();
+    if (!record.HasCase() && copied != untouched) fail("copying the results before a completed Compute copied something");
+    if (record.HasCase() && (copied.isEmpty() || copied != ke::ui::CopiedText(record, ke::FieldTextsOf(*form))))
+      fail("copying the results did not copy the last completed case");
     ++actions["copy-results"];
   }
 

@@ -80,10 +80,10 @@ void ObstacleDrag::moved(const QPointF& position) {
   const QString text = SteppedText(startH_ - rise, step, decimalSeparator_);
   if (text == lastText_) return;
   // The step shows the fields with this h: nothing to compute when that is the last
-  // completed case already (whatever the h field held at the press).
+  // completed case already and the h field says so (whatever it held at the press).
   FieldTexts shown = fields_();
   shown[Field::h] = text.toStdString();
-  if (record_.Shows(shown)) return;
+  if (record_.Shows(shown) && fieldText_() == text) return;
   lastText_ = text;
   compute_(text);
 }

@@ -139,6 +139,45 @@ class ObstacleDragTest : public QObject {
     QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), expected.last());
   }
 
+  // A step computes whenever the case it shows is not the last completed case, whatever
+  // the h field held at the press. Regression (the walk of seed 9325, action 11512): with
+  // 60 typed into h after variant 1's Compute, a 10 m step down from h = 50 gives "60",
+  // the text the field held at the press, and was skipped: the field said 60, the results
+  // and the obstacle stayed those of h = 50. A step that lands on the completed case with
+  // the h field saying so computes nothing; one whose field says otherwise computes it
+  // again, so that the field and the results agree.
+  void stepComputesWhenItsCaseIsNotTheCompleted_data() {
+    QTest::addColumn<QString>("typed");  // into h before the press, without a Compute
+    QTest::addColumn<double>("rise");    // of the one move, m
+    QTest::addColumn<bool>("computes");
+    QTest::newRow("typed 60, a step to 60") << "60" << -10.0 << true;
+    QTest::newRow("typed 60, no step") << "60" << 0.0 << true;
+    QTest::newRow("nothing typed, a step to 60") << "50" << -10.0 << true;
+    QTest::newRow("nothing typed, no step") << "50" << 0.0 << false;
+  }
+  void stepComputesWhenItsCaseIsNotTheCompleted() {
+    QFETCH(QString, typed);
+    QFETCH(double, rise);
+    QFETCH(bool, computes);
+    compute(1);
+    ke::test::FieldEdit(*form, ke::Field::h).setText(typed);
+    LineChart& c = ke::test::Chart(*form, ChartId::CrossSection);
+    const QPoint start = ObstacleTop(c);
+    const ke::ui::DataRange& range = c.mapping().range();
+    const int pixels = static_cast<int>(std::lround(rise / ((range.yMax - range.yMin) / c.mapping().plot().height())));
+    const QString expected = ExpectedText(c, 50.0, pixels);
+    QSignalSpy computed(form.get(), &MainWindow::commandFinished);
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, start);
+    // A move that rises nothing goes sideways.
+    QTest::mouseMove(&c, start - QPoint(pixels == 0 ? -1 : 0, pixels));
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, start - QPoint(0, pixels));
+    QCOMPARE(computed.count(), computes ? 1 : 0);
+    if (!computes) return;
+    QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), expected);
+    QVERIFY(ShownBy(*form) == Typed(1, {expected}));
+    QCOMPARE(QString::fromStdString(form->caseRecord().completed->Text(ke::Field::h)), expected);
+  }
+
   // Esc during the drag puts the old h back and computes it.
   void escapeRestores() {
     compute(1);
