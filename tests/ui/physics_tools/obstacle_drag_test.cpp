@@ -12,6 +12,7 @@
 
 #include "charts/zone_scheme.h"
 #include "command/variants.h"
+#include "support/obstacle_place.h"
 #include "support/window_fixture.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
@@ -44,21 +45,13 @@ Shown ShownBy(const MainWindow& form) {
   return shown;
 }
 
-// The top of the obstacle in pixels, at the middle of its X span.
-QPoint ObstacleTop(const LineChart& chart) {
-  const std::vector<ke::charts::Point>& obstacle = chart.shownPoints(ke::charts::kObstacleSeries);
-  double top = obstacle.front().y;
-  for (const ke::charts::Point& p : obstacle) top = std::max(top, p.y);
-  const double x = (obstacle.front().x + obstacle.back().x) / 2.0;
-  return chart.mapping().toPixel(x, top).toPoint();
-}
+using ke::test::ObstacleTop;
 
 // The h a drag of `pixels` upwards from h = `h` gives on `chart`, worked out from its
 // view: the metres a pixel spans, the first of 1, 2, 5 × 10ⁿ not below them, h less the
 // rise rounded to that step.
 QString ExpectedText(const LineChart& chart, double h, int pixels) {
-  const ke::ui::DataRange& range = chart.mapping().range();
-  const double perPixel = (range.yMax - range.yMin) / chart.mapping().plot().height();
+  const double perPixel = ke::test::MetresPerPixel(chart);
   double step = 0.0;
   for (double decade = 1e-3; step == 0.0; decade *= 10.0) {
     for (const double m : {1.0, 2.0, 5.0}) {
@@ -117,12 +110,10 @@ class ObstacleDragTest : public QObject {
     QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, start);
     // The view of the press sets the step; the automatic axes may move as the obstacle
     // does. Each move the pixels nearest to its rise in metres, at that view.
-    const ke::ui::DataRange& range = c.mapping().range();
-    const double perPixel = (range.yMax - range.yMin) / c.mapping().plot().height();
     QList<int> pixels;
     QStringList expected;
     for (const double rise : rises) {
-      pixels << static_cast<int>(std::lround(rise / perPixel));
+      pixels << ke::test::PixelsOfRise(c, rise);
       expected << ExpectedText(c, 50.0, pixels.last());
     }
     QVERIFY(expected.contains(QStringLiteral("0")) == rises.contains(50.0));
@@ -163,8 +154,7 @@ class ObstacleDragTest : public QObject {
     ke::test::FieldEdit(*form, ke::Field::h).setText(typed);
     LineChart& c = ke::test::Chart(*form, ChartId::CrossSection);
     const QPoint start = ObstacleTop(c);
-    const ke::ui::DataRange& range = c.mapping().range();
-    const int pixels = static_cast<int>(std::lround(rise / ((range.yMax - range.yMin) / c.mapping().plot().height())));
+    const int pixels = ke::test::PixelsOfRise(c, rise);
     const QString expected = ExpectedText(c, 50.0, pixels);
     QSignalSpy computed(form.get(), &MainWindow::commandFinished);
     QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, start);
