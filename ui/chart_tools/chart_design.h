@@ -3,8 +3,9 @@
 
 // The window-side rows of the chart catalogue (charts/chart_catalogue.h): for each chart
 // its design name, its place in the window's design, its series' names and pens, its
-// fixed axes if any, the items of its menu, its share of the room the window gains when
-// it grows and its slot on the report page. The window, its chart tools and the report
+// fixed axes if any, its axis titles, the items of its menu, its readout, and its cell,
+// which gives its share of the room the window gains when it grows and its slot on the
+// report page. The window, its chart tools and the report
 // page all read these rows, so a new chart is a row here, a row of the catalogue, its
 // builder and its readout.
 //
@@ -13,12 +14,14 @@
 //   Chart2   Chart2   272, 336, 300, 300     no key            right½, down½  left square
 //   Chart3   Chart3   580, 336, 300, 300     with the key      right½, down½  right square
 
+#include <QtGlobal>
 #include <array>
 #include <span>
 #include <string_view>
 
 #include "calc/colour.h"
 #include "charts/chart_catalogue.h"
+#include "ui/chart_tools/chart_readout.h"
 #include "ui/chart_view/chart_axis.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_view/line_chart.h"
@@ -120,6 +123,28 @@ struct ChartCell {
   int row, column, columns;  // columns: how many it spans
 };
 
+// The axis titles, translated in the context "ChartTools": each axis with its unit;
+// Chart1's says that its metres run from the middle of the path, while r and z0 are
+// typed in kilometres.
+struct AxisTitles {
+  const char* x;
+  const char* y;
+};
+
+// The readouts (chart_readout.h) as rows take them.
+inline constexpr ChartReadout kLongitudinalReadout = [](const LineChart& chart, const QPointF& position,
+                                                        const ChartReadoutContext& context) {
+  return LongitudinalReadout(chart, position, context.zones);
+};
+inline constexpr ChartReadout kCrossSectionReadout = [](const LineChart& chart, const QPointF& position,
+                                                        const ChartReadoutContext& context) {
+  return CrossSectionReadout(chart, position, context.zones);
+};
+inline constexpr ChartReadout kAttenuationReadout = [](const LineChart& chart, const QPointF& position,
+                                                       const ChartReadoutContext& context) {
+  return AttenuationReadout(chart, position, context.attenuation);
+};
+
 // Row i is the chart whose id is i; its title is the catalogue's.
 struct ChartDesign {
   ChartId id;
@@ -127,14 +152,24 @@ struct ChartDesign {
   Rect rect;
   std::span<const SeriesDesign> series;  // as many as the catalogue gives the chart
   const FixedAxes* axes;                 // nullptr: axes that follow the points
+  AxisTitles axisTitles;
   std::span<const ChartAction> menu;
+  ChartReadout readout;
   ChartCell cell;
 };
 
 inline constexpr std::array<ChartDesign, charts::kChartCount> kCharts = {{
-    {ChartId::LongitudinalSection, "Chart1", {272, 32, 608, 300}, kChart1Series, nullptr, kMenuWithKey, {0, 0, 2}},
-    {ChartId::CrossSection, "Chart2", {272, 336, 300, 300}, kChart2Series, nullptr, kMenuWithoutKey, {1, 0, 1}},
-    {ChartId::Attenuation, "Chart3", {580, 336, 300, 300}, kChart3Series, &kChart3Axes, kMenuWithKey, {1, 1, 1}},
+    {ChartId::LongitudinalSection, "Chart1", {272, 32, 608, 300}, kChart1Series, nullptr,
+     {QT_TRANSLATE_NOOP("ChartTools", "z, м — от середины трассы (r и z0 заданы в км)"),
+      QT_TRANSLATE_NOOP("ChartTools", "y, м — над линией прямой видимости")},
+     kMenuWithKey, kLongitudinalReadout, {0, 0, 2}},
+    {ChartId::CrossSection, "Chart2", {272, 336, 300, 300}, kChart2Series, nullptr,
+     {QT_TRANSLATE_NOOP("ChartTools", "x, м — в плоскости препятствия"), QT_TRANSLATE_NOOP("ChartTools", "y, м")},
+     kMenuWithoutKey, kCrossSectionReadout, {1, 0, 1}},
+    {ChartId::Attenuation, "Chart3", {580, 336, 300, 300}, kChart3Series, &kChart3Axes,
+     {QT_TRANSLATE_NOOP("ChartTools", "приведённая величина просвета"),
+      QT_TRANSLATE_NOOP("ChartTools", "множитель ослабления, раз")},
+     kMenuWithKey, kAttenuationReadout, {1, 1, 1}},
 }};
 
 constexpr const ChartDesign& ChartDesignOf(ChartId id) { return kCharts[static_cast<std::size_t>(id)]; }

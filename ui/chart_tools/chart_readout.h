@@ -77,6 +77,14 @@ QString LongitudinalReadout(const LineChart& chart, const QPointF& position, con
 QString CrossSectionReadout(const LineChart& chart, const QPointF& position, const ZoneReadoutContext& context);
 QString AttenuationReadout(const LineChart& chart, const QPointF& position, const AttenuationReadoutContext& context);
 
+// What any chart's readout may need, and the readout of one chart as a row of the chart
+// design holds it (chart_design.h).
+struct ChartReadoutContext {
+  ZoneReadoutContext zones;
+  AttenuationReadoutContext attenuation;
+};
+using ChartReadout = QString (*)(const LineChart& chart, const QPointF& position, const ChartReadoutContext& context);
+
 // A length or coordinate in fixed notation with `decimals` decimals and the separator:
 // 427.5674 -> "427,567" (3, ','); -0.2 -> "0" (0: no "-0"); beyond 1e9 in magnitude the
 // compact form with 6 digits, "-1e+30".

@@ -76,15 +76,10 @@ bool ChartToolsController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChartToolsController::retranslate() {
-  chart(ChartId::LongitudinalSection)
-      .setAxisTitles(QCoreApplication::translate("ChartTools", "z, м — от середины трассы (r и z0 заданы в км)"),
-                     QCoreApplication::translate("ChartTools", "y, м — над линией прямой видимости"));
-  chart(ChartId::CrossSection)
-      .setAxisTitles(QCoreApplication::translate("ChartTools", "x, м — в плоскости препятствия"),
-                     QCoreApplication::translate("ChartTools", "y, м"));
-  chart(ChartId::Attenuation)
-      .setAxisTitles(QCoreApplication::translate("ChartTools", "приведённая величина просвета"),
-                     QCoreApplication::translate("ChartTools", "множитель ослабления, раз"));
+  for (const design::ChartDesign& row : design::kCharts) {
+    chart(row.id).setAxisTitles(QCoreApplication::translate("ChartTools", row.axisTitles.x),
+                                QCoreApplication::translate("ChartTools", row.axisTitles.y));
+  }
   for (ChartMenu* menu : menus_) menu->retranslate();
   comparison_->retranslate();
   updateZoneKey();
@@ -180,15 +175,8 @@ QString ChartToolsController::readout(ChartId id, const QPointF& position) const
 }
 
 QString ChartToolsController::ownReadout(ChartId id, const QPointF& position) const {
-  switch (id) {
-    case ChartId::LongitudinalSection:
-      return LongitudinalReadout(chart(id), position, zoneContext(id));
-    case ChartId::CrossSection:
-      return CrossSectionReadout(chart(id), position, zoneContext(id));
-    case ChartId::Attenuation:
-      break;
-  }
-  return AttenuationReadout(chart(id), position, {currentCase_, comparison_->anyShown()});
+  const ChartReadoutContext context{zoneContext(id), {currentCase_, comparison_->anyShown()}};
+  return design::ChartDesignOf(id).readout(chart(id), position, context);
 }
 
 void ChartToolsController::commandFinished(const CommandResult& result) {

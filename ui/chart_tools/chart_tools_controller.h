@@ -12,8 +12,9 @@
 // (AttenuationComparison), off at first and kept as set while the window is open; with
 // either shown the readout compares the three factors.
 //
-// Axis titles name each axis with its unit; Chart1's says that its metres run from the
-// middle of the path, while r and z0 are typed in kilometres. Chart1 carries the key of
+// Axis titles name each axis with its unit (rows of chart_design.h, as are each chart's
+// menu items and readout); Chart1's says that its metres run from the middle of the path,
+// while r and z0 are typed in kilometres. Chart1 carries the key of
 // the zone colours (the same on Chart2) while zones are drawn; its menu hides and shows
 // it.
 //
