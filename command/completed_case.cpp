@@ -58,7 +58,8 @@ std::vector<Field> FieldTexts::ChangedInputs(const FieldTexts& other) const {
 
 FieldTexts FieldTextsOf(const ComputeView& view) {
   FieldTexts fields;
-  for (int i = 0; i < kFieldCount; ++i) fields.texts[static_cast<std::size_t>(i)] = view.FieldText(static_cast<Field>(i));
+  for (int i = 0; i < kFieldCount; ++i)
+    fields.texts[static_cast<std::size_t>(i)] = view.FieldText(static_cast<Field>(i));
   return fields;
 }
 

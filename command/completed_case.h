@@ -30,9 +30,15 @@
 
 namespace ke {
 
-// The six result fields, in the order of Field.
+// The five inputs and the six results, in the order of Field.
 inline constexpr Field kFirstResultField = Field::lam;
 inline constexpr int kResultFieldCount = kFieldCount - static_cast<int>(kFirstResultField);
+inline constexpr int kInputCount = 5;  // textf, textr, textz0, texth, textNF
+inline constexpr int kResultCount = 6;  // textlam, textk, texth0, texthpr, textVf, textdb
+inline constexpr std::array<Field, kInputCount> kInputFields = {Field::f, Field::r, Field::z0, Field::h, Field::NF};
+inline constexpr std::array<Field, kResultCount> kResultFields = {Field::lam, Field::k,  Field::h0,
+                                                                  Field::hpr, Field::Vf, Field::db};
+static_assert(kInputCount == static_cast<int>(kFirstResultField) && kResultCount == kResultFieldCount);
 
 // The texts of the eleven fields, by Field.
 struct FieldTexts {

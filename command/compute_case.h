@@ -20,12 +20,6 @@
 
 namespace ke {
 
-inline constexpr int kInputCount = 5;  // textf, textr, textz0, texth, textNF
-inline constexpr int kResultCount = 6;  // textlam, textk, texth0, texthpr, textVf, textdb
-inline constexpr std::array<Field, kInputCount> kInputFields = {Field::f, Field::r, Field::z0, Field::h, Field::NF};
-inline constexpr std::array<Field, kResultCount> kResultFields = {Field::lam, Field::k,  Field::h0,
-                                                                  Field::hpr, Field::Vf, Field::db};
-
 struct CaseInputs {
   std::optional<int> variant;                                // 0..10, loaded first
   std::array<std::optional<std::string>, kInputCount> texts;  // then these, in the order of kInputFields

@@ -22,11 +22,7 @@ int ClampVariant(int value) { return std::clamp(value, kVariantMin, kVariantMax)
 void LoadVariant(ComputeView& view, int value) {
   if (value < kVariantMin || value > kVariantMax) return;
   const VariantTexts& row = kVariantTable[static_cast<std::size_t>(value)];
-  view.SetFieldText(Field::f, row.f);
-  view.SetFieldText(Field::r, row.r);
-  view.SetFieldText(Field::z0, row.z0);
-  view.SetFieldText(Field::h, row.h);
-  view.SetFieldText(Field::NF, row.NF);
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) view.SetFieldText(kInputFields[i], row.*kVariantColumns[i]);
 }
 
 void RunClearCommand(ComputeView& view) {
@@ -39,9 +35,10 @@ void RunClearCommand(ComputeView& view) {
 std::optional<int> VariantOf(const FieldTexts& fields) {
   for (int v = kVariantMin + 1; v <= kVariantMax; ++v) {
     const VariantTexts& row = kVariantTable[static_cast<std::size_t>(v)];
-    if (fields[Field::f] == row.f && fields[Field::r] == row.r && fields[Field::z0] == row.z0 &&
-        fields[Field::h] == row.h && fields[Field::NF] == row.NF)
-      return v;
+    bool same = true;
+    for (std::size_t i = 0; i < kInputFields.size(); ++i)
+      same = same && fields[kInputFields[i]] == row.*kVariantColumns[i];
+    if (same) return v;
   }
   return std::nullopt;
 }

@@ -18,6 +18,9 @@ namespace ke {
 struct VariantTexts {
   std::string_view f, r, z0, h, NF;
 };
+// The members of a row in the order of kInputFields.
+inline constexpr std::array<std::string_view VariantTexts::*, kInputCount> kVariantColumns = {
+    &VariantTexts::f, &VariantTexts::r, &VariantTexts::z0, &VariantTexts::h, &VariantTexts::NF};
 
 inline constexpr int kVariantMin = 0;
 inline constexpr int kVariantMax = 10;

@@ -23,27 +23,6 @@ namespace {
 
 using design::LabelId;
 
-// The labels of a field's line: its caption, the second line of a two-line caption, its unit.
-struct ResultLine {
-  LabelId caption;
-  std::optional<LabelId> captionSecondLine;  // nothing: a one-line caption
-  std::optional<LabelId> unit;               // nothing: no unit
-};
-
-// The inputs, then the results, in the order of the fields.
-inline constexpr std::array<ResultLine, kFieldCount> kLines = {{
-    {LabelId::fCaption, std::nullopt, LabelId::fUnit},
-    {LabelId::rCaption, std::nullopt, LabelId::rUnit},
-    {LabelId::z0Caption, std::nullopt, LabelId::z0Unit},
-    {LabelId::hCaption, std::nullopt, LabelId::hUnit},
-    {LabelId::nfCaption, std::nullopt, std::nullopt},
-    {LabelId::lamCaption, std::nullopt, LabelId::lamUnit},
-    {LabelId::kCaption, std::nullopt, std::nullopt},
-    {LabelId::h0Caption, LabelId::h0CaptionSecondLine, LabelId::h0Unit},
-    {LabelId::hprCaption, LabelId::hprCaptionSecondLine, std::nullopt},
-    {LabelId::factorCaption, std::nullopt, LabelId::VfUnit},
-    {LabelId::factorCaption, std::nullopt, LabelId::dbUnit},
-}};
 inline constexpr LabelId kInputsHeading = LabelId::InputsHeading;
 inline constexpr LabelId kResultsHeading = LabelId::ResultsHeading;
 
@@ -53,7 +32,8 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 std::vector<QLabel*> PanelLabels(std::span<QLabel* const, design::kLabelCount> all) {
   const auto of = [&](LabelId id) { return all[static_cast<std::size_t>(id)]; };
   std::vector<QLabel*> labels{of(kInputsHeading), of(kResultsHeading)};
-  for (const ResultLine& line : kLines) {
+  for (const design::FieldDesign& field : design::kFields) {
+    const design::FieldLabels& line = field.labels;
     for (const std::optional<LabelId> id : {std::optional<LabelId>(line.caption), line.captionSecondLine, line.unit}) {
       if (!id) continue;
       QLabel* label = of(*id);

@@ -11,6 +11,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -128,36 +129,46 @@ inline constexpr std::array<LabelDesign, kLabelCount> kLabels = {{
 }};
 
 // The eleven fields, in the order of Field and of the focus (places 0 to 10). Each starts
-// with the text "0". The accessible name is the caption with its unit.
+// with the text "0". The accessible name is the caption with its unit; the labels are
+// those of its caption (and its second line) and its unit.
+struct FieldLabels {
+  LabelId caption;
+  std::optional<LabelId> captionSecondLine;  // nothing: a one-line caption
+  std::optional<LabelId> unit;               // nothing: no unit
+};
 struct FieldDesign {
   std::string_view name;
   Field field;
   Rect rect;
   std::string_view accessibleName;
+  FieldLabels labels;
 };
 
 inline constexpr std::string_view kInitialFieldText = "0";
 
 inline constexpr std::array<FieldDesign, kFieldCount> kFields = {{
-    {"textf", Field::f, {153, 104, 60, 21},
-     QT_TRANSLATE_NOOP("MainWindow", "Частота передатчика, f (МГц)")},
-    {"textr", Field::r, {153, 128, 60, 21},
-     QT_TRANSLATE_NOOP("MainWindow", "Удаление приемника, r (км)")},
-    {"textz0", Field::z0, {153, 152, 60, 21},
-     QT_TRANSLATE_NOOP("MainWindow", "Удаление препятствия, z0 (км)")},
-    {"texth", Field::h, {153, 176, 60, 21},
-     QT_TRANSLATE_NOOP("MainWindow", "Величина просвета, h (м)")},
-    {"textNF", Field::NF, {153, 200, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Число зон Френеля")},
-    {"textlam", Field::lam, {153, 280, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Длина волны (м)")},
-    {"textk", Field::k, {153, 304, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Волновое число")},
-    {"texth0", Field::h0, {153, 328, 60, 21},
-     QT_TRANSLATE_NOOP("MainWindow", "Величина просвета (множ.ослаб. = 1) (м)")},
-    {"texthpr", Field::hpr, {153, 352, 60, 21},
-     QT_TRANSLATE_NOOP("MainWindow", "Приведенная величина просвета")},
-    {"textVf", Field::Vf, {153, 376, 60, 21},
-     QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления (раз)")},
-    {"textdb", Field::db, {153, 400, 60, 21},
-     QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления (дБ)")},
+    {"textf", Field::f, {153, 104, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Частота передатчика, f (МГц)"),
+     {LabelId::fCaption, std::nullopt, LabelId::fUnit}},
+    {"textr", Field::r, {153, 128, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Удаление приемника, r (км)"),
+     {LabelId::rCaption, std::nullopt, LabelId::rUnit}},
+    {"textz0", Field::z0, {153, 152, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Удаление препятствия, z0 (км)"),
+     {LabelId::z0Caption, std::nullopt, LabelId::z0Unit}},
+    {"texth", Field::h, {153, 176, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Величина просвета, h (м)"),
+     {LabelId::hCaption, std::nullopt, LabelId::hUnit}},
+    {"textNF", Field::NF, {153, 200, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Число зон Френеля"),
+     {LabelId::nfCaption, std::nullopt, std::nullopt}},
+    {"textlam", Field::lam, {153, 280, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Длина волны (м)"),
+     {LabelId::lamCaption, std::nullopt, LabelId::lamUnit}},
+    {"textk", Field::k, {153, 304, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Волновое число"),
+     {LabelId::kCaption, std::nullopt, std::nullopt}},
+    {"texth0", Field::h0, {153, 328, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Величина просвета (множ.ослаб. = 1) (м)"),
+     {LabelId::h0Caption, LabelId::h0CaptionSecondLine, LabelId::h0Unit}},
+    {"texthpr", Field::hpr, {153, 352, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Приведенная величина просвета"),
+     {LabelId::hprCaption, LabelId::hprCaptionSecondLine, std::nullopt}},
+    {"textVf", Field::Vf, {153, 376, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления (раз)"),
+     {LabelId::factorCaption, std::nullopt, LabelId::VfUnit}},
+    {"textdb", Field::db, {153, 400, 60, 21}, QT_TRANSLATE_NOOP("MainWindow", "Множитель ослабления (дБ)"),
+     {LabelId::factorCaption, std::nullopt, LabelId::dbUnit}},
 }};
 
 // Buttons, in the order of the focus (places 11 and 12). Neither is a default button.
