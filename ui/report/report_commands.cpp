@@ -129,10 +129,8 @@ void ReportCommands::openPrintDialog() {
 void ReportCommands::saveReport() {
   if (!record_.HasCase()) return;
   const std::array<FileFormat, 1> formats = {kPdfFormat};
-  const auto choice =
-      SaveDialog::forThisRun().ask(&window_, Translated(kSaveReportCaption),
-                                   SuggestedFileName(record_.completed->fields, QStringLiteral("report"), QStringLiteral("pdf")),
-                                   formats);
+  const QString name = SuggestedFileName(record_.completed->fields, QStringLiteral("report"), QStringLiteral("pdf"));
+  const auto choice = SaveDialog::forThisRun().ask(&window_, Translated(kSaveReportCaption), name, formats);
   if (!choice) return;
   FileSaver saver(&window_);
   if (reporter_) saver.setReporter(reporter_);

@@ -54,7 +54,8 @@ QString CaseText(const QStringList& inputs, const QStringList& results) {
              "Волновое число: %7\n"
              "Величина просвета (множ.ослаб. = 1): %8 м\n"
              "Приведенная величина просвета: %9\n")
-             .arg(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], results[0], results[1], results[2], results[3]) +
+             .arg(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], results[0], results[1], results[2],
+                  results[3]) +
          QString::fromUtf8("Множитель ослабления: %1 раз\nМножитель ослабления: %2 дБ\n").arg(results[4], results[5]);
 }
 
