@@ -198,13 +198,15 @@ void PaintReportPage(QPainter& painter, const QRectF& page, const ReportCase& co
   const double room = std::max(0.0, page.bottom() - y);
   const double square = std::max(0.0, std::min((width - kLook.columnGap) / 2, (room - kLook.gap) / 2));
   const double chart1 = std::max(0.0, std::min(width * kLook.chart1Aspect, room - kLook.gap - square));
-  // Each chart in its cell: the first row across the page, the second row's squares at its
-  // two sides.
+  // Each chart in its cell: the first row across the page, its columns sharing the width;
+  // the second row's squares at its two sides.
   const double secondRow = y + chart1 + kLook.gap;
+  const double columnWidth = width / design::kChartGridColumns;
   for (const design::ChartDesign& row : design::kCharts) {
-    QRectF slot(left, y, width, chart1);
-    if (row.cell.row > 0) {
-      const bool last = row.cell.column + row.cell.columns == design::kChartGridColumns;
+    const design::ChartCell& cell = row.cell;
+    QRectF slot(left + columnWidth * cell.column, y, columnWidth * cell.columns, chart1);
+    if (cell.row > 0) {
+      const bool last = cell.column + cell.columns == design::kChartGridColumns;
       slot = QRectF(last ? left + width - square : left, secondRow, square, square);
     }
     charts.paint(row.id, painter, slot, kLook.chartScale);
