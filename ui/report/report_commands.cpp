@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -99,11 +100,24 @@ void ReportCommands::showCase() const {
 
 bool ReportCommands::print(QPrinter& printer) const {
   if (!shown_) return false;
-  showCase();
   const ReportCase content = ReportCaseOf(*shown_);
   printer.setDocName(ReportTitle(content));
   printer.setCreator(ReportCreator());
-  ReportDocument document(printer);
+  return print(static_cast<QPagedPaintDevice&>(printer));
+}
+
+bool ReportCommands::print(QPdfWriter& writer) const {
+  if (!shown_) return false;
+  const ReportCase content = ReportCaseOf(*shown_);
+  writer.setTitle(ReportTitle(content));
+  writer.setCreator(ReportCreator());
+  return print(static_cast<QPagedPaintDevice&>(writer));
+}
+
+bool ReportCommands::print(QPagedPaintDevice& device) const {
+  showCase();
+  const ReportCase content = ReportCaseOf(*shown_);
+  ReportDocument document(device);
   document.addPage(content, *charts_);
   return document.finish();
 }
@@ -123,7 +137,27 @@ void ReportCommands::openPrintDialog() {
   dialog.setObjectName(QStringLiteral("printDialog"));
   dialog.setWindowTitle(Translated(kPrintText));
   if (dialog.exec() != QDialog::Accepted) return;
-  print(printer);
+  printChosen(printer);
+}
+
+bool ReportCommands::printChosen(QPrinter& printer) const {
+  if (!shown_) return false;
+  // Printing to a file goes through the saver as a save does: the page is made in memory
+  // in the printer's page layout and written whole or not at all, a failure in a box,
+  // and a name that is not a plain file refused before anything opens it.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    const QString path = printer.outputFileName();
+    printer.setOutputFileName(QString());
+    FileSaver saver(&window_);
+    if (reporter_) saver.setReporter(reporter_);
+    return saver.save(path, [&](QIODevice& device) {
+      QPdfWriter writer(&device);
+      writer.setPageLayout(printer.pageLayout());
+      writer.setResolution(printer.resolution());
+      return print(writer);
+    });
+  }
+  return print(printer);
 }
 
 void ReportCommands::saveReport() {

@@ -27,6 +27,8 @@
 #include "ui/files/save_dialog.h"
 
 class QAction;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace ke::ui {
@@ -52,8 +54,13 @@ class ReportCommands final : public QObject {
   QAction& saveAction() const { return *save_; }
 
   // The page of the shown case, onto `printer` (the print command, once its dialog is
-  // accepted); false when nothing could be printed.
+  // accepted; printing to a file goes through the saver instead), or into `writer`;
+  // false when nothing could be printed.
   bool print(QPrinter& printer) const;
+  bool print(QPdfWriter& writer) const;
+  // What the print dialog's answer asks for: the page on the chosen printer, or, when it
+  // prints to a PDF file, the page saved there through the saver (its failure in the box).
+  bool printChosen(QPrinter& printer) const;
   // The page as a PDF document; empty while no completed Compute is shown.
   QByteArray pdf() const;
 
@@ -61,6 +68,7 @@ class ReportCommands final : public QObject {
   void setSaveFailureReporter(SaveFailureReporter reporter) { reporter_ = std::move(reporter); }
 
  private:
+  bool print(QPagedPaintDevice& device) const;
   void commandFinished(const CommandResult& result);
   void openPrintDialog();
   void saveReport();
