@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdlib>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "cli/batch_reader.h"
 #include "cli/batch_run.h"
@@ -43,6 +47,100 @@ Terminals TerminalsOfThisRun() {
 }
 
 std::string OutputPathOf(const ComputeOptions& options) { return options.outputPath.value_or("-"); }
+
+// A file of the run as it is compared with the others: its device and inode when it is
+// there (through a link, its target's), and its absolute path with the links of its
+// folder followed, for a file still to be made.
+struct FileIdentity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string path;
+
+  bool SameAs(const FileIdentity& other) const {
+    if (exists && other.exists) return device == other.device && inode == other.inode;
+    return path == other.path;
+  }
+};
+
+std::string AbsolutePath(const std::string& path) {
+  if (char* resolved = realpath(path.c_str(), nullptr)) {
+    std::string absolute = resolved;
+    std::free(resolved);
+    return absolute;
+  }
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (char* resolved = realpath(folder.c_str(), nullptr)) {
+    std::string absolute = resolved;
+    std::free(resolved);
+    return absolute + (absolute.ends_with('/') ? "" : "/") + name;
+  }
+  return path;
+}
+
+FileIdentity IdentityOf(const std::string& path) {
+  FileIdentity identity;
+  identity.path = AbsolutePath(path);
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) {
+    identity.exists = true;
+    identity.device = status.st_dev;
+    identity.inode = status.st_ino;
+  }
+  return identity;
+}
+
+// Refuses, before anything is read or written, an output that is the batch's input (the
+// answers would replace the cases) or another output of the run (one would be lost).
+int RefuseSharedFiles(const ComputeOptions& options, std::ostream& err) {
+  struct Named {
+    const char* option;
+    std::string path;
+    FileIdentity identity;
+  };
+  std::vector<Named> outputs;
+  const std::array<std::pair<const char*, const std::optional<std::string>*>, 3> paths = {{
+      {"--output", &options.outputPath},
+      {"--series", &options.seriesPath},
+      {"--report", &options.reportPath},
+  }};
+  for (const auto& [option, path] : paths) {
+    if (*path && **path != "-") outputs.push_back({option, **path, IdentityOf(**path)});
+  }
+  if (options.batchPath) {
+    FileIdentity input;
+    struct stat status {};
+    if (*options.batchPath == "-") {
+      input.exists = fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode);
+    } else {
+      input.path = AbsolutePath(*options.batchPath);
+      input.exists = stat(options.batchPath->c_str(), &status) == 0;
+    }
+    input.device = status.st_dev;
+    input.inode = status.st_ino;
+    for (const Named& output : outputs) {
+      if (input.exists && output.identity.SameAs(input)) {
+        err << kErrorPrefix << output.option << " '" << output.path
+            << "' is the batch's input: the results would replace the cases; give them another file\n"
+            << std::flush;
+        return kCannotCreateStatus;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (outputs[i].identity.SameAs(outputs[j].identity)) {
+        err << kErrorPrefix << outputs[j].option << " '" << outputs[j].path << "' and " << outputs[i].option << " '"
+            << outputs[i].path << "' are the same file: one would be lost; give each a file of its own\n"
+            << std::flush;
+        return kCannotCreateStatus;
+      }
+    }
+  }
+  return 0;
+}
 
 int RunOneCase(const ComputeOptions& options, char separator, std::ostream& err, ReportSink* reportSink) {
   // The output files and the report are opened first, so that a path that cannot be
@@ -173,6 +271,7 @@ char SeparatorOf(const ComputeOptions& options, char userSeparator) {
 }
 
 int RunCompute(const ComputeOptions& options, char userSeparator, std::ostream& err, ReportSink* report) {
+  if (const int status = RefuseSharedFiles(options, err); status != 0) return status;
   const char separator = SeparatorOf(options, userSeparator);
   if (options.batchPath) return RunBatchFile(options, separator, err, report);
   if (!options.sweeps.empty()) return RunSweeps(options, separator, err, report);

@@ -66,7 +66,9 @@ std::string PdfReportSink::Open(const std::string& path, Language language) {
 }
 
 void PdfReportSink::AddPage(const cli::ReportPage& page) {
-  if (!writer_) return;
+  // Once a write has failed (a full disk) the report cannot be delivered: no more pages
+  // are drawn, and Close says why.
+  if (!writer_ || file_->problem()) return;
   const ReportCase content = ReportCaseOf(page);
   // The document's title is that of its first page; the writer takes it before it starts.
   if (!titled_) {
