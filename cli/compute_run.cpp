@@ -194,21 +194,27 @@ int RunOneCase(const ComputeOptions& options, char separator, std::ostream& err,
 }
 
 // Runs the cases of `source` into `output` and the pages of `book`, with the progress line
-// and the summary where they belong, and the status of the whole run.
+// and the summary where they belong, and the status of the whole run. An input that
+// stopped being text on the way (`input`) ends the run with its reason, the files not
+// put in place.
 int RunSource(const ComputeOptions& options, CaseSource& source, BatchSettings settings, OutputFile& output,
-              ReportBook& book, std::ostream& err) {
+              ReportBook& book, std::ostream& err, const InputFile* input = nullptr) {
   const Terminals terminals = TerminalsOfThisRun();
   const bool toStandardOutput = OutputPathOf(options) == "-";
   const bool showProgress = terminals.err && !options.quiet && !(toStandardOutput && terminals.outSameAsErr);
   settings.format = options.format.value_or(OutputFormat::Csv);
   settings.language = options.language;
-  settings.threads = DefaultBatchThreads();
+  settings.threads = options.jobs.value_or(DefaultBatchThreads());
   settings.report = book.Pages();
 
   std::ostream out(&output);
   ProgressLine progress(err, showProgress, ProgressLine::Clock::now());
   const BatchSummary summary = RunCases(source, out, settings, progress);
   if (summary.writeFailed) return WriteFailed(err, output);
+  if (input != nullptr && !input->TextProblem().empty()) {
+    err << kErrorPrefix << input->TextProblem() << '\n' << std::flush;
+    return kBadHeaderStatus;
+  }
   if (!output.Commit()) return WriteFailed(err, output);
   if (const int status = book.Close(); status != 0) return status;
   if (terminals.err && !options.quiet) err << SummaryLine(summary) << '\n' << std::flush;
@@ -217,9 +223,15 @@ int RunSource(const ComputeOptions& options, CaseSource& source, BatchSettings s
 
 int RunBatchFile(const ComputeOptions& options, char separator, std::ostream& err, ReportSink* reportSink) {
   InputFile input;
-  if (const std::string reason = input.Open(*options.batchPath); !reason.empty()) {
+  if (const std::string reason = input.Open(*options.batchPath, options.encoding); !reason.empty()) {
     return Fail(err, kNoInputStatus, "cannot open", input.Name(), reason);
   }
+  // A file that is not a text the program reads is refused before anything is written.
+  auto notText = [&] {
+    err << kErrorPrefix << input.TextProblem() << '\n' << std::flush;
+    return kBadHeaderStatus;
+  };
+  if (!input.TextProblem().empty()) return notText();
   OutputFile output;
   if (const std::string reason = output.Open(OutputPathOf(options)); !reason.empty()) {
     return Fail(err, kCannotCreateStatus, "cannot create", output.Name(), reason);
@@ -232,16 +244,22 @@ int RunBatchFile(const ComputeOptions& options, char separator, std::ostream& er
   BatchReader reader(in);
   const std::string problem = reader.ReadHeader();
   if (!input.ReadError().empty()) return readFailed();
+  if (!input.TextProblem().empty()) return notText();
   if (!problem.empty()) {
     err << kErrorPrefix << problem << '\n' << std::flush;
     return kBadHeaderStatus;
+  }
+  if (!options.quiet) {
+    for (const std::string& warning : reader.Warnings()) err << kErrorPrefix << warning << '\n';
+    err << std::flush;
   }
 
   BatchSettings settings;
   settings.decimalSeparator = separator;
   settings.inputBytes = input.Size();
   settings.streaming = input.Interactive();
-  const int status = RunSource(options, reader, settings, output, book, err);
+  if (settings.streaming) reader.SetReadiness([&input] { return input.LineReady(); });
+  const int status = RunSource(options, reader, settings, output, book, err, &input);
   // Rows read before a read error were reported; the error still ends the run.
   if (!input.ReadError().empty() && status != kWriteErrorStatus) return readFailed();
   return status;
