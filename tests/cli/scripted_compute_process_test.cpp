@@ -236,7 +236,7 @@ TEST(Terminal, NoProgressInsideTheRowsAndASummaryAtTheEnd) {
 // --- A slow pipe ---------------------------------------------------------------------------
 
 // The header and the first row come out while the pipe is still open, before the next
-// row has been written.
+// row has been written whole.
 TEST(SlowPipe, EachRowAsSoonAsItArrives) {
   int in[2], out[2];
   ASSERT_EQ(pipe(in), 0);
@@ -275,9 +275,10 @@ TEST(SlowPipe, EachRowAsSoonAsItArrives) {
   const std::string header = "row,id,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n";
   ASSERT_EQ(write(in[1], "id,variant\n", 11), 11);
   EXPECT_EQ(readUntil("\n"), header) << "the header waits for a row";
-  ASSERT_EQ(write(in[1], "a,1\n", 4), 4);
+  // A complete row, then half of the next one: the row is answered while the pipe stalls.
+  ASSERT_EQ(write(in[1], "a,1\nb,", 6), 6);
   EXPECT_TRUE(readUntil("completed").starts_with("2,a,1,100,100,10,50,8,3,")) << "the row waits for more input";
-  ASSERT_EQ(write(in[1], "b,0\n", 4), 4);
+  ASSERT_EQ(write(in[1], "0\n", 2), 2);
   close(in[1]);
   EXPECT_EQ(readUntil("data!\n"), "3,b,0,0,0,0,0,0,,,,,,,message,f-zero,f,Недостаточно входных данных!\n");
   close(out[0]);
