@@ -256,6 +256,7 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
   const LanguageChoice choice = ChooseLanguage(languageText ? languageText : topLevelLanguage, languageVariable);
   if (!choice.error.empty()) return UsageError(choice.error);
   options.language = choice.language;
+  parsed.warning = choice.warning;
 
   // Each value as its option takes it.
   if (variantText) {
@@ -359,6 +360,7 @@ int RunComputeCommandLine(const std::vector<std::string>& arguments, const Comma
     case ParsedArguments::Action::Run:
       break;
   }
+  if (!parsed.warning.empty()) err << kErrorPrefix << parsed.warning << '\n' << std::flush;
   return RunCompute(parsed.options, context.userSeparator, err, context.report);
 }
 

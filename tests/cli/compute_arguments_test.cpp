@@ -106,9 +106,13 @@ TEST(ComputeArguments, Language) {
   EXPECT_EQ(ParseComputeArguments({}, "ru", "en").options.language, Language::English);
   EXPECT_EQ(ParseComputeArguments({"--language", "ru"}, nullptr, "en").options.language, Language::Russian);
   EXPECT_EQ(ParseComputeArguments({}, nullptr, "de").error, "--language takes ru or en, not 'de'");
-  const ParsedArguments bad = ParseComputeArguments({}, "english");
-  EXPECT_EQ(bad.action, ParsedArguments::Action::UsageError);
-  EXPECT_EQ(bad.error, "KNIFE_EDGE_LANGUAGE takes ru or en, not 'english'");
+  // A variable that names no language is no usage error: the run says which there are.
+  const ParsedArguments unknown = ParseComputeArguments({}, "english");
+  EXPECT_EQ(unknown.action, ParsedArguments::Action::Run);
+  EXPECT_EQ(unknown.options.language, Language::Russian);
+  EXPECT_EQ(unknown.warning, "warning: KNIFE_EDGE_LANGUAGE is 'english', which is not a language of knife-edge: it "
+                             "speaks ru (Russian) and en (English); the texts stay Russian");
+  EXPECT_EQ(ParseComputeArguments({"--language", "en"}, "english").warning, "") << "the option wins";
 }
 
 TEST(ComputeArguments, UsageErrors) {
