@@ -51,11 +51,18 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// A folder of the test's own, empty.
+// A folder of the test's own, empty (the process's id in its name: tests run side by side).
 std::string FreshFolder(const std::string& name) {
-  const std::string folder = testing::TempDir() + "knife-edge-saving-" + name;
+  const std::string folder = testing::TempDir() + "knife-edge-saving-" + std::to_string(getpid()) + "-" + name;
+  static std::vector<std::string> made;
+  static const int removed = std::atexit([] {
+    std::error_code ignored;
+    for (const std::string& path : made) std::filesystem::remove_all(path, ignored);
+  });
+  (void)removed;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
+  made.push_back(folder);
   return folder;
 }
 
