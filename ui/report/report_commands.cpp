@@ -103,18 +103,10 @@ bool ReportCommands::print(QPrinter& printer) const {
   const ReportCase content = ReportCaseOf(*shown_);
   printer.setDocName(ReportTitle(content));
   printer.setCreator(ReportCreator());
-  return print(static_cast<QPagedPaintDevice&>(printer));
+  return paint(printer);
 }
 
-bool ReportCommands::print(QPdfWriter& writer) const {
-  if (!shown_) return false;
-  const ReportCase content = ReportCaseOf(*shown_);
-  writer.setTitle(ReportTitle(content));
-  writer.setCreator(ReportCreator());
-  return print(static_cast<QPagedPaintDevice&>(writer));
-}
-
-bool ReportCommands::print(QPagedPaintDevice& device) const {
+bool ReportCommands::paint(QPagedPaintDevice& device) const {
   showCase();
   const ReportCase content = ReportCaseOf(*shown_);
   ReportDocument document(device);
@@ -147,14 +139,15 @@ bool ReportCommands::printChosen(QPrinter& printer) const {
   // and a name that is not a plain file refused before anything opens it.
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     const QString path = printer.outputFileName();
-    printer.setOutputFileName(QString());
     FileSaver saver(&window_);
     if (reporter_) saver.setReporter(reporter_);
     return saver.save(path, [&](QIODevice& device) {
       QPdfWriter writer(&device);
       writer.setPageLayout(printer.pageLayout());
       writer.setResolution(printer.resolution());
-      return print(writer);
+      writer.setTitle(ReportTitle(ReportCaseOf(*shown_)));
+      writer.setCreator(ReportCreator());
+      return paint(writer);
     });
   }
   return print(printer);
