@@ -174,7 +174,15 @@ SaveProblem ReplacingFile::Open(const std::string& path) {
   Discard();
   problem_ = ExamineTarget(path, target_);
   if (problem_) return problem_;
-  std::string temporary = TemporaryNameFor(target_.file, NameMaxOf(FolderOf(target_.file)));
+  // A name the folder cannot hold is refused now, not by the rename after all was written.
+  const std::size_t nameMax = NameMaxOf(FolderOf(target_.file));
+  const std::size_t slash = target_.file.rfind('/');
+  const std::size_t nameBytes = slash == std::string::npos ? target_.file.size() : target_.file.size() - slash - 1;
+  if (nameBytes > nameMax) {
+    problem_ = {Refusal::None, ENAMETOOLONG};
+    return problem_;
+  }
+  std::string temporary = TemporaryNameFor(target_.file, nameMax);
   // The signals wait while the file is made and listed, so that none finds it unlisted.
   InstallCleanupHandler();
   sigset_t cleanupSignals, previous;

@@ -264,7 +264,7 @@ TEST(Signals, RemoveTheTemporaryFileAndEndByTheSignal) {
 }
 
 // A name of 255 bytes (the most a name may have) is made and then replaced: the
-// temporary name beside it is cut to fit.
+// temporary name beside it is cut to fit; a longer one is refused at once.
 TEST(LongNames, TheLongestNameIsMadeAndReplaced) {
   const std::string folder = FreshFolder("long");
   for (const OutputOption& output : kOutputs) {
@@ -281,6 +281,11 @@ TEST(LongNames, TheLongestNameIsMadeAndReplaced) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
     std::filesystem::remove(name);
   }
+  // One byte more is refused before anything is computed.
+  const std::string tooLong = folder + "/" + std::string(256, 'n');
+  const ProcessResult refused = Compute({"--variant", "1", "--output", tooLong});
+  EXPECT_EQ(refused.err, "knife-edge: cannot create '" + tooLong + "': File name too long\n");
+  EXPECT_EQ(refused.status, 73);
   EXPECT_EQ(cli::TemporaryNameFor("/a/" + std::string(255, 'n'), 255), "/a/" + std::string(248, 'n') + ".XXXXXX");
   EXPECT_EQ(cli::TemporaryNameFor("x.csv", 255), "x.csv.XXXXXX");
   // Cut before a character of UTF-8, not inside it: 124 two-byte letters and a suffix.
