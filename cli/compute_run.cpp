@@ -256,7 +256,9 @@ int RunBatchFile(const ComputeOptions& options, char separator, std::ostream& er
 
   BatchSettings settings;
   settings.decimalSeparator = separator;
-  settings.inputBytes = input.Size();
+  // The progress line's share of the file counts the bytes the reader took, which a
+  // conversion from CP1251 makes more than the file has: it then counts rows only.
+  if (options.encoding == TextEncoding::Utf8) settings.inputBytes = input.Size();
   settings.streaming = input.Interactive();
   if (settings.streaming) reader.SetReadiness([&input] { return input.LineReady(); });
   const int status = RunSource(options, reader, settings, output, book, err, &input);
