@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/text_encoding.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 
 namespace ke::cli {
 namespace {
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
 
 // Code page 1251, bytes 0x80 to 0xBF (Microsoft's table; 0x98 is unused). 0xC0 to 0xFF
 // are А to я, U+0410 to U+044F, in order.
@@ -44,8 +36,10 @@ void AppendUtf8(std::string& out, char16_t code) {
 }  // namespace
 
 std::optional<TextEncoding> TextEncodingNamed(std::string_view name) {
-  if (SameLetters(name, "utf-8") || SameLetters(name, "utf8")) return TextEncoding::Utf8;
-  if (SameLetters(name, "windows-1251") || SameLetters(name, "cp1251")) return TextEncoding::Windows1251;
+  std::string lower(name);
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (lower == "utf-8" || lower == "utf8") return TextEncoding::Utf8;
+  if (lower == "windows-1251" || lower == "cp1251") return TextEncoding::Windows1251;
   return std::nullopt;
 }
 

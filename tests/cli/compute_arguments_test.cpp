@@ -64,6 +64,12 @@ TEST(ComputeArguments, OtherOptions) {
   const ParsedArguments batch = ParseComputeArguments({"--batch", "-", "--format", "csv"});
   ASSERT_EQ(batch.action, ParsedArguments::Action::Run) << batch.error;
   EXPECT_EQ(batch.options.batchPath, "-");
+  EXPECT_EQ(batch.options.encoding, TextEncoding::Utf8);
+  EXPECT_EQ(batch.options.jobs, std::nullopt);
+  const ParsedArguments cp1251 = ParseComputeArguments({"--batch", "-", "--encoding", "CP1251", "--jobs", "3"});
+  ASSERT_EQ(cp1251.action, ParsedArguments::Action::Run) << cp1251.error;
+  EXPECT_EQ(cp1251.options.encoding, TextEncoding::Windows1251);
+  EXPECT_EQ(cp1251.options.jobs, 3u);
 
   EXPECT_EQ(none.options.language, Language::Russian);
 
@@ -187,7 +193,7 @@ TEST(ComputeArguments, Sweeps) {
 TEST(ComputeArguments, HelpNamesEveryOptionAndAnExample) {
   for (const char* option : {"--f ", "--r ", "--z0 ", "--h ", "--nf ", "--variant ", "--decimal-separator ",
                              "--format ", "--series ", "--batch ", "--language ", "KNIFE_EDGE_LANGUAGE", "--help",
-                             "--version", "--output ", "--sweep ", "--quiet", "jsonl", "-h is this option too", "Examples:", "knife-edge compute --variant 1"}) {
+                             "--version", "--output ", "--sweep ", "--encoding ", "--jobs ", "--quiet", "jsonl", "-h is this option too", "Examples:", "knife-edge compute --variant 1"}) {
     EXPECT_NE(kComputeHelpText.find(option), std::string_view::npos) << option;
   }
 }
