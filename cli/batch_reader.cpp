@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/case_output.h"
+#include "cli/text_encoding.h"
 
 namespace ke::cli {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kColumnList = "f, r, z0, h, nf and variant";
 constexpr std::size_t kQuotedTextLimit = 40;  // bytes of a cell quoted in a reason
+// The units of the inputs, in the order of kInputFields, as a header may name them.
+constexpr std::array<std::string_view, kInputCount> kUnits = {"MHz", "km", "km", "m", ""};
 
 std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -28,11 +31,46 @@ bool SameLetters(std::string_view a, std::string_view b) {
          });
 }
 
-std::optional<int> ColumnNamed(std::string_view name) {
+std::optional<int> BareColumnNamed(std::string_view name) {
   for (int i = 0; i < kInputCount; ++i) {
     if (SameLetters(name, FieldKey(kInputFields[static_cast<std::size_t>(i)]))) return i;
   }
   if (SameLetters(name, "variant")) return kVariantColumn;
+  return std::nullopt;
+}
+
+// A name with its unit after it: "f (MHz)", "h [m]", "z0(km)" -> the name before it.
+std::string_view WithoutUnit(std::string_view name) {
+  if (name.size() < 3) return name;
+  const char close = name.back();
+  const char open = close == ')' ? '(' : close == ']' ? '[' : '\0';
+  if (open == '\0') return name;
+  const std::size_t at = name.rfind(open);
+  if (at == std::string_view::npos || at == 0) return name;
+  return TrimBlanks(name.substr(0, at));
+}
+
+std::optional<int> ColumnNamed(std::string_view name) {
+  if (const std::optional<int> column = BareColumnNamed(name)) return column;
+  const std::string_view bare = WithoutUnit(name);
+  if (bare.size() != name.size()) return BareColumnNamed(bare);
+  return std::nullopt;
+}
+
+bool IsLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         (static_cast<unsigned char>(c) & 0x80) != 0;
+}
+
+// The input a carried column's name looks like: an input's name and then something that
+// is not a letter or a digit ("f_MHz", "h, m", "nf zones", "z0 {km}"); none for "freq",
+// "height", "row".
+std::optional<std::size_t> LooksLikeInput(std::string_view name) {
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const std::string_view key = FieldKey(kInputFields[i]);
+    if (name.size() > key.size() && SameLetters(name.substr(0, key.size()), key) && !IsLetterOrDigit(name[key.size()]))
+      return i;
+  }
   return std::nullopt;
 }
 
@@ -89,11 +127,6 @@ std::optional<char> SeparatorLine(std::string_view line) {
   return line[4];
 }
 
-// Text in UTF-16 (either byte order): a byte order mark, or NUL bytes in the first line.
-bool LooksLikeUtf16(std::string_view line) {
-  return line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF") || line.find('\0') != std::string_view::npos;
-}
-
 // The names a carried-through column may not have: the columns of the reports.
 bool IsReportColumn(std::string_view name) {
   for (const std::string_view reserved : {"row", "lam", "k", "h0", "hpr", "vf", "db", "ending", "code", "field", "message"}) {
@@ -115,9 +148,12 @@ std::string BatchReader::ReadHeader() {
     const LineRead read = ReadLine(in_, line, headerBytes_, kMaxHeaderBytes);
     ++lineNumber;
     if (read.tooLong) return "the header line is longer than " + std::to_string(kMaxHeaderBytes / 1024) + " KiB";
-    if (lineNumber == 1 && LooksLikeUtf16(line)) return "UTF-16 is not supported, save as UTF-8";
+    if (lineNumber == 1) {
+      if (std::string problem = TextProblemOfStart(line, "the batch"); !problem.empty()) return problem;
+    }
     if (lineNumber == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find('\r') != std::string::npos) return "line ends are CR only: save with LF or CRLF";
     if (lineNumber == 1 && (separator = SeparatorLine(line)) && !read.atEnd) continue;
     if (!TrimBlanks(line).empty() && !(lineNumber == 1 && separator)) break;
     if (read.atEnd) {
@@ -152,6 +188,12 @@ std::string BatchReader::ReadHeader() {
       }
       passThroughNames_.emplace_back(name);
       columns_.push_back(kPassThroughColumn);
+      if (const std::optional<std::size_t> input = LooksLikeInput(name)) {
+        const std::string key(FieldKey(kInputFields[*input]));
+        const std::string_view unit = kUnits[*input];
+        warnings_.push_back("warning: column " + Quoted(name) + " is carried through, not read as the input " + key +
+                            "; name it '" + key + "'" + (unit.empty() ? "" : " or '" + key + " (" + std::string(unit) + ")'"));
+      }
       continue;
     }
     if (seen[static_cast<std::size_t>(*column)]) return "column " + Quoted(name) + " appears twice in the header";
@@ -165,6 +207,7 @@ std::string BatchReader::ReadHeader() {
 }
 
 bool BatchReader::Ready() const {
+  if (readiness_) return readiness_();
   std::streambuf* buffer = in_.rdbuf();
   return buffer == nullptr || buffer->in_avail() != 0;
 }

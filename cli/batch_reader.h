@@ -3,8 +3,10 @@
 
 // The cases of a batch file: a header line that names the columns, then one case per
 // line, as CSV. The inputs are the columns f, r, z0, h, nf and variant, in any order and
-// letter case; every other named column is carried through to the reports as it is (a
-// student's name, an id). The delimiter is ',' or, when the header holds no ',' but a ';',
+// letter case, each also with its unit after it in parentheses or brackets ("f (MHz)",
+// "h [m]", "z0(km)"); every other named column is carried through to the reports as it
+// is (a student's name, an id). A carried column whose name looks like an input's
+// ("f_MHz", "h, m", "nf zones") is named in a warning, as it may be one misspelt. The delimiter is ',' or, when the header holds no ',' but a ';',
 // ';' (as spreadsheets write CSV where the decimal symbol is ','); a first line "sep=C",
 // as spreadsheets write it, names it instead. A UTF-8 byte order mark, empty lines before
 // the header and between rows, and one delimiter at the end of the header (and of each
@@ -19,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -43,6 +46,13 @@ class BatchReader : public CaseSource {
   // Reads the header line. Empty when it names at least one input column, and each
   // column once; otherwise what is wrong with it, and no case can be read.
   std::string ReadHeader();
+  // The header's warnings, one line each without the program's name:
+  //   "warning: column 'f_MHz' is carried through, not read as the input f; name it 'f' or 'f (MHz)'"
+  const std::vector<std::string>& Warnings() const { return warnings_; }
+
+  // How Ready asks whether the next row has arrived (a pipe's file: a whole line is
+  // there); without it, whether any byte has.
+  void SetReadiness(std::function<bool()> ready) { readiness_ = std::move(ready); }
 
   bool Next(BatchCase& batchCase) override;
   std::uint64_t BytesRead() const override { return headerBytes_ + (records_ ? records_->BytesRead() : 0); }
@@ -55,6 +65,8 @@ class BatchReader : public CaseSource {
   std::vector<int> columns_;  // per cell of a row: its column (0..4 an input, kVariantColumn, kPassThroughColumn)
   bool trailingDelimiter_ = false;  // the header ends with a delimiter: a row may too
   std::vector<std::string> passThroughNames_;
+  std::vector<std::string> warnings_;
+  std::function<bool()> readiness_;
   std::optional<CsvReader> records_;
   std::uint64_t headerBytes_ = 0;
   CsvRecord record_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch_run.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -14,8 +16,6 @@
 
 namespace ke::cli {
 namespace {
-
-constexpr unsigned kMaxThreads = 8;
 
 CaseReport ReportOf(RecordedView& view, BatchCase& batchCase, const std::vector<std::string>& passThroughNames,
                     char decimalSeparator, Language language) {
@@ -126,7 +126,12 @@ class BlockWorkers {
 
 }  // namespace
 
-unsigned DefaultBatchThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads); }
+unsigned DefaultBatchThreads() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+  return std::max(std::thread::hardware_concurrency(), 1u);
+}
 
 BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& errors, const BatchSettings& settings,
                       ProgressLine& progress) {

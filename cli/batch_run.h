@@ -65,7 +65,8 @@ BatchSummary RunCases(CaseSource& source, std::ostream& out, const BatchSettings
 //   "knife-edge: 5 rows: 2 completed, 1 message, 1 error, 1 bad row"
 std::string SummaryLine(const BatchSummary& summary);
 
-// The number of cases a batch computes at once on this machine.
+// The number of cases a batch computes at once unless --jobs says: the cores this process
+// may run on (its affinity mask, which taskset and container limits narrow).
 unsigned DefaultBatchThreads();
 
 }  // namespace ke::cli

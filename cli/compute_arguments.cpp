@@ -18,10 +18,11 @@ const std::string_view kComputeHelpText =
     "                          [--format text|csv|json|jsonl] [--series FILE] [--output FILE]\n"
     "                          [--report FILE.pdf] [--decimal-separator C] [--language ru|en]\n"
     "       knife-edge compute --sweep NAME=START:STOP:STEP... [inputs] [--format csv|json|jsonl]\n"
-    "                          [--output FILE] [--report FILE.pdf] [--quiet] [--decimal-separator C]\n"
-    "                          [--language ru|en]\n"
-    "       knife-edge compute --batch FILE [--format csv|json|jsonl] [--output FILE] [--report FILE.pdf]\n"
-    "                          [--quiet] [--decimal-separator C] [--language ru|en]\n"
+    "                          [--output FILE] [--report FILE.pdf] [--jobs N] [--quiet]\n"
+    "                          [--decimal-separator C] [--language ru|en]\n"
+    "       knife-edge compute --batch FILE [--encoding utf-8|windows-1251] [--format csv|json|jsonl]\n"
+    "                          [--output FILE] [--report FILE.pdf] [--jobs N] [--quiet]\n"
+    "                          [--decimal-separator C] [--language ru|en]\n"
     "\n"
     "Runs the Compute command of the knife-edge window without a window (no display is\n"
     "needed) and prints the six result fields exactly as the window shows them.\n"
@@ -52,7 +53,10 @@ const std::string_view kComputeHelpText =
     "                        ending (completed, message, error) with its stable code,\n"
     "                        its field and its text\n"
     "  --output FILE         write the results to FILE instead of standard output; FILE\n"
-    "                        is replaced only once everything was written\n"
+    "                        is replaced only once everything was written. A link is\n"
+    "                        written through to its file; a folder, a device, a FIFO, a\n"
+    "                        socket, a dangling link and a write-protected file are\n"
+    "                        refused, as is a file that is the batch or another output\n"
     "  --series FILE         also write every chart point to FILE as CSV\n"
     "                        (chart,series,x,y,colour); - is standard output, and the\n"
     "                        results then need --output\n"
@@ -76,13 +80,22 @@ const std::string_view kComputeHelpText =
     "                        results. Writes one row per case, CSV (the default), a JSON\n"
     "                        array or JSON Lines, each with the line it starts on and its\n"
     "                        ending; a row that cannot be read is reported as bad-row and\n"
-    "                        the batch goes on. Rows from a pipe are answered one by one\n"
+    "                        the batch goes on. Rows from a pipe are answered one by one.\n"
+    "                        A header cell may give the unit after the name: f (MHz),\n"
+    "                        h [m]; a column that looks like an input but is not one\n"
+    "                        (f_MHz) is named in a warning\n"
+    "  --encoding ENC        utf-8 (the default; a file that is not UTF-8 is refused with\n"
+    "                        the line and byte where it stops being so) or windows-1251,\n"
+    "                        the encoding a Russian spreadsheet saves CSV in\n"
     "  --sweep NAME=START:STOP:STEP\n"
     "                        one case per value of the input NAME (f, r, z0, h or nf), from\n"
     "                        START to STOP inclusive by STEP, on top of the other inputs,\n"
     "                        reported as a batch's rows; two sweeps run every pair\n"
-    "  --quiet               no progress line and no summary on standard error (they are\n"
-    "                        written only when standard error is a terminal)\n"
+    "  --jobs N              compute N cases at once (default: the cores this process may\n"
+    "                        run on)\n"
+    "  --quiet               no progress line, no summary and no warnings on standard\n"
+    "                        error (the first two are written only when standard error\n"
+    "                        is a terminal)\n"
     "\n"
     "  --help                show this text\n"
     "  --version             show the version\n"
@@ -91,8 +104,10 @@ const std::string_view kComputeHelpText =
     "input, too many zones), the message on standard error; 2 it ended with an error, the\n"
     "error box's text on standard error; for a batch or a sweep, the worst of its rows (a\n"
     "bad row counts as 2). 64 the arguments cannot be used; 65 the batch's header cannot be\n"
-    "read; 66 the batch file cannot be opened; 73 an output or report file cannot be\n"
-    "created; 74 an output cannot be written or the input cannot be read.\n"
+    "read or the batch is not a text in its encoding; 66 the batch file cannot be opened;\n"
+    "73 an output or report file cannot be created (or is refused); 74 an output cannot be\n"
+    "written or the input cannot be read. Ended by SIGINT, SIGTERM or SIGHUP, it removes\n"
+    "the temporary file of an output and ends by the signal (the shell's 128 + n).\n"
     "\n"
     "Examples:\n"
     "  knife-edge compute --variant 1\n"
@@ -103,6 +118,8 @@ const std::string_view kComputeHelpText =
     "  knife-edge compute --batch cases.csv --report answers.pdf --output answers.csv\n";
 
 namespace {
+
+constexpr unsigned kMaxJobs = 1024;
 
 // The arguments go through Qt's parser as Latin-1, one character per byte, and come back
 // as the same bytes: a value that is not UTF-8 stays as it was typed, as a batch cell does.
@@ -175,6 +192,8 @@ struct ComputeParser {
   QCommandLineOption sweep = ValueOption("sweep", nullptr, "sweep");
   QCommandLineOption report = ValueOption("report", nullptr, "file");
   QCommandLineOption language = ValueOption("language", nullptr, "language");
+  QCommandLineOption encoding = ValueOption("encoding", nullptr, "encoding");
+  QCommandLineOption jobs = ValueOption("jobs", nullptr, "N");
   QCommandLineOption quiet{QStringList{QStringLiteral("quiet")}};
   QCommandLineOption help{QStringList{QStringLiteral("help")}};
   QCommandLineOption version{QStringList{QStringLiteral("version")}};
@@ -185,7 +204,8 @@ struct ComputeParser {
     for (const InputOption& option : kInputOptions) inputs.push_back(ValueOption(option.name, option.alias, "text"));
     for (const QCommandLineOption& option : inputs) parser.addOption(option);
     for (const QCommandLineOption* option :
-         {&variant, &separator, &format, &series, &batch, &output, &sweep, &report, &language, &quiet, &help, &version}) {
+         {&variant, &separator, &format, &series, &batch, &output, &sweep, &report, &language, &encoding, &jobs,
+          &quiet, &help, &version}) {
       parser.addOption(*option);
     }
   }
@@ -228,12 +248,15 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
   options.outputPath = once(table.output, "output");
   options.reportPath = once(table.report, "report");
   const std::optional<std::string> languageText = once(table.language, "language");
+  const std::optional<std::string> encodingText = once(table.encoding, "encoding");
+  const std::optional<std::string> jobsText = once(table.jobs, "jobs");
   if (!repeated.empty()) return UsageError(repeated);
   options.quiet = parser.isSet(table.quiet);
 
   const LanguageChoice choice = ChooseLanguage(languageText ? languageText : topLevelLanguage, languageVariable);
   if (!choice.error.empty()) return UsageError(choice.error);
   options.language = choice.language;
+  parsed.warning = choice.warning;
 
   // Each value as its option takes it.
   if (variantText) {
@@ -249,6 +272,23 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
   if (formatText) {
     options.format = OutputFormatNamed(*formatText);
     if (!options.format) return UsageError("--format takes text, csv, json or jsonl, not '" + *formatText + "'");
+  }
+  if (encodingText) {
+    const std::optional<TextEncoding> encoding = TextEncodingNamed(*encodingText);
+    if (!encoding) return UsageError("--encoding takes utf-8 or windows-1251, not '" + *encodingText + "'");
+    options.encoding = *encoding;
+  }
+  if (jobsText) {
+    unsigned jobs = 0;
+    bool digits = !jobsText->empty() && jobsText->size() <= 4;
+    for (const char c : *jobsText) {
+      digits = digits && c >= '0' && c <= '9';
+      if (digits) jobs = jobs * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (!digits || jobs < 1 || jobs > kMaxJobs) {
+      return UsageError("--jobs takes a number from 1 to " + std::to_string(kMaxJobs) + ", not '" + *jobsText + "'");
+    }
+    options.jobs = jobs;
   }
   const std::array<std::pair<const std::optional<std::string>*, const char*>, 4> paths = {{
       {&options.seriesPath, "--series"},
@@ -280,7 +320,7 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
     }
     sweepCases *= sweep.sweep->values.size();
     if (sweepCases > kMaxSweepCases) {
-      return UsageError("the sweeps give more than " + std::to_string(kMaxSweepCases) + " cases");
+      return UsageError("the sweeps would give " + std::to_string(sweepCases) + " cases; at most 10⁷");
     }
     options.sweeps.push_back(std::move(*sweep.sweep));
   }
@@ -293,6 +333,8 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
     }
     if (options.inputs.variant) return UsageError("--variant cannot be used with --batch");
     if (!options.sweeps.empty()) return UsageError("--sweep cannot be used with --batch");
+  } else if (encodingText) {
+    return UsageError("--encoding is the encoding of a batch file: it needs --batch");
   }
   if (rows != nullptr) {
     if (options.seriesPath) return UsageError(std::string("--series cannot be used with ") + rows);
@@ -318,6 +360,7 @@ int RunComputeCommandLine(const std::vector<std::string>& arguments, const Comma
     case ParsedArguments::Action::Run:
       break;
   }
+  if (!parsed.warning.empty()) err << kErrorPrefix << parsed.warning << '\n' << std::flush;
   return RunCompute(parsed.options, context.userSeparator, err, context.report);
 }
 

@@ -22,6 +22,7 @@ struct ParsedArguments {
   Action action = Action::Run;
   ComputeOptions options;
   std::string error;  // UsageError: what is wrong, one line without the program's name
+  std::string warning;  // Run: told before the run, one line without the program's name
 };
 
 // `arguments` are those after "compute", as bytes (UTF-8, as the window's texts are, or

@@ -15,6 +15,7 @@
 
 #include "cli/case_output.h"
 #include "cli/sweep.h"
+#include "cli/text_encoding.h"
 #include "command/compute_case.h"
 
 namespace ke::cli {
@@ -39,7 +40,9 @@ struct ComputeOptions {
   std::optional<std::string> outputPath;  // none or "-": standard output
   std::optional<std::string> reportPath;  // the report's pages (report_sink.h)
   std::vector<Sweep> sweeps;
-  bool quiet = false;                     // no progress line, no summary
+  TextEncoding encoding = TextEncoding::Utf8;  // of the batch file
+  std::optional<unsigned> jobs;           // cases computed at once; none: DefaultBatchThreads()
+  bool quiet = false;                     // no progress line, no summary, no warnings
   Language language = Language::Russian;  // of the captions, units and messages
 };
 

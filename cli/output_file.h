@@ -2,10 +2,11 @@
 #pragma once
 
 // Where the command's results go: standard output ("-"), or a file named with --output
-// or --series. A regular file is written as the window saves one: into a temporary file
-// beside it, renamed over the chosen name only once everything was written (Commit), so
-// a run that fails leaves the old file as it was. A path that is not a regular file (a
-// device, a pipe) is written directly.
+// or --series, written through the program's one saver (replacing_file.h): into a
+// temporary file beside it, renamed over the chosen name only once everything was
+// written and flushed (Commit), so a run that fails leaves the old file as it was. A
+// name that is not a regular file (a folder, a device, a FIFO, a socket, a dangling link
+// or a loop of links) and a write-protected file are refused at Open.
 //
 // A write that fails is not retried: the buffer keeps the system's reason and fails
 // every later write, so the stream it serves turns bad at the first failed write and the
@@ -14,6 +15,8 @@
 #include <streambuf>
 #include <string>
 #include <vector>
+
+#include "cli/replacing_file.h"
 
 namespace ke::cli {
 
@@ -24,8 +27,8 @@ class OutputFile : public std::streambuf {
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile() override;  // without Commit, a temporary file is removed
 
-  // Opens `path`, or standard output for "-"; empty when it could be opened, else the
-  // system's reason.
+  // Opens `path`, or standard output for "-"; empty when it could be opened, else why not
+  // (the system's reason, or the refusal's text).
   std::string Open(const std::string& path);
 
   // How messages name it: "'answers.csv'" or "standard output".
@@ -34,7 +37,7 @@ class OutputFile : public std::streambuf {
   const std::string& WriteError() const { return writeError_; }
 
   // Writes what is buffered and puts the file in place; false (with WriteError) when a
-  // write, the file's closing or the rename failed.
+  // write, the file's flush or closing, or the rename failed.
   bool Commit();
 
  protected:
@@ -43,12 +46,11 @@ class OutputFile : public std::streambuf {
 
  private:
   bool WriteBuffer();
-  void Fail(int errorNumber);
+  void Fail(const std::string& reason);
 
-  int fd_ = -1;
-  bool owned_ = false;
+  bool standardOutput_ = false;
+  ReplacingFile file_;
   std::string name_;
-  std::string path_, temporaryPath_;  // temporaryPath_ empty: written directly
   std::string writeError_;
   std::vector<char> buffer_;
 };

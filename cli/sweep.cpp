@@ -10,7 +10,7 @@ namespace {
 
 __extension__ typedef __int128 Wide;  // wide enough for start + k·step of 18-digit decimals
 
-constexpr int kMaxDecimals = 18;
+constexpr int kMaxDecimals = 30;
 constexpr Wide kMaxScaled = Wide{1} << 100;  // far inside the range of Wide for start + k·step
 
 // A decimal number as digits times 10^-decimals.
@@ -19,8 +19,14 @@ struct Decimal {
   int decimals = 0;
 };
 
-// "-12.5" -> {-125, 1}, "1e3" -> {1000, 0}, "2,5E-1" -> {25, 2}; none for anything else.
-std::optional<Decimal> ReadDecimal(std::string_view text) {
+// How a number was read: a decimal, or why not.
+enum class Reading { Number, NotANumber, OutOfRange };
+
+// "-12.5" -> {-125, 1}, "1e3" -> {1000, 0}, "2,5E-1" -> {25, 2}, "1e-20" -> {1, 20};
+// NotANumber for anything that is no decimal number, OutOfRange for one of more than 30
+// decimals or of more digits than the wide integer holds.
+std::optional<Decimal> ReadDecimal(std::string_view text, Reading& reading) {
+  reading = Reading::NotANumber;
   std::size_t i = 0;
   const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
@@ -29,7 +35,10 @@ std::optional<Decimal> ReadDecimal(std::string_view text) {
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      if (number.digits > kMaxScaled / 10) return std::nullopt;
+      if (number.digits > kMaxScaled / 10) {
+        reading = Reading::OutOfRange;
+        return std::nullopt;
+      }
       number.digits = number.digits * 10 + (c - '0');
       anyDigit = true;
       if (separator) ++number.decimals;
@@ -53,19 +62,39 @@ std::optional<Decimal> ReadDecimal(std::string_view text) {
     }
     number.decimals += down ? exponent : -exponent;
     for (; number.decimals < 0; ++number.decimals) {
-      if (number.digits > kMaxScaled / 10) return std::nullopt;
+      if (number.digits > kMaxScaled / 10) {
+        reading = Reading::OutOfRange;
+        return std::nullopt;
+      }
       number.digits *= 10;
     }
   }
-  if (number.decimals > kMaxDecimals) return std::nullopt;
+  if (number.decimals > kMaxDecimals) {
+    reading = Reading::OutOfRange;
+    return std::nullopt;
+  }
   if (negative) number.digits = -number.digits;
+  reading = Reading::Number;
   return number;
 }
 
-Wide Scaled(const Decimal& number, int decimals) {
+// The number on the scale of `decimals`; none when it would pass kMaxScaled.
+std::optional<Wide> Scaled(const Decimal& number, int decimals) {
   Wide digits = number.digits;
-  for (int d = number.decimals; d < decimals; ++d) digits *= 10;
+  for (int d = number.decimals; d < decimals; ++d) {
+    if (digits > kMaxScaled / 10 || digits < -kMaxScaled / 10) return std::nullopt;
+    digits *= 10;
+  }
   return digits;
+}
+
+std::string WideText(Wide value) {
+  std::string text;
+  do {
+    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value > 0);
+  return text;
 }
 
 // The shortest text of digits × 10^-decimals: no trailing zeros after the separator, and
@@ -114,21 +143,42 @@ SweepParse ParseSweep(std::string_view text, char separator) {
     }
   }
   if (!named) return Refused(text, "the inputs are f, r, z0, h and nf");
-  const std::optional<Decimal> start = ReadDecimal(text.substr(equals + 1, colon1 - equals - 1));
-  const std::optional<Decimal> stop = ReadDecimal(text.substr(colon1 + 1, colon2 - colon1 - 1));
-  const std::optional<Decimal> step = ReadDecimal(text.substr(colon2 + 1));
-  if (!start || !stop || !step) return Refused(text, "START, STOP and STEP are decimal numbers");
+  const std::string_view parts[3] = {text.substr(equals + 1, colon1 - equals - 1),
+                                     text.substr(colon1 + 1, colon2 - colon1 - 1), text.substr(colon2 + 1)};
+  constexpr const char* kPartNames[3] = {"START", "STOP", "STEP"};
+  Decimal numbers[3];
+  for (int i = 0; i < 3; ++i) {
+    Reading reading = Reading::Number;
+    const std::optional<Decimal> number = ReadDecimal(parts[i], reading);
+    if (reading == Reading::NotANumber) {
+      return Refused(text, std::string(kPartNames[i]) + " '" + std::string(parts[i]) + "' is not a decimal number");
+    }
+    if (!number) {
+      return Refused(text, std::string(kPartNames[i]) + " '" + std::string(parts[i]) + "' has more than " +
+                               std::to_string(kMaxDecimals) + " decimals or too many digits");
+    }
+    numbers[i] = *number;
+  }
+  const Decimal& start = numbers[0];
+  const Decimal& stop = numbers[1];
+  const Decimal& step = numbers[2];
 
   // Step 2: all three on one scale; the count of values.
-  const int decimals = std::max({start->decimals, stop->decimals, step->decimals});
-  const Wide from = Scaled(*start, decimals), to = Scaled(*stop, decimals), by = Scaled(*step, decimals);
+  const int decimals = std::max({start.decimals, stop.decimals, step.decimals});
+  const std::optional<Wide> scaledFrom = Scaled(start, decimals), scaledTo = Scaled(stop, decimals),
+                            scaledBy = Scaled(step, decimals);
+  if (!scaledFrom || !scaledTo || !scaledBy) {
+    return Refused(text, "START, STOP and STEP together need more digits than a sweep holds (" +
+                             std::to_string(kMaxDecimals) + " decimals at most)");
+  }
+  const Wide from = *scaledFrom, to = *scaledTo, by = *scaledBy;
   if (by == 0) return Refused(text, "the step is 0");
   if ((to - from) / by < 0 || (to != from && (to > from) != (by > 0))) {
     return Refused(text, "the step leads away from STOP");
   }
   const Wide count = (to - from) / by + 1;
   if (count > static_cast<Wide>(kMaxSweepCases)) {
-    return Refused(text, "more than " + std::to_string(kMaxSweepCases) + " values");
+    return Refused(text, "the sweep would give " + WideText(count) + " values; at most 10⁷");
   }
 
   // Step 3: the k-th value is start + k·step, each computed once.

@@ -104,6 +104,7 @@ TopLevelArguments ParseTopLevelArguments(const std::vector<std::string>& argumen
   const LanguageChoice choice = ChooseLanguage(language, languageVariable);
   if (!choice.error.empty()) return Refused(choice.error);
   parsed.language = choice.language;
+  parsed.warning = choice.warning;
   return parsed;
 }
 

@@ -24,6 +24,7 @@ struct TopLevelArguments {
   std::optional<std::string> computeLanguage;  // Compute: a --language given before it
   std::vector<std::string> computeArguments;   // Compute: the arguments after "compute"
   std::string error;                           // UsageError: one line without the program's name
+  std::string warning;                         // Window: told before it opens (language_choice.h)
 };
 
 // `arguments` are those after the program's name; `languageVariable` the value of

@@ -4,7 +4,8 @@
 // or by the pool of workers (the input's size picks). Whatever the bytes, either the header
 // is refused with nothing written, or every row is reported once, in order, with one of
 // the four endings and the header's carried-through columns; the CSV reads back row for
-// row and the JSON is well-formed UTF-8. A broken property aborts, which libFuzzer
+// row and the JSON is well-formed UTF-8; and the UTF-8 check of a batch file agrees with
+// the JSON writer's, however the bytes arrive. A broken property aborts, which libFuzzer
 // reports as a finding. scripts/fuzz.sh gives it inputs of up to 2 MiB, so that its seeds'
 // megabyte fields and multi-line records fit.
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@
 #include "cli/batch_run.h"
 #include "cli/csv.h"
 #include "cli/json_text.h"
+#include "cli/text_encoding.h"
 
 namespace {
 
@@ -93,10 +96,26 @@ void CheckJson(const std::string& out, const std::vector<std::size_t>& lines, bo
   }
 }
 
+// The check of a batch's UTF-8 finds a fault exactly when the JSON writer's own check
+// does, and the same one wherever the text is cut into two pieces.
+void CheckUtf8Checker(std::string_view text) {
+  ke::cli::Utf8Checker whole, cut;
+  std::optional<ke::cli::Utf8Checker::Fault> one = whole.Feed(text);
+  if (!one) one = whole.Finish();
+  const std::size_t at = text.size() / 2;
+  std::optional<ke::cli::Utf8Checker::Fault> two = cut.Feed(text.substr(0, at));
+  if (!two) two = cut.Feed(text.substr(at));
+  if (!two) two = cut.Finish();
+  Expect(one.has_value() == !ke::cli::IsWellFormedUtf8(text), "the UTF-8 checks disagree");
+  Expect(one.has_value() == two.has_value(), "a cut changes whether the text is UTF-8");
+  if (one) Expect(one->line == two->line && one->byte == two->byte, "a cut moves the fault");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  CheckUtf8Checker(text);
   if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) > kMaxLines) return -1;
 
   ke::cli::BatchSettings settings;

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/calc_error.h"
 #include "calc/decimal_separator.h"
 #include "cli/compute_arguments.h"
+#include "cli/display_check.h"
 #include "cli/language_choice.h"
 #include "cli/output_file.h"
 #include "cli/top_level_arguments.h"
@@ -89,6 +91,12 @@ int main(int argc, char* argv[]) {
     case Action::Version: return Print(kVersionText);
     case Action::UsageError: return UsageError(parsed.error);
     case Action::Window: break;
+  }
+  if (!parsed.warning.empty()) std::cerr << ke::cli::kErrorPrefix << parsed.warning << '\n';
+  if (const std::optional<std::string> missing =
+          ke::cli::MissingDisplay(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), std::getenv)) {
+    std::cerr << ke::cli::kErrorPrefix << *missing << '\n';
+    return ke::cli::kNoDisplayStatus;
   }
 
   QApplication app(argc, argv);

@@ -80,11 +80,41 @@ TEST(BatchHeader, Problems) {
       {"f,id,ID\n", "column 'ID' appears twice in the header"},
       {"f,r,F\n", "column 'F' appears twice in the header"},
       {"\"f,r\n", "the header line cannot be read: a quoted field is not closed"},
+      {"PK\x03\x04\0\0f\n"s, "the batch is not a text file (it holds NUL bytes): a batch is a CSV text file"},
+      {"f,r\r1,2\r", "line ends are CR only: save with LF or CRLF"},
+      {"\rf,r\n", "line ends are CR only: save with LF or CRLF"},
+      // Units after the name.
+      {"f (MHz),r [km],z0(km), h [ m ] ,NF()\n", ""},
+      {"f (MHz),F [Hz]\n", "column 'F [Hz]' appears twice in the header"},
+      {"(MHz)\n", "the header names none of the columns f, r, z0, h, nf and variant"},
   };
   for (const auto& row : rows) EXPECT_EQ(HeaderProblem(row.text), row.problem) << row.text;
   std::string longLine(kMaxHeaderBytes + 1, 'f');
   longLine += '\n';
   EXPECT_EQ(HeaderProblem(longLine), "the header line is longer than 64 KiB");
+}
+
+// A header cell with its unit is its input; a carried column that looks like an input
+// is named in a warning, each once; a name that only starts with an input's letter is not.
+TEST(BatchHeader, UnitsAndLookalikes) {
+  std::istringstream in("id,f (MHz),h [m],f_MHz,H-m,nf zones,z0 {km},freq,height,row_id,nfz,r.km\n1,100,50,a,b,c,d,e,f,g,h,i\n");
+  BatchReader reader(in);
+  ASSERT_EQ(reader.ReadHeader(), "");
+  EXPECT_EQ(reader.PassThroughNames(),
+            (std::vector<std::string>{"id", "f_MHz", "H-m", "nf zones", "z0 {km}", "freq", "height", "row_id", "nfz", "r.km"}));
+  EXPECT_EQ(reader.Warnings(),
+            (std::vector<std::string>{
+                "warning: column 'f_MHz' is carried through, not read as the input f; name it 'f' or 'f (MHz)'",
+                "warning: column 'H-m' is carried through, not read as the input h; name it 'h' or 'h (m)'",
+                "warning: column 'nf zones' is carried through, not read as the input nf; name it 'nf'",
+                "warning: column 'z0 {km}' is carried through, not read as the input z0; name it 'z0' or 'z0 (km)'",
+                "warning: column 'r.km' is carried through, not read as the input r; name it 'r' or 'r (km)'",
+            }));
+  BatchCase batchCase;
+  ASSERT_TRUE(reader.Next(batchCase));
+  ASSERT_TRUE(batchCase.inputs);
+  EXPECT_EQ(batchCase.inputs->texts[0], "100");
+  EXPECT_EQ(batchCase.inputs->texts[3], "50");
 }
 
 TEST(BatchRows, Basic) {

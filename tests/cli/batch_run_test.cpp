@@ -3,11 +3,14 @@
 // many cases are computed at once; the exit status of its worst ending; the progress line.
 #include "cli/batch_run.h"
 
+#include <sched.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace ke::cli {
 namespace {
@@ -215,6 +218,33 @@ TEST(ProgressLine, NothingWhenNotATerminalOrQuick) {
   fast.Finish();
   EXPECT_EQ(off.str(), "");
   EXPECT_EQ(quick.str(), "");
+}
+
+}  // namespace
+}  // namespace ke::cli
+
+namespace ke::cli {
+namespace {
+
+// The default worker count is the cores this process may run on, not the machine's: a
+// process narrowed to two cores (as taskset and container limits narrow it) gets two.
+TEST(BatchThreads, TheCoresOfTheAffinityMask) {
+  cpu_set_t all;
+  CPU_ZERO(&all);
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(DefaultBatchThreads(), static_cast<unsigned>(CPU_COUNT(&all)));
+  std::vector<int> cores;
+  for (int core = 0; core < CPU_SETSIZE && cores.size() < 2; ++core) {
+    if (CPU_ISSET(core, &all)) cores.push_back(core);
+  }
+  if (cores.size() < 2) GTEST_SKIP() << "this process may run on one core only";
+  cpu_set_t two;
+  CPU_ZERO(&two);
+  for (const int core : cores) CPU_SET(core, &two);
+  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+  const unsigned narrowed = DefaultBatchThreads();
+  sched_setaffinity(0, sizeof all, &all);
+  EXPECT_EQ(narrowed, 2u);
 }
 
 }  // namespace

@@ -212,16 +212,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "knife-edge: " "'abc' is not a valid integer value.\n", 2},
         LanguageCase{"unknownLanguage", {"compute", "--language", "de"}, {}, "",
                      "knife-edge: --language takes ru or en, not 'de'\n" + kUsageHint, 64},
-        LanguageCase{"unknownLanguageInTheVariable", {"compute", "--variant", "1"}, {"KNIFE_EDGE_LANGUAGE=english"}, "",
-                     "knife-edge: KNIFE_EDGE_LANGUAGE takes ru or en, not 'english'\n" + kUsageHint, 64},
+        LanguageCase{"unknownLanguageInTheVariable", {"compute", "--variant", "1"}, {"KNIFE_EDGE_LANGUAGE=english"},
+                     Lines("3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"),
+                     "knife-edge: warning: KNIFE_EDGE_LANGUAGE is 'english', which is not a language of knife-edge: "
+                     "it speaks ru (Russian) and en (English); the texts stay Russian\n", 0},
         LanguageCase{"windowUnknownLanguage", {"--language", "de"}, {}, "",
                      "knife-edge: --language takes ru or en, not 'de'\n" + kWindowUsageHint, 64},
         LanguageCase{"windowUnknownLanguageAfterEquals", {"--language=EN"}, {}, "",
                      "knife-edge: --language takes ru or en, not 'EN'\n" + kWindowUsageHint, 64},
         LanguageCase{"windowLanguageWithoutValue", {"--language"}, {}, "",
                      "knife-edge: --language needs a value\n" + kWindowUsageHint, 64},
+        // Here without a display: the warning, then why the window cannot open.
         LanguageCase{"windowUnknownLanguageInTheVariable", {}, {"KNIFE_EDGE_LANGUAGE=xx"}, "",
-                     "knife-edge: KNIFE_EDGE_LANGUAGE takes ru or en, not 'xx'\n" + kWindowUsageHint, 64}),
+                     "knife-edge: warning: KNIFE_EDGE_LANGUAGE is 'xx', which is not a language of knife-edge: it "
+                     "speaks ru (Russian) and en (English); the texts stay Russian\n"
+                     "knife-edge: no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and the window needs one; "
+                     "'knife-edge compute' needs none\n", 1},
+        LanguageCase{"windowWithoutADisplay", {"--language", "en"}, {}, "",
+                     "knife-edge: no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and the window needs one; "
+                     "'knife-edge compute' needs none\n", 1},
+        LanguageCase{"windowOnX11WithoutADisplay", {"-platform", "xcb"}, {}, "",
+                     "knife-edge: no display: DISPLAY is not set, and the window opens on X11 (xcb); 'knife-edge "
+                     "compute' needs none\n", 1}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(ComputeProcessExtras, HelpIsTheWholeHelpText) {

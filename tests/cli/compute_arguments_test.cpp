@@ -64,6 +64,12 @@ TEST(ComputeArguments, OtherOptions) {
   const ParsedArguments batch = ParseComputeArguments({"--batch", "-", "--format", "csv"});
   ASSERT_EQ(batch.action, ParsedArguments::Action::Run) << batch.error;
   EXPECT_EQ(batch.options.batchPath, "-");
+  EXPECT_EQ(batch.options.encoding, TextEncoding::Utf8);
+  EXPECT_EQ(batch.options.jobs, std::nullopt);
+  const ParsedArguments cp1251 = ParseComputeArguments({"--batch", "-", "--encoding", "CP1251", "--jobs", "3"});
+  ASSERT_EQ(cp1251.action, ParsedArguments::Action::Run) << cp1251.error;
+  EXPECT_EQ(cp1251.options.encoding, TextEncoding::Windows1251);
+  EXPECT_EQ(cp1251.options.jobs, 3u);
 
   EXPECT_EQ(none.options.language, Language::Russian);
 
@@ -106,9 +112,13 @@ TEST(ComputeArguments, Language) {
   EXPECT_EQ(ParseComputeArguments({}, "ru", "en").options.language, Language::English);
   EXPECT_EQ(ParseComputeArguments({"--language", "ru"}, nullptr, "en").options.language, Language::Russian);
   EXPECT_EQ(ParseComputeArguments({}, nullptr, "de").error, "--language takes ru or en, not 'de'");
-  const ParsedArguments bad = ParseComputeArguments({}, "english");
-  EXPECT_EQ(bad.action, ParsedArguments::Action::UsageError);
-  EXPECT_EQ(bad.error, "KNIFE_EDGE_LANGUAGE takes ru or en, not 'english'");
+  // A variable that names no language is no usage error: the run says which there are.
+  const ParsedArguments unknown = ParseComputeArguments({}, "english");
+  EXPECT_EQ(unknown.action, ParsedArguments::Action::Run);
+  EXPECT_EQ(unknown.options.language, Language::Russian);
+  EXPECT_EQ(unknown.warning, "warning: KNIFE_EDGE_LANGUAGE is 'english', which is not a language of knife-edge: it "
+                             "speaks ru (Russian) and en (English); the texts stay Russian");
+  EXPECT_EQ(ParseComputeArguments({"--language", "en"}, "english").warning, "") << "the option wins";
 }
 
 TEST(ComputeArguments, UsageErrors) {
@@ -136,9 +146,17 @@ TEST(ComputeArguments, UsageErrors) {
       {{"--sweep", "x=1:2:1"}, "--sweep x=1:2:1: the inputs are f, r, z0, h and nf"},
       {{"--sweep", "h=1:2:0"}, "--sweep h=1:2:0: the step is 0"},
       {{"--sweep", "h=1:2:-1"}, "--sweep h=1:2:-1: the step leads away from STOP"},
-      {{"--sweep", "h=a:2:1"}, "--sweep h=a:2:1: START, STOP and STEP are decimal numbers"},
-      {{"--sweep", "h=0:1e8:1"}, "--sweep h=0:1e8:1: more than 10000000 values"},
-      {{"--sweep", "h=0:9999:1", "--sweep", "r=0:9999:1"}, "the sweeps give more than 10000000 cases"},
+      {{"--sweep", "h=a:2:1"}, "--sweep h=a:2:1: START 'a' is not a decimal number"},
+      {{"--sweep", "h=0:1:x"}, "--sweep h=0:1:x: STEP 'x' is not a decimal number"},
+      {{"--sweep", "h=0:1e8:1"}, "--sweep h=0:1e8:1: the sweep would give 100000001 values; at most 10⁷"},
+      {{"--sweep", "h=1:2:1e-20"}, "--sweep h=1:2:1e-20: the sweep would give 100000000000000000001 values; at most 10⁷"},
+      {{"--sweep", "h=0:1:1e-31"}, "--sweep h=0:1:1e-31: STEP '1e-31' has more than 30 decimals or too many digits"},
+      {{"--sweep", "h=0:9999:1", "--sweep", "r=0:9999:1"}, "the sweeps would give 100000000 cases; at most 10⁷"},
+      {{"--encoding", "koi8-r", "--batch", "x.csv"}, "--encoding takes utf-8 or windows-1251, not 'koi8-r'"},
+      {{"--encoding", "windows-1251", "--variant", "1"}, "--encoding is the encoding of a batch file: it needs --batch"},
+      {{"--jobs", "0", "--batch", "x.csv"}, "--jobs takes a number from 1 to 1024, not '0'"},
+      {{"--jobs", "2x"}, "--jobs takes a number from 1 to 1024, not '2x'"},
+      {{"--jobs", "1025"}, "--jobs takes a number from 1 to 1024, not '1025'"},
       {{"--sweep", "h=0:1:1", "--h", "3"}, "--h cannot be used with --sweep h=0:1:1"},
       {{"--sweep", "h=0:1:1", "--sweep", "h=2:3:1"}, "--sweep h is given twice"},
       {{"--sweep", "h=0:1:1", "--batch", "a.csv"}, "--sweep cannot be used with --batch"},
@@ -175,7 +193,7 @@ TEST(ComputeArguments, Sweeps) {
 TEST(ComputeArguments, HelpNamesEveryOptionAndAnExample) {
   for (const char* option : {"--f ", "--r ", "--z0 ", "--h ", "--nf ", "--variant ", "--decimal-separator ",
                              "--format ", "--series ", "--batch ", "--language ", "KNIFE_EDGE_LANGUAGE", "--help",
-                             "--version", "--output ", "--sweep ", "--quiet", "jsonl", "-h is this option too", "Examples:", "knife-edge compute --variant 1"}) {
+                             "--version", "--output ", "--sweep ", "--encoding ", "--jobs ", "--quiet", "jsonl", "-h is this option too", "Examples:", "knife-edge compute --variant 1"}) {
     EXPECT_NE(kComputeHelpText.find(option), std::string_view::npos) << option;
   }
 }

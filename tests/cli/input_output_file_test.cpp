@@ -3,11 +3,13 @@
 // of throwing; a result file appears whole or not at all, with the permissions of the one
 // it replaces; a failed write is kept and fails every later one.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,19 +117,42 @@ TEST(OutputFile, ReplacedOnlyByACommit) {
 }
 
 TEST(OutputFile, AFailedWriteIsKept) {
-  OutputFile file;
-  ASSERT_EQ(file.Open("/dev/full"), "");  // a device: written directly
-  EXPECT_EQ(file.Name(), "'/dev/full'");
-  std::ostream out(&file);
-  out << std::string(100000, 'x');
-  EXPECT_FALSE(out) << "the stream turns bad at the first failed write";
-  EXPECT_EQ(file.WriteError(), "No space left on device");
-  EXPECT_FALSE(file.Commit());
+  // A write past the file size limit fails (EFBIG) in the middle, as a full disk does.
+  const std::string path = testing::TempDir() + "knife-edge-output-limit.csv";
+  std::ofstream(path, std::ios::binary) << "old\n";
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit limited = previous;
+  limited.rlim_cur = 4096;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  {
+    OutputFile file;
+    ASSERT_EQ(file.Open(path), "");
+    std::ostream out(&file);
+    out << std::string(100000, 'x');
+    EXPECT_FALSE(out) << "the stream turns bad at the first failed write";
+    EXPECT_EQ(file.WriteError(), "File too large");
+    EXPECT_FALSE(file.Commit());
+  }
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(ReadWhole(path), "old\n");
+  std::remove(path.c_str());
 
-  OutputFile missing;
-  EXPECT_EQ(missing.Open("/nonexistent/answers.csv"), "No such file or directory");
-  OutputFile folder;
-  EXPECT_EQ(folder.Open("/"), "Is a directory");
+  const struct {
+    const char* path;
+    const char* reason;
+  } refused[] = {
+      {"/nonexistent/answers.csv", "No such file or directory"},
+      {"/", "it is a folder, not a file"},
+      {"/dev/full", "it is a device, not a file"},
+  };
+  for (const auto& row : refused) {
+    OutputFile file;
+    EXPECT_EQ(file.Open(row.path), row.reason);
+    EXPECT_FALSE(file.Commit());
+  }
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST(Terminal, NoProgressInsideTheRowsAndASummaryAtTheEnd) {
 // --- A slow pipe ---------------------------------------------------------------------------
 
 // The header and the first row come out while the pipe is still open, before the next
-// row has been written.
+// row has been written whole.
 TEST(SlowPipe, EachRowAsSoonAsItArrives) {
   int in[2], out[2];
   ASSERT_EQ(pipe(in), 0);
@@ -275,9 +275,10 @@ TEST(SlowPipe, EachRowAsSoonAsItArrives) {
   const std::string header = "row,id,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n";
   ASSERT_EQ(write(in[1], "id,variant\n", 11), 11);
   EXPECT_EQ(readUntil("\n"), header) << "the header waits for a row";
-  ASSERT_EQ(write(in[1], "a,1\n", 4), 4);
+  // A complete row, then half of the next one: the row is answered while the pipe stalls.
+  ASSERT_EQ(write(in[1], "a,1\nb,", 6), 6);
   EXPECT_TRUE(readUntil("completed").starts_with("2,a,1,100,100,10,50,8,3,")) << "the row waits for more input";
-  ASSERT_EQ(write(in[1], "b,0\n", 4), 4);
+  ASSERT_EQ(write(in[1], "0\n", 2), 2);
   close(in[1]);
   EXPECT_EQ(readUntil("data!\n"), "3,b,0,0,0,0,0,0,,,,,,,message,f-zero,f,Недостаточно входных данных!\n");
   close(out[0]);
@@ -334,6 +335,91 @@ TEST(BatchFiles, EachEndingsCode) {
   EXPECT_EQ(result.status, 2);
 }
 
+// A file a Russian spreadsheet saved (CP1251) is refused where it stops being UTF-8,
+// before a row is written, and read with --encoding windows-1251.
+TEST(BatchFiles, Windows1251RefusedAsUtf8AndReadWhenNamed) {
+  // "name,variant" / "Иванов,1" / "Пётр Ёлкин,2" in CP1251.
+  const std::string cp1251 = "name,variant\n\xC8\xE2\xE0\xED\xEE\xE2,1\n\xCF\xB8\xF2\xF0 \xA8\xEB\xEA\xE8\xED,2\n";
+  const std::string path = TemporaryFile("knife-edge-cp1251.csv", cp1251);
+  const std::string answers = TemporaryFile("knife-edge-cp1251-answers.csv", "old\n");
+  const ProcessResult refused = Program({"compute", "--batch", path, "--output", answers});
+  EXPECT_EQ(refused.err, "knife-edge: '" + path + "' is not UTF-8: line 2, byte 1 (0xC8); a file a Russian "
+                         "spreadsheet saved is windows-1251: read it with --encoding windows-1251\n");
+  EXPECT_EQ(refused.status, 65);
+  EXPECT_EQ(ReadFile(answers), "old\n");
+
+  const ProcessResult read = Program({"compute", "--batch", path, "--encoding", "windows-1251", "--format", "jsonl"});
+  EXPECT_EQ(read.err, "");
+  EXPECT_NE(read.out.find("{\"row\":2,\"columns\":{\"name\":\"Иванов\"},\"variant\":1,"), std::string::npos) << read.out;
+  EXPECT_NE(read.out.find("{\"row\":3,\"columns\":{\"name\":\"Пётр Ёлкин\"},\"variant\":2,"), std::string::npos);
+  EXPECT_EQ(read.status, 0);
+  // Through a pipe, the rows before the fault are answered, then the run ends the same way.
+  const ProcessResult piped = Program({"compute", "--batch", "-"}, "variant\n1\n2\n\xC0\n3\n");
+  EXPECT_EQ(piped.err, "knife-edge: standard input is not UTF-8: line 4, byte 1 (0xC0); a file a Russian "
+                       "spreadsheet saved is windows-1251: read it with --encoding windows-1251\n");
+  EXPECT_EQ(piped.status, 65);
+  for (const std::string& file : {path, answers}) std::remove(file.c_str());
+}
+
+// Inputs that are not what they seem, each with the message that says what they are.
+TEST(BatchFiles, WhatTheInputIs) {
+  const struct {
+    const char* row;
+    std::string input;
+    std::string err;
+  } rows[] = {
+      {"random bytes", std::string("\x13\x9a\0\xff\x01\x02\0\0\x7f", 9) + "\nf\n",
+       "knife-edge: '$' is not a text file (it holds NUL bytes): a batch is a CSV text file\n"},
+      {"a spreadsheet's .xlsx, renamed", std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 14),
+       "knife-edge: '$' is not a text file (it holds NUL bytes): a batch is a CSV text file\n"},
+      {"UTF-16 without its mark", std::string("f\0,\0h\0\n\0", 8), "knife-edge: UTF-16 is not supported, save as UTF-8\n"},
+      {"an old Mac's CR line ends", "f,r,z0,h,nf\r100,100,10,50,8\r", "knife-edge: line ends are CR only: save with LF or CRLF\n"},
+      {"a text that ends inside a character", "f,name\n100,\xD0",
+       "knife-edge: '$' is not UTF-8: line 2, byte 5 (0xD0, where the text ends inside a character); a file a Russian "
+       "spreadsheet saved is windows-1251: read it with --encoding windows-1251\n"},
+  };
+  for (const auto& row : rows) {
+    const std::string path = TemporaryFile("knife-edge-what-it-is.csv", row.input);
+    const ProcessResult result = Program({"compute", "--batch", path});
+    std::string err = row.err;
+    if (const std::size_t at = err.find('$'); at != std::string::npos) err.replace(at, 1, path);
+    EXPECT_EQ(result.err, err) << row.row;
+    EXPECT_EQ(result.out, "") << row.row;
+    EXPECT_EQ(result.status, 65) << row.row;
+    std::remove(path.c_str());
+  }
+}
+
+// A header cell with its unit is its input; one that looks like an input but is not is
+// named in a warning, once, before the rows (--quiet silences it).
+TEST(BatchFiles, HeadersWithUnits) {
+  const std::string batch = "f (MHz),r [km],z0(km),h [m],NF,f_MHz\n100,100,10,50,8,x\n200,100,10,50,8,y\n";
+  const ProcessResult result = Program({"compute", "--batch", "-"}, batch);
+  EXPECT_EQ(result.out,
+            "row,f_MHz,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n"
+            "2,x,,100,100,10,50,8,3,\"   2.094\",\"  94.868\",\"  -0.430\",\"   0.759\",\"  -2.397\",completed,,,\n"
+            "3,y,,200,100,10,50,8,1.5,\"   4.189\",\"  67.082\",\"  -0.609\",\"   0.885\",\"  -1.062\",completed,,,\n");
+  EXPECT_EQ(result.err,
+            "knife-edge: warning: column 'f_MHz' is carried through, not read as the input f; name it 'f' or 'f (MHz)'\n");
+  EXPECT_EQ(result.status, 0);
+  const ProcessResult quiet = Program({"compute", "--batch", "-", "--quiet"}, batch);
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_EQ(quiet.out, result.out);
+  // Names that only begin with an input's letter are names of their own.
+  const ProcessResult names = Program({"compute", "--batch", "-"}, "variant,freq,height,row_id,nfz\n1,a,b,c,d\n");
+  EXPECT_EQ(names.err, "");
+}
+
+// --jobs sets how many cases are computed at once; the answers are the same.
+TEST(BatchFiles, JobsGiveTheSameAnswers) {
+  const std::string batch = LongBatch(500);
+  const ProcessResult one = Program({"compute", "--batch", "-", "--jobs", "1"}, batch);
+  const ProcessResult many = Program({"compute", "--batch", "-", "--jobs", "7"}, batch);
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out, many.out);
+  EXPECT_EQ(one.out, Program({"compute", "--batch", "-"}, batch).out);
+}
+
 // --- Sweeps --------------------------------------------------------------------------------
 
 TEST(Sweeps, TwoSweepsGiveEveryPair) {
@@ -373,12 +459,16 @@ TEST(Locale, FilesForProgramsDoNotDependOnIt) {
 
 // A value that is not UTF-8 is kept as its bytes, so the message quotes what a batch
 // cell with the same bytes gives.
-TEST(OptionBytes, KeptAsInABatch) {
+// An option's bytes are kept as typed; a batch, a text file, must be UTF-8 (or be read
+// as windows-1251), and one that is not is refused at the byte where it stops being so.
+TEST(OptionBytes, KeptAsTypedWhereABatchMustBeText) {
   const ProcessResult option = Program({"compute", "--variant", "1", "--f", "\xFF\xC0" "1"});
   EXPECT_EQ(option.err, "knife-edge: '\xFF\xC0" "1' is not a valid integer value.\n");
   EXPECT_EQ(option.status, 2);
   const ProcessResult batch = Program({"compute", "--batch", "-"}, "variant,f\n1,\xFF\xC0" "1\n");
-  EXPECT_TRUE(batch.out.ends_with(",'\xFF\xC0" "1' is not a valid integer value.\n")) << batch.out;
+  EXPECT_EQ(batch.err, "knife-edge: standard input is not UTF-8: line 2, byte 3 (0xFF); a file a Russian spreadsheet "
+                       "saved is windows-1251: read it with --encoding windows-1251\n");
+  EXPECT_EQ(batch.status, 65);
 }
 
 }  // namespace

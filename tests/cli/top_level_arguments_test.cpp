@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The arguments of the program itself: the window's language, compute and what goes to
-// it, help and version, and what is refused, with the exact texts.
+// it, help and version, and what is refused, with the exact texts; and the window's
+// display, looked for before Qt is asked to open it.
 #include "cli/top_level_arguments.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "cli/display_check.h"
 
 namespace ke::cli {
 namespace {
@@ -59,6 +64,49 @@ TEST(TopLevelArguments, ComputeHelpAndVersion) {
   EXPECT_EQ(ParseTopLevelArguments({"-style", "fusion", "--version"}, nullptr).action, Action::Version);
 }
 
+// A variable that names no language opens the window in Russian, with a warning.
+TEST(TopLevelArguments, AnUnknownLanguageInTheVariableIsAWarning) {
+  const TopLevelArguments parsed = ParseTopLevelArguments({}, "en_US.UTF-8");
+  EXPECT_EQ(parsed.action, Action::Window);
+  EXPECT_EQ(parsed.language, Language::Russian);
+  EXPECT_EQ(parsed.warning, "warning: KNIFE_EDGE_LANGUAGE is 'en_US.UTF-8', which is not a language of knife-edge: it "
+                            "speaks ru (Russian) and en (English); the texts stay Russian");
+}
+
+// The window's display, looked for before Qt would abort without one.
+TEST(DisplayCheck, WhichVariableIsMissing) {
+  const std::string none = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and the window needs one; "
+                           "'knife-edge compute' needs none";
+  const std::string x11 = "no display: DISPLAY is not set, and the window opens on X11 (xcb); 'knife-edge compute' "
+                          "needs none";
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> environment;
+    std::optional<std::string> message;
+  } rows[] = {
+      {{}, {}, none},
+      {{}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, none},
+      {{}, {{"DISPLAY", ":0"}}, std::nullopt},
+      {{}, {{"WAYLAND_DISPLAY", "wayland-0"}}, std::nullopt},
+      {{}, {{"QT_QPA_PLATFORM", "offscreen"}}, std::nullopt},
+      {{}, {{"QT_QPA_PLATFORM", "xcb"}}, x11},
+      {{}, {{"QT_QPA_PLATFORM", "xcb;wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}, x11},
+      {{}, {{"QT_QPA_PLATFORM", "wayland"}}, std::nullopt},
+      {{"-platform", "offscreen"}, {}, std::nullopt},
+      {{"--platform=xcb"}, {{"QT_QPA_PLATFORM", "offscreen"}}, x11},
+      {{"-platform", "xcb"}, {{"DISPLAY", ":1"}}, std::nullopt},
+  };
+  for (const auto& row : rows) {
+    const auto variable = [&](const char* name) -> const char* {
+      for (const auto& [key, value] : row.environment) {
+        if (key == name) return value.c_str();
+      }
+      return nullptr;
+    };
+    EXPECT_EQ(MissingDisplay(row.arguments, variable), row.message) << row.arguments.size() << " arguments";
+  }
+}
+
 TEST(TopLevelArguments, UsageErrors) {
   const struct {
     std::vector<std::string> arguments;
@@ -77,7 +125,6 @@ TEST(TopLevelArguments, UsageErrors) {
       {{"-style"}, nullptr, "-style needs a value"},
       {{"--language", "fr"}, "en", "--language takes ru or en, not 'fr'"},
       {{"--language="}, nullptr, "--language takes ru or en, not ''"},
-      {{}, "en_US.UTF-8", "KNIFE_EDGE_LANGUAGE takes ru or en, not 'en_US.UTF-8'"},
   };
   for (const auto& row : rows) {
     const TopLevelArguments parsed = ParseTopLevelArguments(row.arguments, row.variable);

@@ -44,6 +44,18 @@ expect "knife-edge compute --f ''" ""
 expect "knife-edge compute --nf 1" ""
 expect "knife-edge compute --batch $(printf '%q' "$(dirname "$1")/knife-edge.bash-comp")" "$(dirname "$1")/knife-edge.bash-completion"
 expect "knife-edge --version ''" ""
+# After the window's --language and its value: the command, then compute's options.
+expect "knife-edge --language en ''" "compute --language --help --version"
+expect "knife-edge --language en co" "compute"
+expect "knife-edge --language = en co" "compute"
+expect "knife-edge --language en compute --q" "--quiet"
+expect "knife-edge --language en compute --format j" "json jsonl"
+expect "knife-edge -language ru compute --variant 1" "1 10"
+expect "knife-edge --language en --help ''" ""
+expect "knife-edge compute --enc" "--encoding"
+expect "knife-edge compute --batch x.csv --encoding w" "windows-1251"
+expect "knife-edge compute --j" "--jobs"
+expect "knife-edge compute --jobs ''" ""
 
 if ((failures > 0)); then
   echo "completion: $failures failed" >&2

@@ -16,7 +16,7 @@ grep -q "^\.TH KNIFE-EDGE 1 [0-9-]* \"knife-edge $version\"" "$page" \
   || { echo "man page: the .TH line does not name knife-edge $version" >&2; exit 1; }
 # Each option has an entry of its own: a .B or .BI line that starts with it ("\-" read as "-").
 entries=$(sed -n 's/\\-/-/g; s/^\.BI\{0,1\} \(--[a-z0-9-]*\).*/\1/p' "$page")
-for option in variant f r z0 h nf format series output decimal-separator batch sweep quiet language help version; do
+for option in variant f r z0 h nf format series output decimal-separator batch encoding sweep jobs quiet language help version; do
   printf '%s\n' "$entries" | grep -qx -- "--$option" || { echo "man page: no entry for --$option" >&2; exit 1; }
 done
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "BATCH FILES" "ENDING CODES" "EXIT STATUS" ENVIRONMENT EXAMPLES; do

@@ -5,9 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <cerrno>
-#include <sys/stat.h>
+#include <cstring>
 
 #include "ui/widgets/error_report.h"
 #include "ui/texts/window_text.h"
@@ -18,8 +17,16 @@ namespace {
 // %1: the path, %2: the reason.
 constexpr char kFailureTemplate[] = QT_TRANSLATE_NOOP("MainWindow", "Не удалось сохранить файл:\n%1\n\nПричина: %2");
 
-// The reason of the failure that left `errorNumber` (errno, read right after it).
-QString Reason(int errorNumber, const QFileDevice& file) { return SaveFailureReason(errorNumber, file.errorString()); }
+struct RefusalRow {
+  cli::Refusal refusal;
+  std::string_view reason;
+};
+constexpr RefusalRow kRefusalReasons[] = {
+    {cli::Refusal::Folder, kFolderReason},         {cli::Refusal::DanglingLink, kDanglingLinkReason},
+    {cli::Refusal::LinkLoop, kLinkLoopReason},     {cli::Refusal::Device, kDeviceReason},
+    {cli::Refusal::Fifo, kFifoReason},             {cli::Refusal::Socket, kSocketReason},
+    {cli::Refusal::WriteProtected, kWriteProtectedReason},
+};
 
 }  // namespace
 
@@ -50,6 +57,13 @@ QString SaveFailureReason(int errorNumber, const QString& systemText) {
   return QStringLiteral("%1 (%2)").arg(WindowText(reason), systemText);
 }
 
+QString SaveProblemReason(const cli::SaveProblem& problem) {
+  for (const RefusalRow& row : kRefusalReasons) {
+    if (row.refusal == problem.refusal) return WindowText(row.reason);
+  }
+  return SaveFailureReason(problem.error, QString::fromLocal8Bit(std::strerror(problem.error)));
+}
+
 QString SaveFailureText(const SaveFailure& failure) {
   return WindowText(kFailureTemplate)
       .arg(CutInTheMiddle(QDir::toNativeSeparators(failure.path), kReportMaxLength), failure.reason);
@@ -67,52 +81,25 @@ SaveFailureReporter BoxReporter(QWidget* parent) {
 FileSaver::FileSaver(QWidget* parent) : reporter_(BoxReporter(parent)) {}
 
 bool FileSaver::save(const QString& path, const Writer& write) const {
-  if (const std::optional<QString> refused = refusal(path)) return fail(path, *refused);
+  if (path.isEmpty()) return fail(path, WindowText(kNoPathReason));
+  // Refused before the content is made.
+  cli::SaveTarget target;
+  if (const cli::SaveProblem problem = cli::ExamineTarget(QFile::encodeName(path).toStdString(), target))
+    return fail(path, SaveProblemReason(problem));
   QBuffer content;
   content.open(QIODevice::WriteOnly);
   if (!write(content)) return fail(path, WindowText(kContentFailedReason));
   return save(path, QByteArrayView(content.data()));
 }
 
-// Step 1: refuse what a rename must not replace.
-// Step 2: open the temporary file beside the chosen one, unbuffered, and write the bytes
-//         in a loop: a write that stops short (the disk filled up) is followed by one
-//         that fails with the system's reason. The buffered writes of QSaveFile would
-//         take the short write for a success and rename a truncated file into place.
-// Step 3: rename it over the chosen name (commit). A failure before drops it.
 bool FileSaver::save(const QString& path, QByteArrayView bytes) const {
-  if (const std::optional<QString> refused = refusal(path)) return fail(path, *refused);
-  QSaveFile file(path);
-  file.setDirectWriteFallback(false);  // never write into the chosen file itself
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(path, Reason(errno, file));
-  for (qsizetype written = 0; written < bytes.size();) {
-    errno = 0;
-    const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
-    if (n <= 0) {
-      const int errorNumber = errno;
-      const QString reason =
-          file.error() != QFileDevice::NoError ? Reason(errorNumber, file) : WindowText(kContentFailedReason);
-      file.cancelWriting();
-      return fail(path, reason);
-    }
-    written += n;
-  }
-  errno = 0;
-  if (!file.commit()) return fail(path, Reason(errno, file));
+  if (path.isEmpty()) return fail(path, WindowText(kNoPathReason));
+  cli::ReplacingFile file;
+  if (const cli::SaveProblem problem = file.Open(QFile::encodeName(path).toStdString()))
+    return fail(path, SaveProblemReason(problem));
+  if (!file.Write(bytes.data(), static_cast<std::size_t>(bytes.size())) || !file.Commit())
+    return fail(path, SaveProblemReason(file.Problem()));
   return true;
-}
-
-std::optional<QString> FileSaver::refusal(const QString& path) {
-  if (path.isEmpty()) return WindowText(kNoPathReason);
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile() && !info.isDir()) return WindowText(kNotAFileReason);
-  // A link is written through to its file, and a dangling one makes that file; a loop of
-  // links has no file at its end, and the rename would put a plain file in its place.
-  struct stat target{};
-  if (info.isSymLink() && stat(QFile::encodeName(path).constData(), &target) != 0 && errno == ELOOP)
-    return SaveFailureReason(ELOOP, qt_error_string(ELOOP));
-  return std::nullopt;
 }
 
 bool FileSaver::fail(const QString& path, const QString& reason) const {

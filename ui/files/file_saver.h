@@ -1,32 +1,33 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Saving a file without ever leaving a half-written one under the chosen name: the
-// content goes to a temporary file in the same folder (QSaveFile), which replaces the
-// chosen file by a rename only once every byte is written and flushed. A failure at any
-// step (no such folder, a read-only folder, a full disk, a content that cannot be made)
-// removes the temporary file, leaves a file that was there untouched, and is reported
-// with the path and the reason, in the window's language for the common errors with the
-// system's own text after it (SaveFailureReason):
+// Saving a file without ever leaving a half-written one under the chosen name, through
+// the program's one saver (cli/replacing_file.h), which the command line's files use too:
+// the content goes to a temporary file in the same folder, which replaces the chosen file
+// by a rename only once every byte is written, flushed to the disk and closed. A failure
+// at any step (no such folder, a read-only folder, a full disk, a content that cannot be
+// made) removes the temporary file, leaves a file that was there untouched, and is
+// reported with the path and the reason, in the window's language for the common errors
+// with the system's own text after it (SaveFailureReason):
 //
 //   Не удалось сохранить файл:
 //   /home/student/lab/knife-edge-f100-r100-z10-h50-attenuation.png
 //
 //   Причина: нет прав на запись в эту папку (Permission denied)
 //
-// The file is written unbuffered and every short write is followed up: a disk that fills
-// up during the write fails the save, it never commits a truncated file.
-//
-// A path that names a device, a pipe or a socket, or a loop of symbolic links, is refused
-// before anything is written: the rename would put a plain file in its place. (A folder is
-// refused by the system.) A link to a file is written through, the link kept; a replaced
-// file keeps its mode.
+// A path that names a folder, a device, a FIFO or a socket, a dangling link or a loop of
+// links, or a write-protected file, is refused before anything is opened or written, each
+// with its own reason (RefusalReason): the rename would put a plain file in its place,
+// and a FIFO would keep the window waiting. A link to a file is written through, the link
+// kept; a replaced file keeps its mode.
 
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <string_view>
+
+#include "cli/replacing_file.h"
 
 class QIODevice;
 class QWidget;
@@ -41,8 +42,14 @@ struct SaveFailure {
 // Shown through WindowText, in the window's language.
 inline constexpr std::string_view kSaveFailureCaption = QT_TRANSLATE_NOOP("MainWindow", "Сохранение файла");
 inline constexpr std::string_view kNoPathReason = QT_TRANSLATE_NOOP("MainWindow", "не указано имя файла");
-inline constexpr std::string_view kNotAFileReason =
-    QT_TRANSLATE_NOOP("MainWindow", "это не обычный файл (устройство, канал или сокет)");
+inline constexpr std::string_view kFolderReason = QT_TRANSLATE_NOOP("MainWindow", "это папка, а не файл");
+inline constexpr std::string_view kDanglingLinkReason =
+    QT_TRANSLATE_NOOP("MainWindow", "это символьная ссылка, которая никуда не ведёт");
+inline constexpr std::string_view kLinkLoopReason = QT_TRANSLATE_NOOP("MainWindow", "это петля символьных ссылок");
+inline constexpr std::string_view kDeviceReason = QT_TRANSLATE_NOOP("MainWindow", "это устройство, а не файл");
+inline constexpr std::string_view kFifoReason = QT_TRANSLATE_NOOP("MainWindow", "это именованный канал (FIFO), а не файл");
+inline constexpr std::string_view kSocketReason = QT_TRANSLATE_NOOP("MainWindow", "это сокет, а не файл");
+inline constexpr std::string_view kWriteProtectedReason = QT_TRANSLATE_NOOP("MainWindow", "файл защищён от записи");
 inline constexpr std::string_view kContentFailedReason =
     QT_TRANSLATE_NOOP("MainWindow", "не удалось подготовить содержимое файла");
 
@@ -59,6 +66,8 @@ inline constexpr std::string_view kDiskFullReason = QT_TRANSLATE_NOOP("MainWindo
 inline constexpr std::string_view kReadOnlyReason = QT_TRANSLATE_NOOP("MainWindow", "диск или папка только для чтения");
 inline constexpr std::string_view kNameTooLongReason = QT_TRANSLATE_NOOP("MainWindow", "слишком длинное имя файла");
 QString SaveFailureReason(int errorNumber, const QString& systemText);
+// A refusal's reason (one of those above), or the system's error in the window's words.
+QString SaveProblemReason(const cli::SaveProblem& problem);
 
 // The report's text, as shown above (the path with the platform's separators; a path
 // longer than kReportMaxLength cut in the middle as the error report cuts a long text, so
@@ -84,13 +93,12 @@ class FileSaver {
   void setReporter(SaveFailureReporter reporter) { reporter_ = std::move(reporter); }
 
   // Saves `bytes`, or what `write` writes, as the file `path`; true when the file holds
-  // exactly that, false (after the report) when the file is as it was.
+  // exactly that, false (after the report) when the file is as it was. `write` writes
+  // into a buffer in memory, so that a refused path is never kept waiting.
   bool save(const QString& path, QByteArrayView bytes) const;
   bool save(const QString& path, const Writer& write) const;
 
  private:
-  // Why `path` is refused before anything is written, if it is.
-  static std::optional<QString> refusal(const QString& path);
   bool fail(const QString& path, const QString& reason) const;
 
   SaveFailureReporter reporter_;

@@ -74,7 +74,12 @@ class FileDialog : public QFileDialog {
 QString NameToSave(const QString& typed, const QStringList& suffixes, const QString& selected) {
   const QFileInfo info(typed);
   if (LeftAsTyped(info) || selected.isEmpty()) return typed;
-  if (!info.fileName().contains(QLatin1Char('.'))) return typed + QLatin1Char('.') + selected;
+  if (!info.fileName().contains(QLatin1Char('.'))) {
+    // A name the suffix would make too long is saved as typed (the dialog would grey out
+    // its button over the longer one without a word).
+    if (info.fileName().toUtf8().size() + 1 + selected.toUtf8().size() > kMaxNameBytes) return typed;
+    return typed + QLatin1Char('.') + selected;
+  }
   const QString suffix = info.suffix().toLower();
   if (IsOurSuffix(suffix) && !suffixes.contains(suffix)) return typed.chopped(suffix.size()) + selected;
   return typed;

@@ -12,7 +12,8 @@
 // of our formats that is not offered is replaced by the selected filter's, so a name never
 // promises another format than the file holds: "x.png" in the data dialog is "x.csv".
 // A name that names a device, a pipe, a socket or a folder, or one too long for the file
-// system, is left as typed (no suffix added): the save refuses it with its reason.
+// system, is left as typed (no suffix added): the save refuses it with its reason. A
+// name the suffix would make too long is saved as typed.
 //
 // Tests replace the dialog by a function object (setDialogFunction).
 
@@ -47,6 +48,7 @@ inline constexpr qsizetype kMaxNameBytes = 255;
 //   "x"          -> "x.csv"        "x.png"  -> "x.csv"     (offered: csv)
 //   "x.txt"      -> "x.txt"        "x.SVG"  -> "x.csv"
 //   "/dev/null"  -> "/dev/null"    300 bytes of name -> as typed
+//   252 bytes of name, no suffix -> as typed (with ".csv" it would pass 255)
 QString NameToSave(const QString& typed, const QStringList& suffixes, const QString& selected);
 
 // What the dialog is opened with; the answer is the chosen path and filter, or an empty

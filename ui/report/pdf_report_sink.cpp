@@ -3,10 +3,10 @@
 
 #include <QApplication>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <clocale>
 #include <cstdio>
 
+#include "ui/files/replacing_device.h"
 #include "ui/report/report_charts.h"
 #include "ui/report/report_document.h"
 #include "ui/report/report_page.h"
@@ -40,8 +40,7 @@ PdfReportSink::~PdfReportSink() { Discard(); }
 void PdfReportSink::Discard() {
   document_.reset();
   writer_.reset();
-  if (file_) file_->cancelWriting();
-  file_.reset();
+  file_.reset();  // drops the temporary file
 }
 
 std::string PdfReportSink::Open(const std::string& path, Language language) {
@@ -54,11 +53,10 @@ std::string PdfReportSink::Open(const std::string& path, Language language) {
     std::setlocale(LC_ALL, locale.c_str());
     InstallWindowTranslation(*app_, language);
   }
-  file_ = std::make_unique<QSaveFile>(QString::fromStdString(path));
-  if (!file_->open(QIODevice::WriteOnly)) {
-    const std::string reason = file_->errorString().toStdString();
+  file_ = std::make_unique<ReplacingDevice>();
+  if (const cli::SaveProblem problem = file_->openFor(path)) {
     file_.reset();
-    return reason;
+    return problem.Text();
   }
   writer_ = std::make_unique<QPdfWriter>(file_.get());
   SetUpPdfWriter(*writer_, QString());
@@ -68,7 +66,9 @@ std::string PdfReportSink::Open(const std::string& path, Language language) {
 }
 
 void PdfReportSink::AddPage(const cli::ReportPage& page) {
-  if (!writer_) return;
+  // Once a write has failed (a full disk) the report cannot be delivered: no more pages
+  // are drawn, and Close says why.
+  if (!writer_ || file_->problem()) return;
   const ReportCase content = ReportCaseOf(page);
   // The document's title is that of its first page; the writer takes it before it starts.
   if (!titled_) {
@@ -88,11 +88,14 @@ std::string PdfReportSink::Close() {
   document_.reset();
   writer_.reset();
   std::string reason;
-  if (!drawn) {
+  // A write the PDF writer made that failed (a full disk) is the reason, before the
+  // drawing's own failure that it may have caused.
+  if (file_->problem()) {
+    reason = file_->problem().Text();
+  } else if (!drawn) {
     reason = "the pages could not be drawn";
-    file_->cancelWriting();
   } else if (!file_->commit()) {
-    reason = file_->errorString().toStdString();
+    reason = file_->problem().Text();
   }
   file_.reset();
   return reason;

@@ -6,8 +6,9 @@
 // Qt application exists yet it makes one on the offscreen platform, with the window's
 // translation into the language of the command, when the report is opened (Qt's own
 // texts stay English, as the command's messages are). The file is
-// written as the window's saver writes (a temporary file in the same folder that takes
-// the name only when complete), so a report that fails leaves what was there.
+// written through the program's saver (a temporary file in the same folder that takes
+// the name only when complete, every write of the PDF writer checked), so a report that
+// fails, a full disk among the causes, leaves what was there.
 
 #include <QString>
 #include <memory>
@@ -17,12 +18,12 @@
 
 class QApplication;
 class QPdfWriter;
-class QSaveFile;
 
 namespace ke::ui {
 
 class ReportCharts;
 class ReportDocument;
+class ReplacingDevice;
 
 class PdfReportSink final : public cli::ReportSink {
  public:
@@ -37,7 +38,7 @@ class PdfReportSink final : public cli::ReportSink {
   void Discard();
 
   std::unique_ptr<QApplication> app_;  // only when none existed
-  std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<ReplacingDevice> file_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<ReportCharts> charts_;
   std::unique_ptr<ReportDocument> document_;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -99,11 +100,16 @@ void ReportCommands::showCase() const {
 
 bool ReportCommands::print(QPrinter& printer) const {
   if (!record_.HasCase()) return false;
-  showCase();
   const ReportCase content = pageCase();
   printer.setDocName(ReportTitle(content));
   printer.setCreator(ReportCreator());
-  ReportDocument document(printer);
+  return paint(printer);
+}
+
+bool ReportCommands::paint(QPagedPaintDevice& device) const {
+  showCase();
+  const ReportCase content = pageCase();
+  ReportDocument document(device);
   document.addPage(content, *charts_);
   return document.finish();
 }
@@ -123,7 +129,28 @@ void ReportCommands::openPrintDialog() {
   dialog.setObjectName(QStringLiteral("printDialog"));
   dialog.setWindowTitle(Translated(kPrintText));
   if (dialog.exec() != QDialog::Accepted) return;
-  print(printer);
+  printChosen(printer);
+}
+
+bool ReportCommands::printChosen(QPrinter& printer) const {
+  if (!record_.HasCase()) return false;
+  // Printing to a file goes through the saver as a save does: the page is made in memory
+  // in the printer's page layout and written whole or not at all, a failure in a box,
+  // and a name that is not a plain file refused before anything opens it.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    const QString path = printer.outputFileName();
+    FileSaver saver(&window_);
+    if (reporter_) saver.setReporter(reporter_);
+    return saver.save(path, [&](QIODevice& device) {
+      QPdfWriter writer(&device);
+      writer.setPageLayout(printer.pageLayout());
+      writer.setResolution(printer.resolution());
+      writer.setTitle(ReportTitle(pageCase()));
+      writer.setCreator(ReportCreator());
+      return paint(writer);
+    });
+  }
+  return print(printer);
 }
 
 void ReportCommands::saveReport() {

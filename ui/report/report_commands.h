@@ -6,7 +6,8 @@
 // (Chart3's comparison curves and the keys as shown or hidden, the designed axes):
 //
 //   Печать…                  Ctrl+P         Qt's print dialog; the page on the printer
-//                                           chosen, in its page size and margins
+//                                           chosen, in its page size and margins (to a
+//                                           PDF file through the saver, as below)
 //   Сохранить отчёт (PDF)…   Ctrl+Shift+S   the save dialog (shared with the charts'),
 //                                           then the page as PDF through the saver:
 //                                           a temporary file and a rename, a failure
@@ -31,6 +32,7 @@
 #include "ui/report/report_page.h"
 
 class QAction;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace ke::ui {
@@ -55,9 +57,13 @@ class ReportCommands final : public QObject {
   QAction& printAction() const { return *print_; }
   QAction& saveAction() const { return *save_; }
 
-  // The page of the last completed case, onto `printer` (the print command, once its
-  // dialog is accepted); false when nothing could be printed.
+  // The page of the last completed case, onto `printer` (the print command, once its dialog is
+  // accepted; printing to a file goes through the saver instead); false when nothing
+  // could be printed.
   bool print(QPrinter& printer) const;
+  // What the print dialog's answer asks for: the page on the chosen printer, or, when it
+  // prints to a PDF file, the page saved there through the saver (its failure in the box).
+  bool printChosen(QPrinter& printer) const;
   // The page as a PDF document; empty while there is no completed case.
   QByteArray pdf() const;
   // The page's content as it would be printed now.
@@ -67,6 +73,8 @@ class ReportCommands final : public QObject {
   void setSaveFailureReporter(SaveFailureReporter reporter) { reporter_ = std::move(reporter); }
 
  private:
+  // The page, onto a printer or into a PDF writer.
+  bool paint(QPagedPaintDevice& device) const;
   void commandFinished(const CommandResult& result);
   void openPrintDialog();
   void saveReport();

@@ -16,6 +16,7 @@
 #include "ui/texts/clearance_tooltip.h"
 #include "ui/texts/window_faces.h"
 #include "ui/texts/window_text.h"
+#include "ui/widgets/error_report.h"
 
 namespace ke::ui {
 namespace {
@@ -60,9 +61,12 @@ double LineHeight(const QFont& font) { return QFontMetricsF(font).height() * kLo
 
 // Draws `text` at the top of `area` aligned by `align`, wrapped to its width between words
 // and, within a word longer than a line (a typed text in an error), anywhere; gives its
-// height.
-double DrawBlock(QPainter& painter, const QRectF& area, const QFont& font, QRgb colour, const QString& text,
+// height. A text longer than the error box shows is cut in its middle as the box cuts it:
+// the page has room for no more, and the wrapping of one long word takes time that grows
+// with the square of its length.
+double DrawBlock(QPainter& painter, const QRectF& area, const QFont& font, QRgb colour, const QString& whole,
                  Qt::Alignment align = Qt::AlignLeft) {
+  const QString text = CutInTheMiddle(whole, kReportMaxLength);
   painter.setFont(font);
   painter.setPen(QColor(colour));
   QTextOption option(align | Qt::AlignTop);

@@ -362,10 +362,6 @@ Reason: %2</translation>
         <translation>no file name was given</translation>
     </message>
     <message>
-        <source>это не обычный файл (устройство, канал или сокет)</source>
-        <translation>it is not a regular file (a device, a pipe or a socket)</translation>
-    </message>
-    <message>
         <source>не удалось подготовить содержимое файла</source>
         <translation>the content of the file could not be made</translation>
     </message>
@@ -436,6 +432,34 @@ Reason: %2</translation>
     <message>
         <source>Последний расчёт прерван ошибкой «%1»: результаты относятся к данным выше.</source>
         <translation>The last computation ended with the error “%1”: the results belong to the inputs above.</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это символьная ссылка, которая никуда не ведёт</source>
+        <translation>it is a symbolic link to nothing (a dangling link)</translation>
+    </message>
+    <message>
+        <source>это петля символьных ссылок</source>
+        <translation>it is a loop of symbolic links</translation>
+    </message>
+    <message>
+        <source>это устройство, а не файл</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>это именованный канал (FIFO), а не файл</source>
+        <translation>it is a named pipe (FIFO), not a file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation>the file is write-protected</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "support/box_closer.h"
+#include "support/save_targets.h"
 #include "ui/files/file_saver.h"
 #include "ui/files/save_dialog.h"
 
@@ -203,11 +204,11 @@ class FileSavingTest : public QObject {
     QTest::newRow("no such folder") << at("kinds/missing/chart.png") << noFolder;
     QTest::newRow("a file in place of the folder") << at("kinds/file/chart.png")
                                                    << QString::fromUtf8("нет такой папки (Not a directory)");
-    QTest::newRow("a folder in place of the file") << at("kinds/folder") << "Filename refers to a directory";
+    QTest::newRow("a folder in place of the file") << at("kinds/folder") << Text(ke::ui::kFolderReason);
     QTest::newRow("a folder of the kernel's") << "/proc/knife-edge-chart.png" << noFolder;
     QTest::newRow("a name too long") << at("kinds/") + QString(300, u'n') + ".png"
                                      << QString::fromUtf8("слишком длинное имя файла (File name too long)");
-    QTest::newRow("a pipe") << at("kinds/pipe") << Text(ke::ui::kNotAFileReason);
+    QTest::newRow("a pipe") << at("kinds/pipe") << Text(ke::ui::kFifoReason);
     QTest::newRow("no name") << QString() << Text(ke::ui::kNoPathReason);
   }
   void failures() {
@@ -273,9 +274,9 @@ class FileSavingTest : public QObject {
     QCOMPARE(lines[2], QStringLiteral("chart.png"));
   }
 
-  // Symbolic links and special files in place of the file: a link to a file (or to where
-  // a file may be made) is written through, the link kept; a loop, a device behind a link
-  // and a socket are refused with their reasons and left as they were.
+  // Symbolic links and special files in place of the file: a link to a file is written
+  // through, the link kept; a dangling link, a loop, a device behind a link and a socket
+  // are refused with their reasons and left as they were.
   void linksAndSpecialFiles_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("written");  // the file that holds the content; empty: refused
@@ -298,11 +299,10 @@ class FileSavingTest : public QObject {
     QCOMPARE(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     close(sock);
     QTest::newRow("a link to a file") << in("to-file.png") << in("target.png") << QString();
-    QTest::newRow("a dangling link") << in("dangling.png") << in("made.png") << QString();
-    QTest::newRow("a loop of links") << in("loop-a.png") << QString()
-                                     << "Too many levels of symbolic links";
-    QTest::newRow("a link to a device") << in("to-device.png") << QString() << Text(ke::ui::kNotAFileReason);
-    QTest::newRow("a socket") << in("socket.png") << QString() << Text(ke::ui::kNotAFileReason);
+    QTest::newRow("a dangling link") << in("dangling.png") << QString() << Text(ke::ui::kDanglingLinkReason);
+    QTest::newRow("a loop of links") << in("loop-a.png") << QString() << Text(ke::ui::kLinkLoopReason);
+    QTest::newRow("a link to a device") << in("to-device.png") << QString() << Text(ke::ui::kDeviceReason);
+    QTest::newRow("a socket") << in("socket.png") << QString() << Text(ke::ui::kSocketReason);
   }
   void linksAndSpecialFiles() {
     QFETCH(QString, name);
@@ -324,6 +324,42 @@ class FileSavingTest : public QObject {
       QVERIFY2(s.failures.front().reason.contains(reason), qPrintable(s.failures.front().reason));
     }
     QCOMPARE(Listing(folder), before);  // no temporary file left, nothing replaced
+  }
+
+  // The table the command line's saves run too (tests/support/save_targets.h): what is
+  // written, what is refused with which reason, and the folder as it was otherwise.
+  void sameTargetsAsTheCommandLine() {
+    const QString folder = at("shared-targets");
+    QVERIFY(QDir().mkpath(folder));
+    const std::string where = QFile::encodeName(folder).toStdString();
+    for (const ke::test::SaveTargetCase& row : ke::test::MakeSaveTargets(where)) {
+      const std::string before = ke::test::FolderState(where);
+      RecordingSaver s;
+      const bool saved = s.saver.save(QFile::decodeName(row.path.c_str()), QByteArrayView("new\n"));
+      QVERIFY2(saved == !row.written.empty(), row.row.c_str());
+      if (saved) {
+        QCOMPARE(Contents(QFile::decodeName(row.written.c_str())), QByteArray("new\n"));
+        QVERIFY2(!IsSymLink(QFile::decodeName(row.written.c_str())), row.row.c_str());
+      } else {
+        QCOMPARE(s.failures.size(), std::size_t{1});
+        QCOMPARE(s.failures.front().reason, ke::ui::SaveProblemReason({row.refusal, 0}));
+        QVERIFY2(ke::test::FolderState(where) == before, row.row.c_str());
+      }
+    }
+  }
+
+  // A name as long as the file system takes is made and replaced: the temporary name
+  // beside it is cut to fit.
+  void theLongestNameIsReplaced() {
+    const QString folder = at("longest");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QString(251, u'n') + ".csv");
+    RecordingSaver s;
+    QVERIFY(s.saver.save(path, QByteArrayView("first")));
+    QVERIFY(s.saver.save(path, QByteArrayView("second")));
+    QCOMPARE(Contents(path), QByteArray("second"));
+    QCOMPARE(Listing(folder).size(), 1);
+    QVERIFY(s.failures.empty());
   }
 
   // A replace keeps the file's mode, also through a link; a new file gets the usual one.
@@ -515,8 +551,10 @@ class FileSavingTest : public QObject {
     QTest::addColumn<QString>("reason");  // of the save of the answer; empty: saved
     const QString longName = at("qt-names/") + QString(300, u'n');
     QTest::newRow("a name over 255 bytes") << longName << longName + "" << Text(ke::ui::kNameTooLongReason);
-    QTest::newRow("a device") << "/dev/null" << "/dev/null" << Text(ke::ui::kNotAFileReason);
+    QTest::newRow("a device") << "/dev/null" << "/dev/null" << Text(ke::ui::kDeviceReason);
     QTest::newRow("the data's suffix") << at("qt-names/x.csv") << at("qt-names/x.png") << QString();
+    const QString name252 = at("qt-names/") + QString(252, u'w');
+    QTest::newRow("252 bytes without a suffix, which would pass 255") << name252 << name252 << QString();
   }
   void qtDialogAnswersEveryName() {
     QFETCH(QString, typed);

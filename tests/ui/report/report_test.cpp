@@ -16,7 +16,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <memory>
 
 #include "support/box_closer.h"
@@ -215,6 +218,56 @@ class ReportTest : public QObject {
     QVERIFY(commands->print(printer));
     QCOMPARE(ke::test::PdfInfo(path.toStdString(), "Pages"), std::string("1"));
     QVERIFY(Contains(ke::test::PdfText(path.toStdString()), QString::fromUtf8("Вариант 2")));
+  }
+
+  // Printing to a file (the print dialog's PDF printer) goes through the saver: the page
+  // in the printer's page size; a FIFO refused at once, with no reader ever opening it; a
+  // write that fails half way (the file size limit, as a full disk) in a box, the old
+  // file whole.
+  void printToFileThroughTheSaver() {
+    ke::test::ComputeVariant(*form, 2);
+    std::vector<ke::ui::SaveFailure> failures;
+    commands->setSaveFailureReporter([&](const ke::ui::SaveFailure& failure) { failures.push_back(failure); });
+    const auto printTo = [&](const QString& path) {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setPageSize(QPageSize(QPageSize::A5));
+      printer.setOutputFileName(path);
+      return commands->printChosen(printer);
+    };
+    const QString path = folder.filePath(QStringLiteral("print-to-file.pdf"));
+    QVERIFY(printTo(path));
+    QVERIFY(failures.empty());
+    if (ke::test::PdfTools().found()) {
+      QCOMPARE(ke::test::PdfInfo(path.toStdString(), "Page size"), std::string("420 x 595 pts (A5)"));
+      QVERIFY(Contains(ke::test::PdfText(path.toStdString()), QString::fromUtf8("Вариант 2")));
+    }
+
+    const QString fifo = folder.filePath(QStringLiteral("print-fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(!printTo(fifo));
+    QCOMPARE(failures.size(), std::size_t{1});
+    QCOMPARE(failures.back().reason, ke::ui::WindowText(ke::ui::kFifoReason));
+
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate) && old.write("OLD") == 3);
+    old.close();
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const bool printed = printTo(path);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(!printed);
+    QCOMPARE(failures.size(), std::size_t{2});
+    QVERIFY2(failures.back().reason.contains(QStringLiteral("File too large")), qPrintable(failures.back().reason));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("OLD"));
+    QCOMPARE(QDir(folder.path()).entryList(QStringList{QStringLiteral("print-to-file.pdf.*")}, QDir::Files | QDir::Hidden),
+             QStringList{});
   }
 
   // Ctrl+Shift+S asks for a name (the case's, "-report.pdf") and saves through the saver;
