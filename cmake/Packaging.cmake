@@ -7,7 +7,6 @@
 # `cmake --install <build>` installs the same files; `scripts/package.sh` makes the .deb.
 include(GNUInstallDirs)
 
-set(KNIFE_APP_ID org.knifeedge.KnifeEdge)
 set(KNIFE_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 if(TARGET knife-edge)

@@ -44,9 +44,12 @@ endif()
 if(NOT "Icon=${APP_ID}" IN_LIST desktop)
   fail("the desktop entry's icon is not ${APP_ID}")
 endif()
-if(NOT "Name[ru]=Влияние препятствий на распространение радиоволн" IN_LIST desktop
-   OR NOT "GenericName[ru]=Учебная программа" IN_LIST desktop)
-  fail("the desktop entry's Russian name or generic name is wrong")
+if(NOT "Name=Knife-edge" IN_LIST desktop OR NOT "GenericName[ru]=Зоны Френеля" IN_LIST desktop)
+  fail("the desktop entry's name or Russian generic name is wrong")
+endif()
+# The English window from the menu: an action that starts the program with --language en.
+if(NOT "Actions=English;" IN_LIST desktop OR NOT "Exec=knife-edge --language en" IN_LIST desktop)
+  fail("the desktop entry offers no action for the English window")
 endif()
 
 # Step 3: the metainfo's id, launchable, licence and release agree with the rest.
