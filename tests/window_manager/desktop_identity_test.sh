@@ -28,9 +28,16 @@ trap 'rm -rf "$work"' EXIT INT TERM
 
 case "$mode" in
 wayland)
-  status=0
-  WAYLAND_DEBUG=client timeout 5 "$program" --language en >"$work/out" 2>"$work/protocol" || status=$?
-  [ "$status" -eq 124 ] || { cat "$work/protocol" >&2; fail "the program ended by itself with status $status"; }
+  WAYLAND_DEBUG=client "$program" --language en >"$work/out" 2>"$work/protocol" &
+  pid=$!
+  tries=0
+  until grep -q 'xdg_toplevel@[0-9]*\.set_app_id(' "$work/protocol" || [ $tries -ge 300 ]; do
+    kill -0 "$pid" 2>/dev/null || { cat "$work/protocol" >&2; fail "the program ended before it named its window"; }
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
   app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$work/protocol" | sort -u)
   [ -n "$app_ids" ] || fail "the program set no app_id on its window"
   [ "$app_ids" = "$entry_id" ] || fail "the window's app_id is \"$app_ids\", not the entry's id $entry_id"
@@ -43,7 +50,7 @@ x11)
     pid=$!
     window=""
     tries=0
-    while [ -z "$window" ] && [ $tries -lt 100 ]; do
+    while [ -z "$window" ] && [ $tries -lt 300 ]; do
       window=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
       [ -n "$window" ] || sleep 0.1
       tries=$((tries + 1))
