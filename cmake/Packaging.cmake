@@ -17,6 +17,7 @@ if(TARGET knife-edge)
 endif()
 # The release's date, the newest changelog entry's ("Sat, 02 Jan 2027 10:00:00 +0000"), as
 # YYYY-MM-DD: the manual page's date.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KNIFE_PACKAGING_DIR}/changelog)
 file(STRINGS ${KNIFE_PACKAGING_DIR}/changelog _knife_trailer REGEX "^ -- " LIMIT_COUNT 1)
 if(NOT _knife_trailer MATCHES ">  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
   message(FATAL_ERROR "packaging/changelog: no date in the newest entry's trailer: ${_knife_trailer}")
@@ -36,7 +37,8 @@ set(KNIFE_RELEASE_DATE ${CMAKE_MATCH_3}-${_knife_month}-${CMAKE_MATCH_1})
 set(KNIFE_SCREENSHOT_URL "https://knife-edge.invalid/docs" CACHE STRING
     "Web folder holding docs/'s pictures, named by the metainfo's screenshots")
 
-# The manual page and the metainfo with the version and the release date filled in.
+# The manual page with the version and the release date filled in, the metainfo with the
+# screenshots' web folder.
 set(KNIFE_MAN_PAGE ${PROJECT_BINARY_DIR}/packaging/knife-edge.1)
 configure_file(${KNIFE_PACKAGING_DIR}/knife-edge.1 ${KNIFE_MAN_PAGE} @ONLY)
 set(KNIFE_METAINFO ${PROJECT_BINARY_DIR}/packaging/${KNIFE_APP_ID}.metainfo.xml)

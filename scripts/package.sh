@@ -32,7 +32,7 @@ build=$(cd "$build" && pwd)
 work="$build/source"
 rm -rf "$work" "$build"/knife-edge_*.deb "$build"/knife-edge-dbgsym_*.deb
 mkdir -p "$work/knife-edge"
-tar -cf - --exclude=./.git --exclude=./build --exclude='./build-*' --exclude=./fuzz/corpus-run . \
+tar -cf - --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' --exclude=./fuzz/corpus-run . \
   | tar -xf - -C "$work/knife-edge"
 (cd "$work/knife-edge" && dpkg-buildpackage -us -uc -b)
 
