@@ -6,7 +6,8 @@
 #   the entry's file name without ".desktop".
 # x11: run inside run_under_window_manager.sh; the managed window's WM_CLASS has the entry's
 #   StartupWMClass as its class, also when the program is started under another name (a
-#   link), and it carries an icon in _NET_WM_ICON.
+#   link), and it carries an icon in _NET_WM_ICON: the program's own where the icon theme
+#   lacks the entry's icon, the theme's where it holds one (a one-colour icon made here).
 set -eu
 mode=$1
 program=$2
@@ -45,8 +46,18 @@ wayland)
   ;;
 x11)
   ln -s "$(cd "$(dirname "$program")" && pwd)/$(basename "$program")" "$work/another-name"
-  for started in "$program" "$work/another-name"; do
-    "$started" --language en >"$work/out" 2>&1 &
+  # A hicolor theme of one icon, the entry's, all red (0xffff0000 as xprop prints it).
+  theme="$work/share/icons/hicolor"
+  mkdir -p "$theme/48x48/apps"
+  printf '[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n' >"$theme/index.theme"
+  convert -size 48x48 xc:red "$theme/48x48/apps/$entry_id.png"
+  red=4294901760
+  # Each start: the program's path, and the icon theme's folders (system's, or the red one).
+  for start in "$program:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" "$work/another-name:" "$program:$work/share"; do
+    started=${start%%:*}
+    themed=no
+    [ "${start#*:}" = "$work/share" ] && themed=yes
+    XDG_DATA_DIRS=${start#*:} "$started" --language en >"$work/out" 2>&1 &
     pid=$!
     window=""
     tries=0
@@ -63,6 +74,8 @@ x11)
     class=$(xprop -id "$window" WM_CLASS)
     # The first icon's header: width and height (xprop shows it as "Icon (W x H):").
     icon=$(xprop -id "$window" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]* x [0-9]*\)).*/\1/p' | head -n 1)
+    # The icons' words: width, height, then that many pixels, for each size.
+    red_pixels=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | tr ',' '\n' | grep -cx " *$red" || true)
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     # Wait until the manager has let the window go, so the next start finds its own.
@@ -75,7 +88,13 @@ x11)
     [ "$class" = "WM_CLASS(STRING) = \"$instance\", \"$wm_class\"" ] \
       || fail "started as $instance, the window's $class; the entry's StartupWMClass is $wm_class"
     [ -n "$icon" ] || fail "started as $instance, the window has no _NET_WM_ICON"
-    echo "desktop identity: started as $instance: $class, icon $icon"
+    if [ "$themed" = yes ]; then
+      [ "$red_pixels" -gt 0 ] || fail "under a theme that holds $entry_id, the window's icon is not the theme's"
+      echo "desktop identity: with the icon in the theme: the theme's icon ($red_pixels red pixels)"
+    else
+      [ "$red_pixels" -eq 0 ] || fail "started as $instance, the window shows the red icon of a theme it was not given"
+      echo "desktop identity: started as $instance: $class, icon $icon"
+    fi
   done
   ;;
 *) fail "unknown mode $mode" ;;
