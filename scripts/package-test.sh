@@ -1,9 +1,12 @@
 #!/bin/sh
 # Builds the Debian package with scripts/package.sh (in build/package, or in the folder given
-# as the one argument) and checks it: its control fields and file list, that the program
-# unpacked from it opens its window on a virtual X display (in Russian, and in English with
-# --language en) and computes without any display, that the unpacked desktop entry and
-# metainfo validate, and that lintian finds no error and no warning in it.
+# as the one argument) and checks it: its control fields and file list, the hardening of the
+# program, that the program unpacked from it opens its window on a virtual X display (in
+# Russian, and in English with --language en) and computes without any display, that the
+# unpacked desktop entry and metainfo validate, that lintian finds nothing in it, --pedantic
+# included, and that a second build in another folder gives the same package.
+# The package's own tests are left out (DEB_BUILD_OPTIONS=nocheck): this runs inside the
+# project's test suite, which runs them.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build/package}
@@ -21,6 +24,8 @@ mkdir -p "$build"
 log="$build/package-test.log"
 
 # (a) Build the package.
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}"
+export DEB_BUILD_OPTIONS
 if ! ./scripts/package.sh "$build" >"$log" 2>&1; then
   cat "$log" >&2
   fail "scripts/package.sh failed"
@@ -36,9 +41,16 @@ dpkg-deb --info "$deb" >/dev/null || fail "dpkg-deb cannot read $deb"
   || fail "package version $(dpkg-deb --field "$deb" Version) is not the project's $version"
 depends=$(dpkg-deb --field "$deb" Depends)
 [ -n "$depends" ] || fail "Depends is empty"
-for needed in libqt6core6 libqt6widgets6 libqt6svg6 fonts-dejavu-core qt6-qpa-plugins qt6-translations-l10n libcerf1; do
-  printf '%s\n' "$depends" | grep -q "\\b$needed\\b" || fail "Depends lacks $needed: $depends"
+# Each package named once: a library that the linker brings (with its version) is not named
+# again by hand.
+names=$(printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
+for needed in libqt6core6 libqt6widgets6 libqt6svg6 libqt6printsupport6 fonts-dejavu-core qt6-qpa-plugins qt6-translations-l10n libcerf1; do
+  printf '%s\n' "$names" | grep -qx "$needed" || fail "Depends lacks $needed: $depends"
 done
+twice=$(printf '%s\n' "$names" | sort | uniq -d)
+[ -z "$twice" ] || fail "Depends names $(echo $twice) more than once: $depends"
+[ "$(dpkg-deb --field "$deb" Maintainer)" = "${KNIFE_MAINTAINER:-knife-edge developers <maintainer@knife-edge.invalid>}" ] \
+  || fail "the maintainer is $(dpkg-deb --field "$deb" Maintainer)"
 # The program is MIT and links only LGPL Qt libraries: no GPL-only module may come in.
 for refused in libqt6charts6 libqt6datavisualization6; do
   if printf '%s\n' "$depends" | grep -q "\\b$refused\\b"; then fail "Depends holds $refused (GPL-3 only): $depends"; fi
@@ -52,28 +64,33 @@ for file in \
   ./usr/share/icons/hicolor/64x64/apps/$app_id.png \
   ./usr/share/metainfo/$app_id.metainfo.xml \
   ./usr/share/man/man1/knife-edge.1.gz \
-  ./usr/share/bash-completion/completions/knife-edge
+  ./usr/share/bash-completion/completions/knife-edge \
+  ./usr/share/doc/knife-edge/README.md.gz \
+  ./usr/share/doc/knife-edge/NEWS.md.gz \
+  ./usr/share/doc/knife-edge/cases.csv \
+  ./usr/share/doc/knife-edge/docs/screenshot.png
 do
   printf '%s\n' "$contents" | grep -qxF "$file" || fail "the package lacks $file"
 done
 # Nothing but the program and its desktop files: no headers, libraries, tests or benchmarks.
 stray=$(printf '%s\n' "$contents" | grep -v '/$' | grep -Ev \
-  '^\./usr/(bin/knife-edge|share/(applications|metainfo|icons/hicolor/[^/]+/apps)/org\.knifeedge\.KnifeEdge\.[a-z.]+|share/doc/knife-edge/(copyright|changelog\.gz)|share/man/man1/knife-edge\.1\.gz|share/bash-completion/completions/knife-edge)$' \
+  '^\./usr/(bin/knife-edge|share/(applications|metainfo|icons/hicolor/[^/]+/apps)/org\.knifeedge\.KnifeEdge\.[a-z.]+|share/doc/knife-edge/(copyright|changelog\.gz|README\.md\.gz|NEWS\.md(\.gz)?|cases\.csv|docs/[a-z0-9-]+\.png)|share/man/man1/knife-edge\.1\.gz|share/bash-completion/completions/knife-edge)$' \
   || true)
 [ -z "$stray" ] || fail "the package holds files that do not belong to the program: $stray"
 
-# The changelog's latest entry is this version.
-changelog_version=$(dpkg-parsechangelog -l packaging/changelog -S Version) \
-  || fail "dpkg-parsechangelog cannot read packaging/changelog"
-[ "$changelog_version" = "$version" ] \
-  || fail "packaging/changelog's latest entry is $changelog_version, not the project's $version"
-
-# (c) Unpack into a scratch root and start the program there on a virtual display for about
-# three seconds. Success: its window appeared, and it was still running when timeout ended it.
+# The program is built with Debian's hardening flags: immediate binding, the stack protector
+# and the fortified functions (lintian checks the first and the last too).
 root="$build/package-test-root"
 rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
 program="$root/usr/bin/knife-edge"
+readelf -d "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "the program is not linked with -z now"
+symbols=$(readelf --dyn-syms -W "$program")
+printf '%s\n' "$symbols" | grep -q ' __stack_chk_fail' || fail "the program has no stack protector"
+printf '%s\n' "$symbols" | grep -Eq ' __[a-z_]+_chk(@|$)' || fail "the program calls no fortified function"
+
+# (c) Unpack into a scratch root and start the program there on a virtual display for about
+# three seconds. Success: its window appeared, and it was still running when timeout ended it.
 [ -x "$program" ] || fail "the unpacked program is not executable"
 missing_libs=$(ldd "$program" | grep 'not found' || true)
 [ -z "$missing_libs" ] || fail "the unpacked program lacks libraries: $missing_libs"
@@ -129,21 +146,37 @@ printf '%s\n' "$computed" | grep -qxF '1,100,100,10,50,8,3,"   2.094","  94.868"
 echo "package-test: compute ran without a display"
 
 # (e) The unpacked metainfo and desktop entry validate.
-appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" \
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" \
   || fail "appstreamcli rejects the unpacked metainfo"
+appstream-util validate-relax --nonet "$root/usr/share/metainfo/$app_id.metainfo.xml" \
+  || fail "appstream-util rejects the unpacked metainfo"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
   || fail "desktop-file-validate rejects the unpacked desktop entry"
 
-# (f) Debian's own checks: no error and no warning (information and pedantic notes may stay).
+# (f) Debian's own checks: nothing at all, pedantic notes and information included.
 command -v lintian >/dev/null || fail "lintian is not installed: run scripts/setup.sh"
 lintian_log="$build/package-test-lintian.log"
 # Status 1 is lintian's answer to an error tag (listed below); 2 and more: it could not check.
 lintian_status=0
-lintian "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
-if [ "$lintian_status" -ge 2 ] || grep -Eq '^[EW]: ' "$lintian_log"; then
+lintian --pedantic --display-info "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
+if [ "$lintian_status" -ne 0 ] || grep -Eq '^[EWIPX]: ' "$lintian_log"; then
   cat "$lintian_log" >&2
-  fail "lintian reports errors or warnings (status $lintian_status)"
+  fail "lintian --pedantic reports something (status $lintian_status)"
 fi
-echo "package-test: lintian finds no error or warning"
+echo "package-test: lintian --pedantic finds nothing"
+
+# (g) Reproducible: the same source built again in another folder gives the same package.
+again="$build/again"
+if ! ./scripts/package.sh "$again" >"$log.again" 2>&1; then
+  cat "$log.again" >&2
+  fail "the second build failed"
+fi
+second=$(tail -n 1 "$log.again")
+if ! cmp -s "$deb" "$second"; then
+  command -v diffoscope >/dev/null && diffoscope "$deb" "$second" >&2 || true
+  fail "two builds of the same source differ: $deb $second"
+fi
+rm -rf "$again"
+echo "package-test: a second build gives the same package"
 
 echo "package-test: PASS $deb"

@@ -7,7 +7,8 @@
 # are for the test that starts it under a Wayland compositor. bsdutils (script) and
 # util-linux (setpriv) are for the command line's process tests: a terminal, and a user
 # who may not read a file. poppler-utils reads the report's PDF back; lintian checks the
-# built Debian package.
+# built Debian package, which debhelper and build-essential build from debian/ (the
+# package's Build-Depends); appstream-util is the second validator of the metainfo.
 set -eu
 
 # Installed without recommends, so the list names what a recommend would bring: the fuzz
@@ -23,7 +24,8 @@ PACKAGES="
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
   openbox icewm weston qt6-wayland
-  locales appstream dpkg-dev file desktop-file-utils groff-base lintian
+  locales appstream appstream-util dpkg-dev file desktop-file-utils groff-base lintian
+  debhelper build-essential
   bsdutils util-linux
   poppler-utils
 "

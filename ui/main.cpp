@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QIcon>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +101,13 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
+  // The window belongs to its desktop entry: the Wayland app_id is the entry's id, WM_CLASS's
+  // class is the entry's StartupWMClass whatever name started the program, and the icon is
+  // the entry's, so a task bar shows it and groups the window with its launcher.
+  QApplication::setApplicationName(QStringLiteral("knife-edge"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(KNIFE_APP_ID));
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral(KNIFE_APP_ID), QIcon(QStringLiteral(":/icons/" KNIFE_APP_ID ".svg"))));
   // Qt's own texts (the fields' menus, the boxes' buttons) follow the window's language.
   ke::ui::InstallQtTranslations(app, parsed.language);
   if (!ke::ui::InstallWindowTranslation(app, parsed.language))

@@ -25,9 +25,10 @@ const std::string kData = KNIFE_TEST_DATA_DIR;
 
 // The environment of every run: a path and a locale, nothing of a display; and the
 // sanitizers' settings of a sanitizer build, so its runs report as the tests' own do.
+// LOCPATH too, where the locales are (the package build makes its own).
 std::vector<std::string> Environment(const std::string& locale, std::vector<std::string> more = {}) {
   std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LC_ALL=" + locale};
-  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "LOCPATH"}) {
     if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
   }
   environment.insert(environment.end(), more.begin(), more.end());

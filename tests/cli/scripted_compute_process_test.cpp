@@ -25,7 +25,7 @@ const std::string kProgram = KNIFE_EDGE_PROGRAM;
 
 std::vector<std::string> Environment(const std::string& locale = "C.UTF-8", std::vector<std::string> more = {}) {
   std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LC_ALL=" + locale};
-  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "LOCPATH"}) {
     if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
   }
   environment.insert(environment.end(), more.begin(), more.end());

@@ -17,6 +17,9 @@ endif()
 set(expected
   share/applications/${APP_ID}.desktop
   share/bash-completion/completions/knife-edge
+  share/doc/knife-edge/NEWS.md
+  share/doc/knife-edge/README.md
+  share/doc/knife-edge/cases.csv
   share/doc/knife-edge/changelog.gz
   share/doc/knife-edge/copyright
   share/icons/hicolor/64x64/apps/${APP_ID}.png
@@ -24,6 +27,18 @@ set(expected
   share/man/man1/knife-edge.1.gz
   share/metainfo/${APP_ID}.metainfo.xml
 )
+# With the README's pictures, where its links look for them.
+file(READ ${PREFIX}/share/doc/knife-edge/README.md readme)
+string(REGEX MATCHALL "\\(docs/[^)]*\\.png\\)" pictures "${readme}")
+list(LENGTH pictures picture_links)
+if(picture_links LESS 1)
+  fail("the installed README shows no picture")
+endif()
+foreach(link IN LISTS pictures)
+  string(REGEX REPLACE "^\\((.*)\\)$" "share/doc/knife-edge/\\1" picture "${link}")
+  list(APPEND expected ${picture})
+endforeach()
+list(REMOVE_DUPLICATES expected)
 if(EXPECT_PROGRAM)
   list(APPEND expected bin/knife-edge)
 endif()
@@ -44,9 +59,12 @@ endif()
 if(NOT "Icon=${APP_ID}" IN_LIST desktop)
   fail("the desktop entry's icon is not ${APP_ID}")
 endif()
-if(NOT "Name[ru]=Влияние препятствий на распространение радиоволн" IN_LIST desktop
-   OR NOT "GenericName[ru]=Учебная программа" IN_LIST desktop)
-  fail("the desktop entry's Russian name or generic name is wrong")
+if(NOT "Name=Knife-edge" IN_LIST desktop OR NOT "GenericName[ru]=Зоны Френеля" IN_LIST desktop)
+  fail("the desktop entry's name or Russian generic name is wrong")
+endif()
+# The English window from the menu: an action that starts the program with --language en.
+if(NOT "Actions=English;" IN_LIST desktop OR NOT "Exec=knife-edge --language en" IN_LIST desktop)
+  fail("the desktop entry offers no action for the English window")
 endif()
 
 # Step 3: the metainfo's id, launchable, licence and release agree with the rest.
@@ -81,7 +99,23 @@ if(EXPECT_PROGRAM)
   endif()
 endif()
 
-# Step 6: the manual page is the packaging's, compressed.
+# Step 6: the example batch file computes every case it holds, and names each.
+if(EXPECT_PROGRAM)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          --unset=QT_QPA_PLATFORM LC_ALL=C.UTF-8
+                          ${PREFIX}/bin/knife-edge compute --batch ${PREFIX}/share/doc/knife-edge/cases.csv --quiet
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  string(REGEX MATCHALL "\n[0-9]+,[^,\n]+,[^\n]*,completed,,," completed "${output}")
+  file(STRINGS ${PREFIX}/share/doc/knife-edge/cases.csv cases)
+  list(LENGTH cases lines)
+  list(LENGTH completed rows)
+  math(EXPR cases_given "${lines} - 1")
+  if(NOT result EQUAL 0 OR NOT output MATCHES "^row,name," OR NOT rows EQUAL cases_given)
+    fail("the example batch does not compute each of its cases: status ${result}, output ${output}${errors}")
+  endif()
+endif()
+
+# Step 7: the manual page is the packaging's, compressed.
 file(READ ${PREFIX}/share/man/man1/knife-edge.1.gz man_header HEX LIMIT 2)
 if(NOT man_header STREQUAL "1f8b")
   fail("the manual page is not gzip-compressed")
