@@ -203,7 +203,9 @@ TEST(ProgressLine, AfterASecondOnATerminalAndErasedAtTheEnd) {
   line.Update(1, 0, std::nullopt, start + 1200ms);
   EXPECT_EQ(out.str(), "\rknife-edge: 20 cases, 25%\rknife-edge: 1 case       ") << "the longer line blanked";
   line.Finish();
-  EXPECT_EQ(out.str(), "\rknife-edge: 20 cases, 25%\rknife-edge: 1 case       \r" + std::string(25, ' ') + "\r");
+  // The line erased: 25 blanks over the longest line written.
+  EXPECT_EQ(out.str(), "\rknife-edge: 20 cases, 25%\rknife-edge: 1 case       \r"
+                       "                         \r");
 }
 
 TEST(ProgressLine, NothingWhenNotATerminalOrQuick) {

@@ -107,7 +107,9 @@ TEST(SaveTargets, EachOutputOptionAsTheWindowsSaver) {
       ASSERT_EQ(lstat(row.written.c_str(), &written), 0);
       EXPECT_EQ(S_ISLNK(link.st_mode), row.path != row.written) << "a link stays a link";
       EXPECT_TRUE(S_ISREG(written.st_mode));
-      if (row.row == "a link to a file") EXPECT_EQ(written.st_mode & 07777, 0640u) << "the target keeps its mode";
+      if (row.row == "a link to a file") {
+        EXPECT_EQ(written.st_mode & 07777, 0640u) << "the target keeps its mode";
+      }
       // Nothing else changed, and no temporary file is left beside it.
       if (row.row == "a new file") {
         std::filesystem::remove(row.written);
@@ -293,7 +295,11 @@ TEST(LongNames, TheLongestNameIsMadeAndReplaced) {
   for (int i = 0; i < 124; ++i) russian += "ж";
   EXPECT_EQ(cli::TemporaryNameFor(russian + ".csv", 255), russian.substr(0, 248) + ".XXXXXX");
   EXPECT_EQ(cli::TemporaryNameFor(russian + "xx.csv", 255), russian.substr(0, 248) + ".XXXXXX");
-  EXPECT_EQ(cli::TemporaryNameFor("x" + russian + ".csv", 255), "x" + russian.substr(0, 246) + ".XXXXXX");
+  std::string longer = "x";
+  longer.append(russian).append(".csv");
+  std::string cut = "x";
+  cut.append(russian, 0, 246).append(".XXXXXX");
+  EXPECT_EQ(cli::TemporaryNameFor(longer, 255), cut);
 }
 
 }  // namespace

@@ -174,7 +174,10 @@ TEST(InputFileText, AFileIsCheckedWholeWhenOpenedAndCp1251IsReadAsUtf8) {
   InputFile cp1251;
   ASSERT_EQ(cp1251.Open(path, TextEncoding::Windows1251), "");
   EXPECT_EQ(cp1251.TextProblem(), "");
-  EXPECT_EQ(ReadAll(cp1251), "name,variant\n" + std::string(100000, 'a') + ",1\nИв,2\n");
+  std::string expected = "name,variant\n";
+  expected.append(100000, 'a');
+  expected.append(",1\nИв,2\n");
+  EXPECT_EQ(ReadAll(cp1251), expected);
   std::remove(path.c_str());
 }
 

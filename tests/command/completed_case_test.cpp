@@ -99,10 +99,11 @@ TEST(CompletedCase, ChangedInputsInFieldOrder) {
   a.texts.fill("1");
   FieldTexts b = a;
   EXPECT_TRUE(a.ChangedInputs(b).empty());
-  b[Field::lam] = "2";  // a result is no input
+  const std::string two = "2";
+  b[Field::lam] = two;  // a result is no input
   EXPECT_TRUE(a.SameInputs(b));
-  b[Field::NF] = "2";
-  b[Field::f] = "2";
+  b[Field::NF] = two;
+  b[Field::f] = two;
   EXPECT_EQ(a.ChangedInputs(b), (std::vector<Field>{Field::f, Field::NF}));
 }
 
