@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "knife-edge: cannot open '/nonexistent/cases.csv': No such file or directory\n", 66},
         ProcessCase{"seriesNotCreated", {"--variant", "1", "--series", "/nonexistent/points.csv"}, kC, "",
                     "knife-edge: cannot create '/nonexistent/points.csv': No such file or directory\n", 73}),
-    [](const ::testing::TestParamInfo<ProcessCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ProcessCase>& test) { return std::string(test.param.name); });
 
 // The English lines of variant 1.
 const std::string kEnglishVariant1 =
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "knife-edge: --language needs a value\n" + kWindowUsageHint, 64},
         LanguageCase{"windowUnknownLanguageInTheVariable", {}, {"KNIFE_EDGE_LANGUAGE=xx"}, "",
                      "knife-edge: KNIFE_EDGE_LANGUAGE takes ru or en, not 'xx'\n" + kWindowUsageHint, 64}),
-    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LanguageCase>& test) { return std::string(test.param.name); });
 
 TEST(ComputeProcessExtras, HelpIsTheWholeHelpText) {
   const ProcessResult result = Compute({"--help"});

@@ -77,6 +77,9 @@ constexpr int kNF = 4;           // index of textNF among the fields
 constexpr int kAnglesPerZone = 359;
 constexpr char kSeparator = '.';  // the run uses LC_ALL=C.UTF-8
 
+// The std::array slot of a field, series or chart index.
+constexpr std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
+
 const QStringList kFieldNames = {"textf", "textr",  "textz0",  "texth",  "textNF", "textlam",
                                  "textk", "texth0", "texthpr", "textVf", "textdb"};
 
@@ -312,7 +315,7 @@ Prediction Predict(const QStringList& inputs) {
       return {Ending::InputConversion, i, refused(i, "floating point")};
     }
     try {
-      stored[i - 1] = ke::LoadReal6(ke::StoreReal6(value));
+      stored[Slot(i - 1)] = ke::LoadReal6(ke::StoreReal6(value));
     } catch (const ke::CalcError&) {
       return {Ending::InputOverflow, i, kOverflowReport};
     }
@@ -320,7 +323,7 @@ Prediction Predict(const QStringList& inputs) {
   const auto [r, z0, h] = stored;
   const std::array<bool, kInputCount> zero = {f == 0, r == 0, z0 == 0, h == 0, p.nf == 0};
   for (int i = 0; i < kInputCount; ++i) {
-    if (zero[i]) {
+    if (zero[Slot(i)]) {
       p.ending = Ending::MissingInput;
       p.field = i;
       return p;
@@ -408,9 +411,9 @@ QString Differences(const Snapshot& expected, const Snapshot& actual) {
       lines << kFieldNames[i] + ": expected " + Shown(expected.fields[i]) + ", is " + Shown(actual.fields[i]);
   }
   for (int i = 0; i < kInputCount; ++i) {
-    if (expected.colours[i] != actual.colours[i])
-      lines << kFieldNames[i] + " background: expected " + BackgroundName(expected.colours[i]) + ", is " +
-                   BackgroundName(actual.colours[i]);
+    if (expected.colours[Slot(i)] != actual.colours[Slot(i)])
+      lines << kFieldNames[i] + " background: expected " + BackgroundName(expected.colours[Slot(i)]) + ", is " +
+                   BackgroundName(actual.colours[Slot(i)]);
   }
   if (expected.labelShown != actual.labelShown)
     lines << QStringLiteral("Label17 shown: expected %1, is %2").arg(expected.labelShown).arg(actual.labelShown);
@@ -419,12 +422,12 @@ QString Differences(const Snapshot& expected, const Snapshot& actual) {
   if (expected.selector != actual.selector)
     lines << "SpinEdit1: expected " + Shown(expected.selector) + ", is " + Shown(actual.selector);
   for (int i = 0; i < kSeriesCount; ++i) {
-    if (expected.series[i] == actual.series[i]) continue;
+    if (expected.series[Slot(i)] == actual.series[Slot(i)]) continue;
     lines << QStringLiteral("%1: expected %2 points, has %3%4")
                  .arg(SeriesName(i))
-                 .arg(expected.series[i].count)
-                 .arg(actual.series[i].count)
-                 .arg(expected.series[i].count == actual.series[i].count ? " (other points)" : "");
+                 .arg(expected.series[Slot(i)].count)
+                 .arg(actual.series[Slot(i)].count)
+                 .arg(expected.series[Slot(i)].count == actual.series[Slot(i)].count ? " (other points)" : "");
   }
   return lines.join("\n  ");
 }
@@ -435,12 +438,12 @@ void ExpectZones(Snapshot& expected, const Snapshot& actual, int base, int nf) {
     std::size_t count = 0;
     if (nf >= 1 && i == 0) count = static_cast<std::size_t>(nf) * kAnglesPerZone;
     if (nf >= 1 && i >= 1 && i <= 2 * nf) count = kAnglesPerZone;
-    expected.series[base + i] = WithCount(actual.series[base + i], count);
+    expected.series[Slot(base + i)] = WithCount(actual.series[Slot(base + i)], count);
   }
 }
 
 void ExpectEmpty(Snapshot& expected, int from, int to) {
-  for (int i = from; i < to; ++i) expected.series[i] = SeriesSummary{};
+  for (int i = from; i < to; ++i) expected.series[Slot(i)] = SeriesSummary{};
 }
 
 bool ReadsBackFixed(const QString& text) {
@@ -598,16 +601,16 @@ class WindowRobustnessTest : public QObject {
     const QColor window = QApplication::palette().color(QPalette::Base);
     for (const ke::ui::LongTextField* field : fields) s.fields << field->wholeText();
     for (int i = 0; i < kInputCount; ++i) {
-      const QColor base = fields[i]->palette().color(QPalette::Base);
-      s.colours[i] = base == red ? Background::Red : (base == window ? Background::Window : Background::Other);
+      const QColor base = fields[Slot(i)]->palette().color(QPalette::Base);
+      s.colours[Slot(i)] = base == red ? Background::Red : (base == window ? Background::Window : Background::Other);
     }
     const QLabel& label = ke::test::MessageLabel(*form);
     s.labelShown = label.isVisible();
     s.labelText = label.text();
     s.selector = selector()->text();
     for (int i = 0; i < kSeriesCount; ++i) {
-      const std::vector<ke::charts::Point>& points = series[i]->Points();
-      s.series[i] = {points.size(), points.empty() ? ke::charts::Point{} : points.front(),
+      const std::vector<ke::charts::Point>& points = series[Slot(i)]->Points();
+      s.series[Slot(i)] = {points.size(), points.empty() ? ke::charts::Point{} : points.front(),
                      points.empty() ? ke::charts::Point{} : points.back()};
     }
     return s;
@@ -629,10 +632,10 @@ class WindowRobustnessTest : public QObject {
     for (int i = 0; i < kSeriesCount; ++i) {
       const int chart = i < kChart2Base ? 0 : (i < kChart3Base ? 1 : 2);
       const int local = i - (chart == 0 ? 0 : (chart == 1 ? kChart2Base : kChart3Base));
-      if (charts[chart]->shownPoints(local).size() != series[i]->Count())
+      if (charts[Slot(chart)]->shownPoints(local).size() != series[Slot(i)]->Count())
         fail(SeriesName(i) + QStringLiteral(" shows %1 points, holds %2")
-                                 .arg(charts[chart]->shownPoints(local).size())
-                                 .arg(series[i]->Count()));
+                                 .arg(charts[Slot(chart)]->shownPoints(local).size())
+                                 .arg(series[Slot(i)]->Count()));
     }
   }
 
@@ -703,7 +706,7 @@ class WindowRobustnessTest : public QObject {
   // --- Actions --------------------------------------------------------------------------
 
   void typeIntoField(Random& rng, int field) {
-    ke::ui::LongTextField* edit = fields[field];
+    ke::ui::LongTextField* edit = fields[Slot(field)];
     QString text = FieldText(rng, field, snapshot().fields, false);
     if (text.size() > 40) text.truncate(40);
     const bool replace = rng.percent(60);
@@ -742,7 +745,7 @@ class WindowRobustnessTest : public QObject {
     } else {
       Snapshot expected = before;
       const int field = static_cast<int>(std::find(fields.begin(), fields.end(), edit) - fields.begin());
-      expected.fields[field] = fields[field]->wholeText();
+      expected.fields[field] = fields[Slot(field)]->wholeText();
       expectState(expected, "pasting changed only " + edit->objectName());
     }
   }
@@ -941,8 +944,8 @@ class WindowRobustnessTest : public QObject {
         expected.labelShown = true;
         expected.labelText = QString::fromUtf8(ke::kMissingInputMessage.data());
         expected.colours[kNF] = Background::Window;
-        for (int i = 0; i < p.field; ++i) expected.colours[i] = Background::Window;
-        expected.colours[p.field] = Background::Red;
+        for (int i = 0; i < p.field; ++i) expected.colours[Slot(i)] = Background::Window;
+        expected.colours[Slot(p.field)] = Background::Red;
         ExpectEmpty(expected, 0, kSeriesCount);
         break;
       case Ending::InvalidZoneRadius:
@@ -988,13 +991,13 @@ class WindowRobustnessTest : public QObject {
           ExpectZones(expected, after, kChart2Base, p.nf);
           const std::array<std::size_t, 4> chart3 = {10, 300, 3, 3};
           for (int i = 0; i < 4; ++i) {
-            expected.series[kChart3Base + i] = WithCount(after.series[kChart3Base + i], chart3[i]);
+            expected.series[Slot(kChart3Base + i)] = WithCount(after.series[Slot(kChart3Base + i)], chart3[Slot(i)]);
           }
         } else {
           // Ended by a floating-point error somewhere in stages 6 to 10: the results after
           // textk and the points may be partly written; the reference lines come last.
           resultsFrom(7);
-          for (int i = 0; i < kChart3Base + 2; ++i) expected.series[i] = after.series[i];
+          for (int i = 0; i < kChart3Base + 2; ++i) expected.series[Slot(i)] = after.series[Slot(i)];
           ExpectEmpty(expected, kChart3Base + 2, kSeriesCount);
           seen = Ending::LargeValues;
         }
@@ -1219,7 +1222,7 @@ class WindowRobustnessTest : public QObject {
       ++actions["type"];
     } else if (roll < 38) {
       const int field = rng.below(kFieldCount);
-      pasteInto(rng, fields[field], FieldText(rng, field, snapshot().fields, true));
+      pasteInto(rng, fields[Slot(field)], FieldText(rng, field, snapshot().fields, true));
       ++actions["paste"];
     } else if (roll < 46) {
       typeIntoSelector(rng);
@@ -1268,13 +1271,13 @@ class WindowRobustnessTest : public QObject {
     QVERIFY(ke::test::OpenActiveWindow(form));
     QCOMPARE(form->decimalSeparator(), kSeparator);
     for (int i = 0; i < kFieldCount; ++i) {
-      fields[i] = form->findChild<ke::ui::LongTextField*>(kFieldNames[i]);
-      QVERIFY(fields[i] != nullptr);
+      fields[Slot(i)] = form->findChild<ke::ui::LongTextField*>(kFieldNames[i]);
+      QVERIFY(fields[Slot(i)] != nullptr);
     }
     for (int i = 0; i < kSeriesCount; ++i) {
       const int chart = i < kChart2Base ? 0 : (i < kChart3Base ? 1 : 2);
       const int local = i - (chart == 0 ? 0 : (chart == 1 ? kChart2Base : kChart3Base));
-      series[i] = &form->ChartSeries(static_cast<ke::ChartId>(chart), local);
+      series[Slot(i)] = &form->ChartSeries(static_cast<ke::ChartId>(chart), local);
     }
     // Saves go into a temporary folder, under the name the walk chose.
     QVERIFY(saveFolder.isValid());

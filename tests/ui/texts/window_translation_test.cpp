@@ -84,7 +84,7 @@ class WindowTranslationTest : public QObject {
   Q_OBJECT
 
  private:
-  QTranslator english;
+  QTranslator englishTranslator;
 
  private slots:
   // Every source text of the .ts is translated: none unfinished (a new text that lupdate
@@ -121,8 +121,8 @@ class WindowTranslationTest : public QObject {
   }
 
   void embeddedTranslationLoads() {
-    QVERIFY(english.load(ke::ui::WindowTranslationFile(ke::Language::English)));
-    QVERIFY(QCoreApplication::installTranslator(&english));
+    QVERIFY(englishTranslator.load(ke::ui::WindowTranslationFile(ke::Language::English)));
+    QVERIFY(QCoreApplication::installTranslator(&englishTranslator));
     QCOMPARE(ke::ui::WindowText("Вычислить"), QStringLiteral("Compute"));
     QCOMPARE(ke::ui::WindowText("V.1.1"), QStringLiteral("V.1.1"));  // no translation: as it is
   }
@@ -151,7 +151,7 @@ class WindowTranslationTest : public QObject {
     QCOMPARE(ke::ui::WindowText(russian.toStdString()), english);
   }
 
-  void cleanupTestCase() { QCoreApplication::removeTranslator(&english); }
+  void cleanupTestCase() { QCoreApplication::removeTranslator(&englishTranslator); }
 };
 
 QTEST_GUILESS_MAIN(WindowTranslationTest)

@@ -89,7 +89,7 @@ QRect ToQRect(const design::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
 // How a caption of the panel lines up: "end" for the one-line captions, "centre" for the
 // lines of the two-line ones, empty for every other label.
-QString CaptionKind(const QString& name) {
+static QString CaptionKind(const QString& name) {
   static const QStringList ends = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label9", "Label12"};
   static const QStringList centres = {"Label10", "Label14", "Label11", "Label13"};
   if (ends.contains(name)) return QStringLiteral("end");
@@ -304,7 +304,7 @@ class EnglishWindowTest : public QObject {
     const std::vector<ke::charts::Point>& markers = Chart(*form, ke::ChartId::Attenuation).shownPoints(0);
     QVERIFY(!markers.empty());
     QVERIFY(readout(ke::ChartId::Attenuation, markers[4].x, markers[4].y).contains("marker 5 of 10 (current case)"));
-    int spoken = 0;
+    qsizetype spoken = 0;
     for (const ke::ChartId id : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
       const QRectF plot = ChartTools(*form).chart(id).mapping().plot();
       for (int i = 0; i <= 40; ++i) {

@@ -72,7 +72,7 @@ class WindowTest : public QObject {
   static QStringList variantTexts(int v) {
     const ke::VariantTexts& row = ke::kVariantTable[static_cast<std::size_t>(v)];
     QStringList result;
-    for (std::string_view text : {row.f, row.r, row.z0, row.h, row.NF}) result << QString::fromUtf8(text.data(), text.size());
+    for (std::string_view text : {row.f, row.r, row.z0, row.h, row.NF}) result << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return result;
   }
   bool isRed(const QString& name) const { return field(name)->palette().color(QPalette::Base) == QColor(255, 0, 0); }
