@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "number_text.h"
+#include "calc/number_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
 
-#include "calc_error.h"
-#include "extended_bits.h"
-#include "power10.h"
-#include "x87.h"
+#include "calc/calc_error.h"
+#include "calc/extended_bits.h"
+#include "calc/power10.h"
+#include "calc/x87.h"
 
 namespace ke {
 namespace {

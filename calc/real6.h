@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "extended_bits.h"
+#include "calc/extended_bits.h"
 
 namespace ke {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "longitudinal_section.h"
+#include "charts/longitudinal_section.h"
 
 #include <cmath>
 
 #include "calc/geometry.h"
 #include "calc/statement.h"
-#include "zone_scheme.h"
+#include "charts/zone_scheme.h"
 
 namespace ke::charts {
 
