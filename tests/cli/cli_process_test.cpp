@@ -83,6 +83,7 @@ const char* const kC = "C.UTF-8";
 const char* const kRu = "ru_RU.UTF-8";
 const std::string kUsageHint = "Try 'knife-edge compute --help' for more information.\n";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComputeProcess,
     ::testing::Values(
@@ -152,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"seriesNotCreated", {"--variant", "1", "--series", "/nonexistent/points.csv"}, kC, "",
                     "knife-edge: cannot create '/nonexistent/points.csv': No such file or directory\n", 73}),
     [](const ::testing::TestParamInfo<ProcessCase>& test) { return std::string(test.param.name); });
+// clang-format on
 
 // The English lines of variant 1.
 const std::string kEnglishVariant1 =
@@ -189,6 +191,7 @@ TEST_P(LanguageProcess, OutputErrorAndStatus) {
 
 const std::string kWindowUsageHint = "Try 'knife-edge --help' for more information.\n";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageProcess,
     ::testing::Values(
@@ -223,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"windowUnknownLanguageInTheVariable", {}, {"KNIFE_EDGE_LANGUAGE=xx"}, "",
                      "knife-edge: KNIFE_EDGE_LANGUAGE takes ru or en, not 'xx'\n" + kWindowUsageHint, 64}),
     [](const ::testing::TestParamInfo<LanguageCase>& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(ComputeProcessExtras, HelpIsTheWholeHelpText) {
   const ProcessResult result = Compute({"--help"});

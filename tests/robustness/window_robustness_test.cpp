@@ -117,17 +117,21 @@ class Random {
 // --- Texts ------------------------------------------------------------------------------
 
 // Whole texts that sit on the edges of the two parses and of the Real6 range.
+// clang-format off
 const std::vector<QString> kOddTexts = {
     "--5", "1e", "+.", ".", "$ff", "$FFFFFFFF", "$64", "-$10", "$", "1e999", "1e5000", "1e-40", "3e-39", "1.7e38",
     "1.71e38", "0,5", "10.5", " 10.5 ", "5.", ".5", "1E+2", "2147483647", "2147483648", "-2147483648", " 100",
     "100 ", "007", "", " ", "+", "-", "1e1", "-0", "+0", "0.0", "1e-39", "99999999999999999999", "-1e30", "1e37",
     "1.5e37", "0x10", "1_000", "١٢", "８", "1e+", "e5", "NaN", "inf", "11", "10", "-1", "0"};
+// clang-format on
 
 // Pieces of random texts, typed or pasted one after another.
+// clang-format off
 const std::vector<QString> kPieces = {
     "0", "1", "2", "3", "5", "7", "8", "9", "0", "1", "5", "+", "-", ".", ",", "e", "E", "$", " ", "a", "F", "x", "км",
     "Ё", "ж", QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xF0\x9F\x9A\x80"), "é", "\x01", "\x1b",
     "\x7f", "\b", "\r", "\n"};
+// clang-format on
 // Only a paste brings these in: a typed Tab moves the focus instead, and no key types a NUL.
 const std::vector<QString> kPastePieces = {"\t", QString(QChar(0)), QString(QChar(0x00A0)), QString(QChar(0x2028))};
 // What a user tries in the selector: its own characters most of all.

@@ -186,6 +186,7 @@ class EnglishWindowTest : public QObject {
   void englishTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("heading") << "Label26" << "A study of the effect of obstacles on radio-wave propagation.";
     QTest::newRow("version") << "Label27" << "V.1.1";
     QTest::newRow("prompt") << "Label28" << "Choose a variant";
@@ -211,6 +212,7 @@ class EnglishWindowTest : public QObject {
     QTest::newRow("footer") << "Label15" << "A teaching program on radio-wave propagation";
     QTest::newRow("Compute") << "Button1" << "Compute";
     QTest::newRow("Clear") << "Button2" << "Clear";
+    // clang-format on
   }
   void englishTexts() {
     QFETCH(QString, name);
