@@ -60,7 +60,7 @@ inline long double LoadReal6(Real6 value) noexcept {
   const unsigned e = value.bytes[0];
   if (e == 0) return 0.0L;
   std::uint64_t low = 0;  // bytes 1..5: fraction bits 0..38, sign at bit 39
-  for (int i = 4; i >= 0; --i) low = (low << 8) | value.bytes[static_cast<std::size_t>(1 + i)];
+  for (int i = 4; i >= 0; --i) low = (low << 8) | value.bytes[static_cast<std::size_t>(i) + 1];
   constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kReal6FractionBits;
   const auto significand = static_cast<std::int64_t>((low & (kHiddenBit - 1)) | kHiddenBit);
   const long double magnitude = static_cast<long double>(significand) * detail::kLoadScale[e];

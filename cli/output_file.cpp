@@ -12,7 +12,7 @@
 namespace ke::cli {
 namespace {
 
-constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
 
 // The permissions of a new file: those of the file it replaces, else 0666 less the umask.
 mode_t NewFileMode(const struct stat* existing) {

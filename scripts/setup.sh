@@ -7,7 +7,7 @@
 # are for the test that starts it under a Wayland compositor. bsdutils (script) and
 # util-linux (setpriv) are for the command line's process tests: a terminal, and a user
 # who may not read a file. poppler-utils reads the report's PDF back; lintian checks the
-# built Debian package.
+# built Debian package. clang-format and clang-tidy are for scripts/lint.sh.
 set -eu
 
 # Installed without recommends, so the list names what a recommend would bring: the fuzz
@@ -19,7 +19,7 @@ PACKAGES="
   libcerf-dev
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-14 libclang-rt-14-dev
+  clang clang-14 libclang-rt-14-dev clang-format clang-tidy
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
   openbox icewm weston qt6-wayland

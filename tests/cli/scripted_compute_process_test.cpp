@@ -374,7 +374,9 @@ TEST(Locale, FilesForProgramsDoNotDependOnIt) {
 // A value that is not UTF-8 is kept as its bytes, so the message quotes what a batch
 // cell with the same bytes gives.
 TEST(OptionBytes, KeptAsInABatch) {
-  const ProcessResult option = Program({"compute", "--variant", "1", "--f", "\xFF\xC0" "1"});
+  // "\xFF\xC0" "1": two strings joined, as "\xFF\xC01" would be one escape too many.
+  const ProcessResult option =
+      Program({"compute", "--variant", "1", "--f", "\xFF\xC0" "1"});  // NOLINT(bugprone-suspicious-missing-comma)
   EXPECT_EQ(option.err, "knife-edge: '\xFF\xC0" "1' is not a valid integer value.\n");
   EXPECT_EQ(option.status, 2);
   const ProcessResult batch = Program({"compute", "--batch", "-"}, "variant,f\n1,\xFF\xC0" "1\n");

@@ -421,7 +421,7 @@ void LineChart::mapRuns(const Slot& slot) const {
   for (std::size_t r = 0; r < slot.runs.size(); ++r) {
     const ColourRun& run = slot.runs[r];
     QPolygonF& polyline = slot.polylines[r];
-    polyline.resize(static_cast<qsizetype>(run.last - run.first + 1));
+    polyline.resize(static_cast<qsizetype>(run.last - run.first) + 1);
     QPointF* pixel = polyline.data();
     for (std::size_t i = run.first; i <= run.last; ++i) *pixel++ = mapping.toPixel(slot.shown[i].x, slot.shown[i].y);
     JoinCollinear(polyline);

@@ -34,7 +34,7 @@ constexpr int kRatioDecimals = 3;  // of h / R1
 }  // namespace
 
 PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsController& chartTools,
-                                               PhysicsToolHooks hooks)
+                                               const PhysicsToolHooks& hooks)
     : QObject(&window), window_(window), chartTools_(chartTools) {
   setObjectName(QStringLiteral("physicsTools"));
   LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);

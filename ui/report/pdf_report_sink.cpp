@@ -56,7 +56,7 @@ std::string PdfReportSink::Open(const std::string& path, Language language) {
   }
   file_ = std::make_unique<QSaveFile>(QString::fromStdString(path));
   if (!file_->open(QIODevice::WriteOnly)) {
-    const std::string reason = file_->errorString().toStdString();
+    std::string reason = file_->errorString().toStdString();
     file_.reset();
     return reason;
   }

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIODevice>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 

@@ -312,7 +312,7 @@ void MainWindow::createConnections() {
     button(design::ButtonId::Compute)->click();
   };
   hooks.clearanceText = [this] { return fieldEdit(Field::h)->wholeText(); };
-  physicsTools_ = new PhysicsToolsController(*this, *chartTools_, std::move(hooks));
+  physicsTools_ = new PhysicsToolsController(*this, *chartTools_, hooks);
   connect(this, &MainWindow::commandFinished, physicsTools_, &PhysicsToolsController::commandFinished);
   // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
   connect(this, &MainWindow::commandFinished, this, [this](const CommandResult& result) {
