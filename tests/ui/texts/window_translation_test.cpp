@@ -145,6 +145,11 @@ class WindowTranslationTest : public QObject {
       QTest::addRow("message: %s", std::string(message.russian).c_str()) << Text(message.russian) << Text(message.english);
   }
   void commandLineTablesAreTheTranslation() {
+    // English installed as embeddedTranslationLoads installs it, when this runs alone.
+    if (englishTranslator.isEmpty()) {
+      QVERIFY(englishTranslator.load(ke::ui::WindowTranslationFile(ke::Language::English)));
+      QVERIFY(QCoreApplication::installTranslator(&englishTranslator));
+    }
     QFETCH(QString, russian);
     QFETCH(QString, english);
     QVERIFY(!russian.isEmpty());  // an English text where the window shows none
