@@ -45,8 +45,12 @@ ProcessResult Shell(const std::string& line, const std::vector<std::string>& mor
   return RunProcess(arguments, Environment());
 }
 
+// A path in the temporary folder, named for this process: the folder is shared with other
+// runs of the suite, which remove their files when they end.
+std::string TemporaryPath(const std::string& name) { return testing::TempDir() + std::to_string(getpid()) + "-" + name; }
+
 std::string TemporaryFile(const std::string& name, const std::string& content) {
-  const std::string path = testing::TempDir() + name;
+  const std::string path = TemporaryPath(name);
   std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
   return path;
 }
@@ -210,7 +214,7 @@ TEST(Terminal, NoProgressInsideTheRowsAndASummaryAtTheEnd) {
   if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "script(1) is not installed";
   const std::string first = TemporaryFile("knife-edge-terminal-1.csv", LongBatch(50));
   const std::string second = TemporaryFile("knife-edge-terminal-2.csv", "1,100,100,10,50,8\n\"open\n");
-  const std::string answers = testing::TempDir() + "knife-edge-terminal-answers.csv";
+  const std::string answers = TemporaryPath("knife-edge-terminal-answers.csv");
   const std::string summary = "knife-edge: 52 rows: 51 completed, 0 messages, 0 errors, 1 bad row\r\n";
   const std::string slowly = "(cat '$1'; sleep 1.5; cat '$2') | '$0' compute --batch -";
 
