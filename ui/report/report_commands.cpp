@@ -27,7 +27,6 @@ namespace {
 constexpr QKeyCombination kPrintKey = QKeyCombination(Qt::CTRL, Qt::Key_P);
 constexpr QKeyCombination kSaveReportKey = QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_S);
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString Translated(std::string_view text) { return QCoreApplication::translate(kReportContext, text.data()); }
 
 LineChart& WindowChart(const MainWindow& window, ChartId id) {

@@ -51,7 +51,7 @@ namespace design = ke::ui::design;
 // The report of an exception that is not an std::exception (none is thrown on purpose).
 constexpr std::string_view kUnknownErrorMessage = "Unknown error";
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using ke::ui::Text;
 
 QFont FontOf(const std::array<std::string_view, 2>& families, int pixels) {
   QFont font;

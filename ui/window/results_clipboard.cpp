@@ -52,8 +52,6 @@ constexpr std::string_view LabelText(LabelId id) { return design::LabelDesignOf(
 static_assert(LabelText(LabelId::fCaption) == "Частота передатчика, f");
 static_assert(LabelText(LabelId::hprCaption) == "Приведенная ");
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString Caption(const ResultLine& line) {
   QString caption = WindowText(LabelText(line.caption)).trimmed();
   if (line.captionSecondLine) caption += u' ' + WindowText(LabelText(*line.captionSecondLine)).trimmed();

@@ -34,10 +34,11 @@
 #include "support/box_closer.h"
 #include "ui/files/file_saver.h"
 #include "ui/files/save_dialog.h"
+#include "ui/texts/window_text.h"
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using ke::ui::Text;
 
 QByteArray Contents(const QString& path) {
   QFile file(path);

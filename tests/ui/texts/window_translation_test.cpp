@@ -55,7 +55,7 @@ std::vector<TsMessage> ReadTs(const QString& path, QString& error) {
   return messages;
 }
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using ke::ui::Text;
 
 const QRegularExpression kCyrillic(QStringLiteral("\\p{Cyrillic}"));
 

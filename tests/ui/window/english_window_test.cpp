@@ -42,7 +42,7 @@ namespace {
 
 const QRegularExpression kCyrillic(QStringLiteral("\\p{Cyrillic}"));
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using ke::ui::Text;
 
 // Every text of `widget` that is shown or read aloud, each with where it was found.
 QStringList TextsOf(const QWidget* widget) {
