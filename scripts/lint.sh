@@ -4,12 +4,12 @@
 #   tidy    clang-tidy's checks (.clang-tidy) over every source of the ci build, as
 #           compile_commands.json compiles it (the build is made when it is missing)
 #   layers  no include runs up a layer (tests/layers/check_layers.cmake)
-#   usage: scripts/lint.sh [format|tidy|layers]...   (no step: all three)
+#   usage: [JOBS=N] scripts/lint.sh [format|tidy|layers]...   (no step: all three)
 # Exits non-zero when a step finds anything; the steps after it still run.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 status=0
 
 format() {
