@@ -40,7 +40,7 @@ void BM_ChartCsv(benchmark::State& state) {
   for (const ke::charts::Series& s : series) rows += s.Count();
   state.counters["rows"] = static_cast<double>(rows);
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<std::size_t>(state.iterations()) * bytes));
 }
 BENCHMARK(BM_ChartCsv)->ArgName("chart")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

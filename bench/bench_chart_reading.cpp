@@ -34,9 +34,10 @@ constexpr int kPlaces = 64;
 // (the upper half of zone 5, or Chart3's curve).
 std::vector<QPointF> Places(const ke::ui::LineChart& chart) {
   std::vector<QPointF> places;
+  places.reserve(kPlaces);
   const QRectF plot = chart.mapping().plot();
   for (int i = 0; i < kPlaces / 2; ++i)
-    places.push_back(plot.topLeft() + (plot.bottomRight() - plot.topLeft()) * (i + 0.5) / (kPlaces / 2));
+    places.push_back(plot.topLeft() + (plot.bottomRight() - plot.topLeft()) * (i + 0.5) / (kPlaces / 2.0));
   const int series = chart.seriesCount() == ke::kChart1SeriesCount ? 5 : ke::charts::kCurveSeries;
   const std::vector<ke::charts::Point>& points = chart.shownPoints(series);
   for (int i = 0; i < kPlaces / 2; ++i) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "attenuation.h"
+#include "calc/attenuation.h"
 
-#include "statement.h"
-#include "x87.h"
+#include "calc/statement.h"
+#include "calc/x87.h"
 
 namespace ke::attenuation {
 namespace {

@@ -5,7 +5,7 @@
 // integrals. Every quantity is a Real6 between statements; each function body is a
 // sequence of statements, each ending in a Real6 store.
 
-#include "real6.h"
+#include "calc/real6.h"
 
 namespace ke::attenuation {
 

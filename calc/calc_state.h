@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "colour.h"
-#include "real6.h"
+#include "calc/colour.h"
+#include "calc/real6.h"
 
 namespace ke {
 

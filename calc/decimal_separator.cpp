@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "decimal_separator.h"
+#include "calc/decimal_separator.h"
 
 #include <clocale>
 #include <cstring>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "exact_attenuation.h"
+#include "calc/exact_attenuation.h"
 
 #include <cerf.h>
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <complex>
 
-#include "x87.h"
+#include "calc/x87.h"
 
 namespace ke::exact {
 namespace {

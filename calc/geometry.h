@@ -11,8 +11,8 @@
 
 #include <array>
 
-#include "calc_state.h"
-#include "real6.h"
+#include "calc/calc_state.h"
+#include "calc/real6.h"
 
 namespace ke::geometry {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "itu_knife_edge.h"
+#include "calc/itu_knife_edge.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "number_text.h"
+#include "calc/number_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
 
-#include "calc_error.h"
-#include "extended_bits.h"
-#include "power10.h"
-#include "x87.h"
+#include "calc/calc_error.h"
+#include "calc/extended_bits.h"
+#include "calc/power10.h"
+#include "calc/x87.h"
 
 namespace ke {
 namespace {
@@ -121,6 +121,41 @@ std::size_t ScanMantissa(std::string_view text, char separator, DecimalDigits& d
     digits.fractionDigits = text.substr(fractionStart, i - fractionStart);
   }
   return i;
+}
+
+// What the parses do with an exponent's digit once the exponent read so far has reached
+// their limit.
+enum class PastTheLimit { Stop, Saturate };
+
+struct ExponentScan {
+  std::size_t end;  // the position after the scan
+  bool digit;       // whether it read a digit
+};
+
+// Scans an exponent's optional sign and its digits from `i` (just past the 'E' or 'e')
+// into `digits`. A digit is added while the exponent read so far is below `limit`; after
+// that the scan stops before the next digit (PastTheLimit::Stop), or reads the digits to
+// their end leaving the value as it is (PastTheLimit::Saturate).
+//   "e-12x", limit 500 -> exponent -12, end at 'x';  "e5000", limit 500, Stop -> 500, end
+//   at the last '0';  "e+", any -> 0, no digit
+ExponentScan ScanExponent(std::string_view text, std::size_t i, std::int64_t limit, PastTheLimit past,
+                          DecimalDigits& digits) {
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  const std::size_t first = i;
+  std::int64_t exponent = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    if (exponent < limit) {
+      exponent = exponent * 10 + DigitValue(text[i]);
+    } else if (past == PastTheLimit::Stop) {
+      break;
+    }
+  }
+  digits.exponent = negative ? -exponent : exponent;
+  return {i, i != first};
 }
 
 long double DecimalValue(const DecimalDigits& digits) {
@@ -248,20 +283,8 @@ long double ParseDecimalText(std::string_view text, char decimalSeparator) {
   if (digits.integerDigits.empty() && !separator) RefuseDecimal(text);
   // Step 3: optional exponent; its digits may be missing ("1e" → 1). A digit left over
   // once the exponent reached 500 ("1e5000") is refused by step 4.
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      ++i;
-    }
-    int exponent = 0;
-    while (i < text.size() && IsDigit(text[i]) && exponent < kExponentDigitLimit) {
-      exponent = exponent * 10 + DigitValue(text[i]);
-      ++i;
-    }
-    digits.exponent = negativeExponent ? -exponent : exponent;
-  }
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e'))
+    i = ScanExponent(text, i + 1, kExponentDigitLimit, PastTheLimit::Stop, digits).end;
   // Step 4: trailing blanks, then the end of the text.
   i = SkipBlanks(text, i);
   if (i != text.size()) RefuseDecimal(text);
@@ -489,18 +512,9 @@ FixedReadResult ReadFixedText(std::string_view text) {
   std::size_t i = ScanMantissa(text, '.', digits, point);
   if (digits.integerDigits.empty() && digits.fractionDigits.empty()) return stopAt(i);
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      ++i;
-    }
-    if (i == text.size() || !IsDigit(text[i])) return stopAt(i);  // the exponent needs a digit
-    std::int64_t exponent = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-      if (exponent < kExponentSaturation) exponent = exponent * 10 + DigitValue(text[i]);
-    }
-    digits.exponent = negativeExponent ? -exponent : exponent;
+    const ExponentScan exponent = ScanExponent(text, i + 1, kExponentSaturation, PastTheLimit::Saturate, digits);
+    if (!exponent.digit) return stopAt(exponent.end);  // the exponent needs a digit
+    i = exponent.end;
   }
   if (i != text.size()) return stopAt(i);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "real6.h"
+#include "calc/real6.h"
 
-#include "calc_error.h"
+#include "calc/calc_error.h"
 
 namespace ke::detail {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "extended_bits.h"
+#include "calc/extended_bits.h"
 
 namespace ke {
 
@@ -47,7 +47,7 @@ inline constexpr std::array<long double, 256> kLoadScale = [] {
   std::array<long double, 256> scale{};
   long double weight = 1.0L;
   for (int i = 0; i < kReal6ExponentBias + kReal6FractionBits - 1; ++i) weight /= 2;  // 2^-167
-  for (int e = 1; e <= kReal6MaxBiasedExponent; ++e, weight *= 2) scale[e] = weight;
+  for (int e = 1; e <= kReal6MaxBiasedExponent; ++e, weight *= 2) scale[static_cast<std::size_t>(e)] = weight;
   return scale;
 }();
 static_assert(kLoadScale[129 + 39] == 1.0L && kLoadScale[1] * 0x1p167L == 1.0L);
@@ -60,7 +60,7 @@ inline long double LoadReal6(Real6 value) noexcept {
   const unsigned e = value.bytes[0];
   if (e == 0) return 0.0L;
   std::uint64_t low = 0;  // bytes 1..5: fraction bits 0..38, sign at bit 39
-  for (int i = 4; i >= 0; --i) low = (low << 8) | value.bytes[1 + i];
+  for (int i = 4; i >= 0; --i) low = (low << 8) | value.bytes[static_cast<std::size_t>(i) + 1];
   constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kReal6FractionBits;
   const auto significand = static_cast<std::int64_t>((low & (kHiddenBit - 1)) | kHiddenBit);
   const long double magnitude = static_cast<long double>(significand) * detail::kLoadScale[e];

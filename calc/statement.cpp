@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "statement.h"
+#include "calc/statement.h"
 
-#include "calc_error.h"
+#include "calc/calc_error.h"
 
 namespace ke {
 

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "real6.h"
-#include "x87.h"
+#include "calc/real6.h"
+#include "calc/x87.h"
 
 namespace ke {
 

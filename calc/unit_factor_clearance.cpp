@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "unit_factor_clearance.h"
+#include "calc/unit_factor_clearance.h"
 
-#include "exact_attenuation.h"
+#include "calc/exact_attenuation.h"
 
 namespace ke::exact {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "attenuation_series.h"
+#include "charts/attenuation_series.h"
 
 #include "calc/attenuation.h"
 #include "calc/statement.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "chart_csv.h"
+#include "charts/chart_csv.h"
 
 #include <array>
 #include <charconv>

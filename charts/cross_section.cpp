@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cross_section.h"
+#include "charts/cross_section.h"
 
 #include <cmath>
 
 #include "calc/geometry.h"
 #include "calc/statement.h"
-#include "zone_scheme.h"
+#include "charts/zone_scheme.h"
 
 namespace ke::charts {
 
@@ -17,14 +17,15 @@ void AddCrossSection(CalcState& st, SeriesTarget& view) {
   charts::Series& obstacle = view.ChartSeries(ChartId::CrossSection, kObstacleSeries);
   const double obstacleY = -static_cast<double>(L(st.h));
   for (int n = 1; n <= st.NF; ++n) {
-    st.Rz[n] = geometry::ZoneRadius(st.lam, st.r, st.z0, n);
-    const Colour colour = st.ColorCycle[ColourEntry(n)];
+    const auto zone = static_cast<std::size_t>(n);
+    st.Rz[zone] = geometry::ZoneRadius(st.lam, st.r, st.z0, n);
+    const Colour colour = st.ColorCycle[static_cast<std::size_t>(ColourEntry(n))];
     charts::Series& upper = view.ChartSeries(ChartId::CrossSection, UpperHalfSeries(n));
     charts::Series& lower = view.ChartSeries(ChartId::CrossSection, LowerHalfSeries(n, st.NF));
-    Real6* const xz = st.xz[n].data();
-    Real6* const yz = st.yz[n].data();
-    const long double radius = L(st.Rz[n]);  // the same load for every step of the zone
-    for (int q = 1; q <= kAngleSteps; ++q) {
+    Real6* const xz = st.xz[zone].data();
+    Real6* const yz = st.yz[zone].data();
+    const long double radius = L(st.Rz[zone]);  // the same load for every step of the zone
+    for (std::size_t q = 1; q <= kAngleSteps; ++q) {
       const geometry::AngleStep& step = steps[q];
       st.fi[q] = step.fi;
       StoreStatement(xz[q], radius * step.cos);

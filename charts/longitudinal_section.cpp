@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "longitudinal_section.h"
+#include "charts/longitudinal_section.h"
 
 #include <cmath>
 
 #include "calc/geometry.h"
 #include "calc/statement.h"
-#include "zone_scheme.h"
+#include "charts/zone_scheme.h"
 
 namespace ke::charts {
 
@@ -19,18 +19,19 @@ void AddLongitudinalSection(CalcState& st, SeriesTarget& view) {
   const auto& steps = geometry::AngleSteps();
   charts::Series& marker = view.ChartSeries(ChartId::LongitudinalSection, kObstacleSeries);
   const double markerX = static_cast<double>(L(st.zc));
-  const Real6* const lastZone = st.yz[st.NF].data();
+  const Real6* const lastZone = st.yz[static_cast<std::size_t>(st.NF)].data();
   // Loads that are the same for every step.
   const long double a1 = L(st.a1);
   const long double h = L(st.h);
   for (int n = 1; n <= st.NF; ++n) {
-    st.bz[n] = geometry::ZoneSemiAxis(st.r, st.lam, n);
-    const Colour colour = st.ColorCycle[ColourEntry(n)];
+    const auto zone = static_cast<std::size_t>(n);
+    st.bz[zone] = geometry::ZoneSemiAxis(st.r, st.lam, n);
+    const Colour colour = st.ColorCycle[static_cast<std::size_t>(ColourEntry(n))];
     charts::Series& upper = view.ChartSeries(ChartId::LongitudinalSection, UpperHalfSeries(n));
     charts::Series& lower = view.ChartSeries(ChartId::LongitudinalSection, LowerHalfSeries(n, st.NF));
-    Real6* const yz = st.yz[n].data();
-    const long double semiAxis = L(st.bz[n]);
-    for (int q = 1; q <= kAngleSteps; ++q) {
+    Real6* const yz = st.yz[zone].data();
+    const long double semiAxis = L(st.bz[zone]);
+    for (std::size_t q = 1; q <= kAngleSteps; ++q) {
       const geometry::AngleStep& step = steps[q];
       st.fi[q] = step.fi;
       Real6 x;

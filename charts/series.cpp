@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "series.h"
+#include "charts/series.h"
 
 #include <algorithm>
 #include <utility>

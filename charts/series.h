@@ -10,6 +10,7 @@
 // gives the same order as inserting each point at its place without paying a shift per
 // point.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -52,5 +53,11 @@ class Series {
   mutable std::vector<Point> points_;
   mutable bool ordered_ = true;
 };
+
+// The first of `points` (ascending X, as Series::Points gives them) whose X is x or more;
+// the end when there is none. A scan of the points from x starts there.
+inline std::vector<Point>::const_iterator FirstAtOrAfter(const std::vector<Point>& points, double x) {
+  return std::lower_bound(points.begin(), points.end(), x, [](const Point& p, double v) { return p.x < v; });
+}
 
 }  // namespace ke::charts

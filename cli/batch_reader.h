@@ -37,7 +37,7 @@ namespace ke::cli {
 // the variant, then a column carried through.
 inline constexpr int kVariantColumn = kInputCount;
 inline constexpr int kPassThroughColumn = kInputCount + 1;
-inline constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+inline constexpr std::size_t kMaxHeaderBytes = std::size_t{64} * 1024;
 
 class BatchReader : public CaseSource {
  public:

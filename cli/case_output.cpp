@@ -38,6 +38,21 @@ void AppendJsonStringOrNull(std::string& out, const std::optional<std::string>& 
   }
 }
 
+// A JSON object of `count` members, member i named key(i) with the value that value(i)
+// appends to `out`.
+//   count 2, keys "f" and "r" -> {"f":<value 0>,"r":<value 1>}
+template <typename Key, typename Value>
+void AppendJsonObject(std::string& out, std::size_t count, Key key, Value value) {
+  out += '{';
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) out += ',';
+    AppendJsonString(out, key(i));
+    out += ':';
+    value(i);
+  }
+  out += '}';
+}
+
 }  // namespace
 
 std::optional<OutputFormat> OutputFormatNamed(std::string_view name) {
@@ -156,14 +171,11 @@ void AppendJsonReport(std::string& out, const CaseReport& report, bool withRow) 
     out += ',';
   }
   if (!report.passThrough.empty()) {
-    out += "\"columns\":{";
-    for (std::size_t i = 0; i < report.passThrough.size(); ++i) {
-      if (i > 0) out += ',';
-      AppendJsonString(out, report.passThrough[i].name);
-      out += ':';
-      AppendJsonString(out, report.passThrough[i].value);
-    }
-    out += "},";
+    out += "\"columns\":";
+    AppendJsonObject(
+        out, report.passThrough.size(), [&](std::size_t i) -> const std::string& { return report.passThrough[i].name; },
+        [&](std::size_t i) { AppendJsonString(out, report.passThrough[i].value); });
+    out += ',';
   }
   out += "\"variant\":";
   if (report.variant) {
@@ -182,28 +194,18 @@ void AppendJsonReport(std::string& out, const CaseReport& report, bool withRow) 
     return;
   }
   const CaseOutcome& outcome = *report.outcome;
-  out += ",\"inputs\":{";
-  for (std::size_t i = 0; i < kInputCount; ++i) {
-    if (i > 0) out += ',';
-    AppendJsonString(out, FieldKey(kInputFields[i]));
-    out += ':';
-    AppendJsonString(out, outcome.inputs[i]);
-  }
-  out += "},\"results\":{";
-  for (std::size_t i = 0; i < kResultCount; ++i) {
-    if (i > 0) out += ',';
-    AppendJsonString(out, FieldKey(kResultFields[i]));
-    out += ':';
-    AppendJsonStringOrNull(out, outcome.results[i]);
-  }
-  out += "},\"values\":{";
-  for (std::size_t i = 0; i < kResultCount; ++i) {
-    if (i > 0) out += ',';
-    AppendJsonString(out, FieldKey(kResultFields[i]));
-    out += ':';
+  const auto inputKey = [](std::size_t i) { return FieldKey(kInputFields[i]); };
+  const auto resultKey = [](std::size_t i) { return FieldKey(kResultFields[i]); };
+  out += ",\"inputs\":";
+  AppendJsonObject(out, kInputCount, inputKey, [&](std::size_t i) { AppendJsonString(out, outcome.inputs[i]); });
+  out += ",\"results\":";
+  AppendJsonObject(out, kResultCount, resultKey,
+                   [&](std::size_t i) { AppendJsonStringOrNull(out, outcome.results[i]); });
+  out += ",\"values\":";
+  AppendJsonObject(out, kResultCount, resultKey, [&](std::size_t i) {
     if (!outcome.results[i] || !AppendJsonNumber(out, *outcome.results[i])) out += "null";
-  }
-  out += "},\"ending\":";
+  });
+  out += ",\"ending\":";
   AppendJsonString(out, EndingName(outcome.ending));
   out += ",\"code\":";
   if (outcome.ending == Ending::Completed) {

@@ -12,7 +12,7 @@
 namespace ke::cli {
 namespace {
 
-constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
 
 ssize_t ReadSome(int fd, char* into, std::size_t size) {
   ssize_t n;

@@ -108,7 +108,7 @@ std::string ShortestText(Wide digits, int decimals, char separator) {
     text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
     magnitude /= 10;
   } while (magnitude > 0);
-  if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, decimals + 1 - text.size(), '0');
+  if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, static_cast<std::size_t>(decimals + 1) - text.size(), '0');
   if (decimals > 0) {
     text.insert(text.end() - decimals, separator);
     while (text.back() == '0') text.pop_back();

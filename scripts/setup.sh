@@ -9,6 +9,7 @@
 # who may not read a file. poppler-utils reads the report's PDF back; lintian checks the
 # built Debian package, which debhelper and build-essential build from debian/ (the
 # package's Build-Depends); appstream-util is the second validator of the metainfo.
+# clang-format and clang-tidy are for scripts/lint.sh.
 set -eu
 
 # Installed without recommends, so the list names what a recommend would bring: the fuzz
@@ -20,7 +21,7 @@ PACKAGES="
   libcerf-dev
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-14 libclang-rt-14-dev
+  clang clang-14 libclang-rt-14-dev clang-format clang-tidy
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
   openbox icewm weston qt6-wayland

@@ -169,7 +169,7 @@ TEST(ExactAttenuationFactor, LeavesTheX87UnitAsItFoundIt) {
   EXPECT_EQ(x87::ControlWord(), x87::kControlWord);
 
   volatile long double zero = 0.0L;
-  volatile long double sink = x87::Ln(zero);  // zero-divide
+  volatile long double sink = x87::Ln(zero);  // zero-divide  NOLINT(clang-analyzer-deadcode.DeadStores)
   sink = x87::Sqrt(-1.0L - zero);             // invalid
   const std::uint16_t dirty = x87::Status() & 0x3F;
   (void)sink;

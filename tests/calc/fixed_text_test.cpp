@@ -8,7 +8,7 @@
 
 #include "calc/number_text.h"
 #include "calc/statement.h"
-#include "test_support.h"
+#include "tests/calc/test_support.h"
 
 namespace ke {
 namespace {

@@ -132,9 +132,10 @@ TEST(Geometry, AngleStepsAreTheStatementsOfEachStep) {
   for (int q = 1; q <= kAngleSteps; ++q) {
     SCOPED_TRACE(q);
     const Real6 fi = AngleOfStep(q);
-    ASSERT_EQ(steps[q].fi, fi);
-    ASSERT_EQ(steps[q].sin, x87::Sin(LoadReal6(fi)));
-    ASSERT_EQ(steps[q].cos, x87::Cos(LoadReal6(fi)));
+    const auto& step = steps[static_cast<std::size_t>(q)];
+    ASSERT_EQ(step.fi, fi);
+    ASSERT_EQ(step.sin, x87::Sin(LoadReal6(fi)));
+    ASSERT_EQ(step.cos, x87::Cos(LoadReal6(fi)));
   }
   EXPECT_EQ(Sig(steps[1].fi), "0.0174532925199");
   EXPECT_EQ(Sig(steps[180].fi), "3.14159265359");

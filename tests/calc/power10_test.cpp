@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/x87.h"
-#include "test_support.h"
+#include "tests/calc/test_support.h"
 
 namespace ke {
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "calc/calc_error.h"
-#include "test_support.h"
+#include "tests/calc/test_support.h"
 
 namespace ke {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "calc/calc_error.h"
-#include "test_support.h"
+#include "tests/calc/test_support.h"
 
 namespace ke {
 namespace {

@@ -92,7 +92,7 @@ TEST(CsvReport, EveryEnding) {
 TEST(CsvReport, BatchRowsReadBack) {
   std::string csv;
   AppendCsvHeader(csv, true);
-  const std::string nasty = std::string("a\n\"b\",\r\n\0 ", 11);
+  const std::string nasty = std::string("a\n\"b\",\r\n\0 ", 10);  // a NUL inside, a blank at the end
   AppendCsvReport(csv, CaseReport{7, std::nullopt, Compute(Variant(1, Field::f, nasty)), {}, {}, {}}, true);
   AppendCsvReport(csv, CaseReport{9, std::nullopt, std::nullopt, "the row has 1 cells, the header 2", "cell-count", {}}, true);
 

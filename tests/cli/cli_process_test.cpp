@@ -84,6 +84,7 @@ const char* const kC = "C.UTF-8";
 const char* const kRu = "ru_RU.UTF-8";
 const std::string kUsageHint = "Try 'knife-edge compute --help' for more information.\n";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComputeProcess,
     ::testing::Values(
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "knife-edge: cannot open '/nonexistent/cases.csv': No such file or directory\n", 66},
         ProcessCase{"seriesNotCreated", {"--variant", "1", "--series", "/nonexistent/points.csv"}, kC, "",
                     "knife-edge: cannot create '/nonexistent/points.csv': No such file or directory\n", 73}),
-    [](const ::testing::TestParamInfo<ProcessCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ProcessCase>& test) { return std::string(test.param.name); });
+// clang-format on
 
 // The English lines of variant 1.
 const std::string kEnglishVariant1 =
@@ -190,6 +192,7 @@ TEST_P(LanguageProcess, OutputErrorAndStatus) {
 
 const std::string kWindowUsageHint = "Try 'knife-edge --help' for more information.\n";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageProcess,
     ::testing::Values(
@@ -235,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"windowOnX11WithoutADisplay", {"-platform", "xcb"}, {}, "",
                      "knife-edge: no display: DISPLAY is not set, and the window opens on X11 (xcb); 'knife-edge "
                      "compute' needs none\n", 1}),
-    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LanguageCase>& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(ComputeProcessExtras, HelpIsTheWholeHelpText) {
   const ProcessResult result = Compute({"--help"});

@@ -37,9 +37,9 @@ class RecordingSink final : public ReportSink {
     std::vector<std::pair<std::string, std::string>> heading;
   };
 
-  std::string Open(const std::string& path, Language language) override {
+  std::string Open(const std::string& path, Language openedIn) override {
     opened.push_back(path);
-    this->language = language;
+    language = openedIn;
     return openFailure;
   }
   void AddPage(const ReportPage& page) override {

@@ -45,8 +45,12 @@ ProcessResult Shell(const std::string& line, const std::vector<std::string>& mor
   return RunProcess(arguments, Environment());
 }
 
+// A path in the temporary folder, named for this process: the folder is shared with other
+// runs of the suite, which remove their files when they end.
+std::string TemporaryPath(const std::string& name) { return testing::TempDir() + std::to_string(getpid()) + "-" + name; }
+
 std::string TemporaryFile(const std::string& name, const std::string& content) {
-  const std::string path = testing::TempDir() + name;
+  const std::string path = TemporaryPath(name);
   std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
   return path;
 }
@@ -210,7 +214,7 @@ TEST(Terminal, NoProgressInsideTheRowsAndASummaryAtTheEnd) {
   if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "script(1) is not installed";
   const std::string first = TemporaryFile("knife-edge-terminal-1.csv", LongBatch(50));
   const std::string second = TemporaryFile("knife-edge-terminal-2.csv", "1,100,100,10,50,8\n\"open\n");
-  const std::string answers = testing::TempDir() + "knife-edge-terminal-answers.csv";
+  const std::string answers = TemporaryPath("knife-edge-terminal-answers.csv");
   const std::string summary = "knife-edge: 52 rows: 51 completed, 0 messages, 0 errors, 1 bad row\r\n";
   const std::string slowly = "(cat '$1'; sleep 1.5; cat '$2') | '$0' compute --batch -";
 
@@ -457,12 +461,12 @@ TEST(Locale, FilesForProgramsDoNotDependOnIt) {
 
 // --- Bytes in option values --------------------------------------------------------------------
 
-// A value that is not UTF-8 is kept as its bytes, so the message quotes what a batch
-// cell with the same bytes gives.
 // An option's bytes are kept as typed; a batch, a text file, must be UTF-8 (or be read
 // as windows-1251), and one that is not is refused at the byte where it stops being so.
 TEST(OptionBytes, KeptAsTypedWhereABatchMustBeText) {
-  const ProcessResult option = Program({"compute", "--variant", "1", "--f", "\xFF\xC0" "1"});
+  // "\xFF\xC0" "1": two strings joined, as "\xFF\xC01" would be one escape too many.
+  const ProcessResult option =
+      Program({"compute", "--variant", "1", "--f", "\xFF\xC0" "1"});  // NOLINT(bugprone-suspicious-missing-comma)
   EXPECT_EQ(option.err, "knife-edge: '\xFF\xC0" "1' is not a valid integer value.\n");
   EXPECT_EQ(option.status, 2);
   const ProcessResult batch = Program({"compute", "--batch", "-"}, "variant,f\n1,\xFF\xC0" "1\n");

@@ -18,7 +18,7 @@
 #include "support/test_numbers.h"
 
 namespace ke::charts {
-void PrintTo(const Point& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ", " << p.colour << ")"; }
+static void PrintTo(const Point& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ", " << p.colour << ")"; }
 }  // namespace ke::charts
 
 namespace ke::test {
@@ -101,7 +101,7 @@ TEST(ZoneCharts, ZoneColoursRepeatAfterEight) {
               {6, clMaroon}, {7, clLime}, {8, clTeal},  {9, clRed},    {10, clBlue}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.zone);
-    EXPECT_EQ(st->ColorCycle[row.zone <= 8 ? row.zone : row.zone - 8], row.colour);
+    EXPECT_EQ(st->ColorCycle[static_cast<std::size_t>(row.zone <= 8 ? row.zone : row.zone - 8)], row.colour);
     for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection}) {
       for (int index : {row.zone, 10 + row.zone}) {
         for (const charts::Point& p : PointsOf(view, chart, index)) ASSERT_EQ(p.colour, row.colour);
@@ -122,7 +122,7 @@ TEST(CrossSection, CircleOfTheFirstZone) {
   EXPECT_EQ(Sig(st->Rz[1]), "164.316767252");
   EXPECT_EQ(Sig(st->Rz[8]), "464.758001545");
   struct Row {
-    int q;
+    std::size_t q;
     const char *x, *y;  // xz[1][q], yz[1][q]; "~" marks a value given to 2 digits
   };
   const Row rows[] = {
@@ -148,11 +148,12 @@ TEST(CrossSection, SeriesHoldTheTablePointsInOrderOfX) {
   for (int n = 1; n <= 8; ++n) {
     SCOPED_TRACE(n);
     std::vector<charts::Point> upper, lower;
-    for (int q = 1; q <= kAngleSteps; ++q) {
-      const double x = static_cast<double>(LoadReal6(st->xz[n][q]));
-      const double y = static_cast<double>(LoadReal6(st->yz[n][q]));
-      upper.push_back({x, y, st->ColorCycle[n]});
-      lower.push_back({x, -y, st->ColorCycle[n]});
+    const auto zone = static_cast<std::size_t>(n);
+    for (std::size_t q = 1; q <= kAngleSteps; ++q) {
+      const double x = static_cast<double>(LoadReal6(st->xz[zone][q]));
+      const double y = static_cast<double>(LoadReal6(st->yz[zone][q]));
+      upper.push_back({x, y, st->ColorCycle[zone]});
+      lower.push_back({x, -y, st->ColorCycle[zone]});
     }
     const auto byX = [](const charts::Point& a, const charts::Point& b) { return a.x < b.x; };
     std::stable_sort(upper.begin(), upper.end(), byX);
@@ -378,7 +379,7 @@ TEST(AttenuationChart, Curve) {
     const auto& curve = PointsOf(view, ChartId::Attenuation, charts::kCurveSeries);
     ASSERT_EQ(curve.size(), 300u);
     // X falls with k, so point k stands at position 300 - k in order of X.
-    for (const auto& [k, text] : row.points) EXPECT_EQ(XY6(curve[300 - k]), text) << "k = " << k;
+    for (const auto& [k, text] : row.points) EXPECT_EQ(XY6(curve[static_cast<std::size_t>(300 - k)]), text) << "k = " << k;
     EXPECT_EQ(std::count_if(curve.begin(), curve.end(), [](const charts::Point& p) { return p.x >= -4 && p.x <= 0.7; }),
               row.inside);
     for (int k = 1; k <= 300; ++k) {

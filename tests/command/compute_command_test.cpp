@@ -101,6 +101,7 @@ TEST(ComputeCommand, Endings) {
     const char* changed;     // result fields given new texts
     const char* charts;      // points in Chart1, Chart2, Chart3
   };
+  // clang-format off
   const Row rows[] = {
       {"NF > 10: refused before anything is cleared", {"100", "100", "10", "50", "11"}, "wRRww", "",
        kTooManyZonesMessage, "wRRwR", "", kFilled},
@@ -136,6 +137,7 @@ TEST(ComputeCommand, Endings) {
       {"completed with a negative h", {"100", "100", "10", "-50", "8"}, "RRRRR", "", "", "wwwww",
        "lam k h0 hpr Vf db", kFilled},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
     RecordedView view;

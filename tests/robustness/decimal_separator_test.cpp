@@ -87,6 +87,7 @@ class DecimalSeparatorTest : public QObject {
     QTest::addColumn<QString>("lam");
     QTest::addColumn<QString>("h0");          // empty: not looked at
 
+    // clang-format off
     QTest::newRow("',': r 100,0") << kComma << QStringList{"100,0", "30", "50"} << "" << "1,5" << " 102.470";
     QTest::newRow("',': every decimal with a comma")
         << kComma << QStringList{"100,0", "30,0", "-50,5"} << "" << "1,5" << " 102.470";
@@ -99,6 +100,7 @@ class DecimalSeparatorTest : public QObject {
     QTest::newRow("'.': r 100.0") << kPoint << QStringList{"100.0", "30", "50"} << "" << "1.5" << " 102.470";
     QTest::newRow("'.': 10,5 refused") << kPoint << QStringList{"10,5", "3", "50"}
                                        << "'10,5' is not a valid floating point value." << "0" << "0";
+    // clang-format on
   }
   void atStartUp() {
     QFETCH(QString, locale);

@@ -6,9 +6,10 @@
 // (out and in to the limits of the doubles), pans, zoom rectangles, double-clicks and every
 // item of their menus: copies, the curves, the key, saves of pictures and data into a
 // temporary folder under awkward names. Every box is closed by the test. After each action
-// the window must be in a state the program allows; a small oracle built on the number
-// parses says which ending each Compute must reach for the texts the fields hold at the
-// click; the charts' views stay finite, no readout says nan or inf, and every saved file
+// the window must be in a state the program allows; each Compute must leave the window
+// as the Compute command itself leaves a recorded view that held what the window showed
+// at the click (its fields, colours, message and series), with its error box or none;
+// the charts' views stay finite, no readout says nan or inf, and every saved file
 // holds what its suffix says and no temporary file is left.
 //
 //   KNIFE_ROBUSTNESS_SEED     the seed (default kDefaultSeed)
@@ -47,6 +48,7 @@
 
 #include "calc/calc_error.h"
 #include "command/compute_command.h"
+#include "command/recorded_view.h"
 #include "calc/number_text.h"
 #include "calc/real6.h"
 #include "command/variants.h"
@@ -75,8 +77,10 @@ constexpr int kNotch = 120;      // one wheel notch, in eighths of a degree
 constexpr int kInputCount = 5;   // textf, textr, textz0, texth, textNF
 constexpr int kFieldCount = 11;  // the inputs and the six results
 constexpr int kNF = 4;           // index of textNF among the fields
-constexpr int kAnglesPerZone = 359;
 constexpr char kSeparator = '.';  // the run uses LC_ALL=C.UTF-8
+
+// The std::array slot of a field, series or chart index.
+constexpr std::size_t Slot(int i) { return static_cast<std::size_t>(i); }
 
 const QStringList kFieldNames = {"textf", "textr",  "textz0",  "texth",  "textNF", "textlam",
                                  "textk", "texth0", "texthpr", "textVf", "textdb"};
@@ -115,17 +119,21 @@ class Random {
 // --- Texts ------------------------------------------------------------------------------
 
 // Whole texts that sit on the edges of the two parses and of the Real6 range.
+// clang-format off
 const std::vector<QString> kOddTexts = {
     "--5", "1e", "+.", ".", "$ff", "$FFFFFFFF", "$64", "-$10", "$", "1e999", "1e5000", "1e-40", "3e-39", "1.7e38",
     "1.71e38", "0,5", "10.5", " 10.5 ", "5.", ".5", "1E+2", "2147483647", "2147483648", "-2147483648", " 100",
     "100 ", "007", "", " ", "+", "-", "1e1", "-0", "+0", "0.0", "1e-39", "99999999999999999999", "-1e30", "1e37",
     "1.5e37", "0x10", "1_000", "١٢", "８", "1e+", "e5", "NaN", "inf", "11", "10", "-1", "0"};
+// clang-format on
 
 // Pieces of random texts, typed or pasted one after another.
+// clang-format off
 const std::vector<QString> kPieces = {
     "0", "1", "2", "3", "5", "7", "8", "9", "0", "1", "5", "+", "-", ".", ",", "e", "E", "$", " ", "a", "F", "x", "км",
     "Ё", "ж", QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xF0\x9F\x9A\x80"), "é", "\x01", "\x1b",
     "\x7f", "\b", "\r", "\n"};
+// clang-format on
 // Only a paste brings these in: a typed Tab moves the focus instead, and no key types a NUL.
 const std::vector<QString> kPastePieces = {"\t", QString(QChar(0)), QString(QChar(0x00A0)), QString(QChar(0x2028))};
 // What a user tries in the selector: its own characters most of all.
@@ -235,130 +243,6 @@ QString Shown(const QString& text) {
   return '"' + shown + '"';
 }
 
-// --- The oracle -------------------------------------------------------------------------
-
-// How a Compute command ends for the texts of the five inputs.
-enum class Ending {
-  NFConversion,       // textNF refused by the pre-check: nothing touched
-  InputConversion,    // an input refused while the five are read
-  InputOverflow,      // a decimal input beyond the Real6 range
-  TooManyZones,       // NF > 10
-  MissingInput,       // an input that is zero
-  InvalidZoneRadius,  // negative under the root of the zone radius
-  InvalidSemiAxis,    // r * lam negative
-  InvalidClearance,   // negative under the root of h0
-  NoZoneRadius,       // Rz[1] = 0: NF < 0 or z0 = r
-  Completed,
-  LargeValues,        // magnitudes the oracle does not follow: any floating-point ending or completed
-};
-
-const char* EndingName(Ending ending) {
-  switch (ending) {
-    case Ending::NFConversion: return "nf-conversion";
-    case Ending::InputConversion: return "input-conversion";
-    case Ending::InputOverflow: return "input-overflow";
-    case Ending::TooManyZones: return "too-many-zones";
-    case Ending::MissingInput: return "missing-input";
-    case Ending::InvalidZoneRadius: return "invalid-zone-radius";
-    case Ending::InvalidSemiAxis: return "invalid-semi-axis";
-    case Ending::InvalidClearance: return "invalid-clearance";
-    case Ending::NoZoneRadius: return "no-zone-radius";
-    case Ending::Completed: return "completed";
-    case Ending::LargeValues: return "large-values";
-  }
-  return "?";
-}
-
-const QString kInvalidReport = "Invalid floating point operation.";
-const QString kDivisionReport = "Floating point division by zero.";
-const QString kOverflowReport = "Floating point overflow.";
-
-struct Prediction {
-  Ending ending = Ending::Completed;
-  int field = -1;        // the input a conversion error names or the zero-check stops at
-  QString report;        // the whole box text (before any eliding); empty: no box
-  int nf = 0;
-  long double lam = 0;   // the stored wavelength, for the endings that reach stage 5
-};
-
-int Sign(long double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
-
-bool Moderate(long double x) { return std::fabs(x) >= 1e-6L && std::fabs(x) <= 1e9L; }
-
-Prediction Predict(const QStringList& inputs) {
-  Prediction p;
-  const auto text = [&](int i) { return inputs[i].toStdString(); };
-  const auto refused = [&](int i, const char* kind) {
-    return "'" + inputs[i] + "' is not a valid " + kind + " value.";
-  };
-  try {
-    p.nf = ke::ParseIntegerText(text(kNF));
-  } catch (const ke::CalcError&) {
-    return {Ending::NFConversion, kNF, refused(kNF, "integer")};
-  }
-  if (p.nf > 10) return {Ending::TooManyZones, kNF, {}};
-
-  std::int32_t f = 0;
-  try {
-    f = ke::ParseIntegerText(text(0));
-  } catch (const ke::CalcError&) {
-    return {Ending::InputConversion, 0, refused(0, "integer")};
-  }
-  std::array<long double, 3> stored{};  // r, z0, h as Real6 values
-  for (int i = 1; i <= 3; ++i) {
-    long double value = 0;
-    try {
-      value = ke::ParseDecimalText(text(i), kSeparator);
-    } catch (const ke::CalcError&) {
-      return {Ending::InputConversion, i, refused(i, "floating point")};
-    }
-    try {
-      stored[i - 1] = ke::LoadReal6(ke::StoreReal6(value));
-    } catch (const ke::CalcError&) {
-      return {Ending::InputOverflow, i, kOverflowReport};
-    }
-  }
-  const auto [r, z0, h] = stored;
-  const std::array<bool, kInputCount> zero = {f == 0, r == 0, z0 == 0, h == 0, p.nf == 0};
-  for (int i = 0; i < kInputCount; ++i) {
-    if (zero[i]) {
-      p.ending = Ending::MissingInput;
-      p.field = i;
-      return p;
-    }
-  }
-
-  p.lam = ke::LoadReal6(ke::StoreReal6(300000000.0L / (static_cast<long double>(f) * 1000000.0L)));
-  const int underZoneRoot = Sign(p.lam) * Sign(z0) * Sign(r - z0) * Sign(r);
-  // The zone radius runs before anything can overflow, whatever the magnitudes.
-  if (p.nf >= 1 && underZoneRoot < 0) {
-    p.ending = Ending::InvalidZoneRadius;
-    p.report = kInvalidReport;
-    return p;
-  }
-  bool moderate = Moderate(r) && Moderate(z0) && Moderate(h);
-  if (moderate && p.nf >= 1 && r != z0) {
-    const long double rz1 = std::sqrt(std::fabs(p.lam * z0 * (r - z0) * 1000 / r));
-    moderate = rz1 >= 1e-3L && std::fabs(h) * 1.5L / rz1 < 1e10L;
-  }
-  if (!moderate) {
-    p.ending = Ending::LargeValues;
-    return p;
-  }
-  if (Sign(r) * Sign(p.lam) < 0) {
-    p.ending = Ending::InvalidSemiAxis;
-    p.report = kInvalidReport;
-  } else if (underZoneRoot < 0) {
-    // r * lam * z0 * (r - z0) has the sign of the zone radius's lam * z0 * (r - z0) / r.
-    p.ending = Ending::InvalidClearance;
-    p.report = kInvalidReport;
-  } else if (p.nf < 0 || r == z0) {
-    p.ending = Ending::NoZoneRadius;
-    p.report = kDivisionReport;
-  }
-  return p;
-}
-
 // --- What the window shows --------------------------------------------------------------
 
 struct SeriesSummary {
@@ -366,14 +250,6 @@ struct SeriesSummary {
   ke::charts::Point first, last;
   friend bool operator==(const SeriesSummary&, const SeriesSummary&) = default;
 };
-
-// `actual` when it holds `count` points, else a summary that differs from it in the count.
-SeriesSummary WithCount(const SeriesSummary& actual, std::size_t count) {
-  if (actual.count == count) return actual;
-  SeriesSummary expected;
-  expected.count = count;
-  return expected;
-}
 
 constexpr int kSeriesCount = ke::kChart1SeriesCount + ke::kChart2SeriesCount + ke::kChart3SeriesCount;
 constexpr int kChart2Base = ke::kChart1SeriesCount;
@@ -395,6 +271,36 @@ const char* BackgroundName(Background b) {
   return b == Background::Window ? "window" : (b == Background::Red ? "red" : "other");
 }
 
+// A field colour of the command's view and the background the snapshot names for it
+// (any colour but red and the window's stands for "other").
+ke::Colour ColourOf(Background b) {
+  return b == Background::Red ? ke::clRed : (b == Background::Window ? ke::clWindow : ke::clBlack);
+}
+Background BackgroundOf(ke::Colour colour) {
+  return colour == ke::clRed ? Background::Red : (colour == ke::clWindow ? Background::Window : Background::Other);
+}
+
+SeriesSummary SummaryOf(const ke::charts::Series& series) {
+  const std::vector<ke::charts::Point>& points = series.Points();
+  return {points.size(), points.empty() ? ke::charts::Point{} : points.front(),
+          points.empty() ? ke::charts::Point{} : points.back()};
+}
+
+// Series i of a snapshot: its chart and its index there.
+std::pair<ke::ChartId, int> ChartSeriesOf(int i) {
+  const int chart = i < kChart2Base ? 0 : (i < kChart3Base ? 1 : 2);
+  return {static_cast<ke::ChartId>(chart), i - (chart == 0 ? 0 : (chart == 1 ? kChart2Base : kChart3Base))};
+}
+
+// What a Compute click must do: what the Compute command does to a recorded view that
+// holds what the window showed before the click.
+struct CommandRun {
+  Snapshot expected;  // the window after the click
+  QString report;     // the error box's whole text (before any eliding); empty: no box
+  bool completed = false;
+  QString ending;     // for the walk's summary: "completed", "message (...)", "error (...)"
+};
+
 QString SeriesName(int i) {
   if (i < kChart2Base) return QStringLiteral("Chart1[%1]").arg(i);
   if (i < kChart3Base) return QStringLiteral("Chart2[%1]").arg(i - kChart2Base);
@@ -409,9 +315,9 @@ QString Differences(const Snapshot& expected, const Snapshot& actual) {
       lines << kFieldNames[i] + ": expected " + Shown(expected.fields[i]) + ", is " + Shown(actual.fields[i]);
   }
   for (int i = 0; i < kInputCount; ++i) {
-    if (expected.colours[i] != actual.colours[i])
-      lines << kFieldNames[i] + " background: expected " + BackgroundName(expected.colours[i]) + ", is " +
-                   BackgroundName(actual.colours[i]);
+    if (expected.colours[Slot(i)] != actual.colours[Slot(i)])
+      lines << kFieldNames[i] + " background: expected " + BackgroundName(expected.colours[Slot(i)]) + ", is " +
+                   BackgroundName(actual.colours[Slot(i)]);
   }
   if (expected.labelShown != actual.labelShown)
     lines << QStringLiteral("Label17 shown: expected %1, is %2").arg(expected.labelShown).arg(actual.labelShown);
@@ -420,28 +326,18 @@ QString Differences(const Snapshot& expected, const Snapshot& actual) {
   if (expected.selector != actual.selector)
     lines << "SpinEdit1: expected " + Shown(expected.selector) + ", is " + Shown(actual.selector);
   for (int i = 0; i < kSeriesCount; ++i) {
-    if (expected.series[i] == actual.series[i]) continue;
+    if (expected.series[Slot(i)] == actual.series[Slot(i)]) continue;
     lines << QStringLiteral("%1: expected %2 points, has %3%4")
                  .arg(SeriesName(i))
-                 .arg(expected.series[i].count)
-                 .arg(actual.series[i].count)
-                 .arg(expected.series[i].count == actual.series[i].count ? " (other points)" : "");
+                 .arg(expected.series[Slot(i)].count)
+                 .arg(actual.series[Slot(i)].count)
+                 .arg(expected.series[Slot(i)].count == actual.series[Slot(i)].count ? " (other points)" : "");
   }
   return lines.join("\n  ");
 }
 
-// Expected point counts of one chart when stages 6 and 7 drew `nf` zones.
-void ExpectZones(Snapshot& expected, const Snapshot& actual, int base, int nf) {
-  for (int i = 0; i < ke::kChart1SeriesCount; ++i) {
-    std::size_t count = 0;
-    if (nf >= 1 && i == 0) count = static_cast<std::size_t>(nf) * kAnglesPerZone;
-    if (nf >= 1 && i >= 1 && i <= 2 * nf) count = kAnglesPerZone;
-    expected.series[base + i] = WithCount(actual.series[base + i], count);
-  }
-}
-
 void ExpectEmpty(Snapshot& expected, int from, int to) {
-  for (int i = from; i < to; ++i) expected.series[i] = SeriesSummary{};
+  for (int i = from; i < to; ++i) expected.series[Slot(i)] = SeriesSummary{};
 }
 
 bool ReadsBackFixed(const QString& text) {
@@ -599,19 +495,59 @@ class WindowRobustnessTest : public QObject {
     const QColor window = QApplication::palette().color(QPalette::Base);
     for (const ke::ui::LongTextField* field : fields) s.fields << field->wholeText();
     for (int i = 0; i < kInputCount; ++i) {
-      const QColor base = fields[i]->palette().color(QPalette::Base);
-      s.colours[i] = base == red ? Background::Red : (base == window ? Background::Window : Background::Other);
+      const QColor base = fields[Slot(i)]->palette().color(QPalette::Base);
+      s.colours[Slot(i)] = base == red ? Background::Red : (base == window ? Background::Window : Background::Other);
     }
     const QLabel& label = ke::test::MessageLabel(*form);
     s.labelShown = label.isVisible();
     s.labelText = label.text();
     s.selector = selector()->text();
-    for (int i = 0; i < kSeriesCount; ++i) {
-      const std::vector<ke::charts::Point>& points = series[i]->Points();
-      s.series[i] = {points.size(), points.empty() ? ke::charts::Point{} : points.front(),
-                     points.empty() ? ke::charts::Point{} : points.back()};
-    }
+    for (int i = 0; i < kSeriesCount; ++i) s.series[Slot(i)] = SummaryOf(*series[Slot(i)]);
     return s;
+  }
+
+  // The Compute command on a recorded view that holds `before`, and what it leaves there.
+  CommandRun commandOn(const Snapshot& before) const {
+    ke::RecordedView view;
+    for (int i = 0; i < kFieldCount; ++i) view.SetFieldText(static_cast<ke::Field>(i), before.fields[i].toStdString());
+    for (int i = 0; i < kInputCount; ++i) view.SetFieldColour(static_cast<ke::Field>(i), ColourOf(before.colours[Slot(i)]));
+    view.SetMessageCaption(before.labelText.toStdString());
+    view.SetMessageVisible(before.labelShown);
+    for (int i = 0; i < kSeriesCount; ++i) {
+      const auto [chart, local] = ChartSeriesOf(i);
+      view.ChartSeries(chart, local) = *series[Slot(i)];
+    }
+    CommandRun run;
+    try {
+      run.completed = ke::RunComputeCommand(view, kSeparator).has_value();
+    } catch (const ke::CalcError& error) {
+      run.report = QString::fromStdString(ke::ReportText(error.message()));
+    } catch (const std::exception& error) {
+      run.report = QString::fromStdString(ke::ReportText(error.what()));
+    }
+    Snapshot& expected = run.expected;
+    expected = before;
+    for (int i = 0; i < kFieldCount; ++i) expected.fields[i] = QString::fromStdString(view.Text(static_cast<ke::Field>(i)));
+    for (int i = 0; i < kInputCount; ++i) expected.colours[Slot(i)] = BackgroundOf(view.FieldColour(static_cast<ke::Field>(i)));
+    expected.labelShown = view.MessageVisible();
+    expected.labelText = QString::fromStdString(view.MessageCaption());
+    for (int i = 0; i < kSeriesCount; ++i) {
+      const auto [chart, local] = ChartSeriesOf(i);
+      expected.series[Slot(i)] = SummaryOf(view.Series(chart, local));
+    }
+    if (!run.report.isEmpty()) {
+      // A refused input's report names its text: one name for each kind of refusal.
+      const bool refused = run.report.endsWith(QStringLiteral(" value."));
+      run.ending = refused ? (run.report.contains(QStringLiteral("valid integer")) ? "error (integer refused)"
+                                                                                   : "error (decimal refused)")
+                           : "error (" + run.report.chopped(1) + ")";
+    } else if (!run.completed) {
+      run.ending = view.MessageCaption() == ke::kTooManyZonesMessage ? "message (too many zones)"
+                                                                     : "message (missing input)";
+    } else {
+      run.ending = QStringLiteral("completed");
+    }
+    return run;
   }
 
   void fail(const QString& what) {
@@ -628,12 +564,12 @@ class WindowRobustnessTest : public QObject {
                                                       &ke::test::Chart(*form, ke::ChartId::CrossSection),
                                                       &ke::test::Chart(*form, ke::ChartId::Attenuation)};
     for (int i = 0; i < kSeriesCount; ++i) {
-      const int chart = i < kChart2Base ? 0 : (i < kChart3Base ? 1 : 2);
-      const int local = i - (chart == 0 ? 0 : (chart == 1 ? kChart2Base : kChart3Base));
-      if (charts[chart]->shownPoints(local).size() != series[i]->Count())
+      const auto [chart, local] = ChartSeriesOf(i);
+      const ke::ui::LineChart& shown = *charts[static_cast<std::size_t>(chart)];
+      if (shown.shownPoints(local).size() != series[Slot(i)]->Count())
         fail(SeriesName(i) + QStringLiteral(" shows %1 points, holds %2")
-                                 .arg(charts[chart]->shownPoints(local).size())
-                                 .arg(series[i]->Count()));
+                                 .arg(shown.shownPoints(local).size())
+                                 .arg(series[Slot(i)]->Count()));
     }
   }
 
@@ -704,7 +640,7 @@ class WindowRobustnessTest : public QObject {
   // --- Actions --------------------------------------------------------------------------
 
   void typeIntoField(Random& rng, int field) {
-    ke::ui::LongTextField* edit = fields[field];
+    ke::ui::LongTextField* edit = fields[Slot(field)];
     QString text = FieldText(rng, field, snapshot().fields, false);
     if (text.size() > 40) text.truncate(40);
     const bool replace = rng.percent(60);
@@ -743,7 +679,7 @@ class WindowRobustnessTest : public QObject {
     } else {
       Snapshot expected = before;
       const int field = static_cast<int>(std::find(fields.begin(), fields.end(), edit) - fields.begin());
-      expected.fields[field] = fields[field]->wholeText();
+      expected.fields[field] = fields[Slot(field)]->wholeText();
       expectState(expected, "pasting changed only " + edit->objectName());
     }
   }
@@ -879,134 +815,40 @@ class WindowRobustnessTest : public QObject {
   void compute(Random& rng) {
     QPushButton* computeButton = &ke::test::ComputeButton(*form);
     const Snapshot before = press(computeButton, rng);
-    const Prediction p = Predict(before.fields.mid(0, kInputCount));
+    const CommandRun run = commandOn(before);
     record(QStringLiteral("Compute%7 f=%1 r=%2 z0=%3 h=%4 NF=%5 -> %6")
                .arg(Shown(before.fields[0]), Shown(before.fields[1]), Shown(before.fields[2]), Shown(before.fields[3]),
-                    Shown(before.fields[4]), EndingName(p.ending), how()));
+                    Shown(before.fields[4]), run.ending, how()));
     release(computeButton);
-    const Snapshot after = snapshot();
+    expectCommand(run, QStringLiteral("Compute"));
+    ++endings[run.ending];
+  }
 
-    // The box: none, or exactly one with the application title and the predicted text.
+  // After a Compute click: the box of the command's error (or none), with the application
+  // title and the whole report or its elided form, and the window as the command left
+  // the recorded view; a completed command's results from textk on read back as fixed
+  // texts.
+  void expectCommand(const CommandRun& run, const QString& what) {
     std::optional<BoxCloser::Box> box;
     if (closer.boxes.size() > 1) fail(QStringLiteral("%1 boxes for one Compute").arg(closer.boxes.size()));
     if (!closer.boxes.empty()) box = closer.boxes.front();
     if (box && (box->title != "knife-edge" || box->icon != QMessageBox::Critical))
       fail("box captioned " + Shown(box->title) + " (icon " + QString::number(box->icon) + ")");
-
-    Ending seen = p.ending;
-    if (p.ending == Ending::LargeValues) {
-      if (box && box->text != kInvalidReport && box->text != kDivisionReport && box->text != kOverflowReport)
-        fail("large values ended with " + Shown(box->text) + ", not a floating-point error");
-    } else if (p.report.isEmpty()) {
-      if (box) fail(QStringLiteral("expected %1 without a box, got ").arg(EndingName(p.ending)) + Shown(box->text));
+    if (run.report.isEmpty()) {
+      if (box) fail(what + ": expected " + run.ending + " without a box, got " + Shown(box->text));
     } else if (!box) {
-      fail(QStringLiteral("expected the box of %1: ").arg(EndingName(p.ending)) + Shown(p.report));
-    } else {
-      const QString wrong = CheckReport(p.report, box->text);
-      if (!wrong.isEmpty()) fail(QStringLiteral("%1: ").arg(EndingName(p.ending)) + wrong);
+      fail(what + ": expected the box " + Shown(run.report));
+    } else if (const QString wrong = CheckReport(run.report, box->text); !wrong.isEmpty()) {
+      fail(what + ": " + wrong);
     }
-
-    Snapshot expected = before;
-    const auto allWindow = [&] { expected.colours.fill(Background::Window); };
-    const auto resultsFrom = [&](int first) {  // results from index `first` on may hold new texts
-      for (int i = first; i < kFieldCount; ++i) expected.fields[i] = after.fields[i];
-    };
-    const auto newWavelength = [&] {
-      resultsFrom(5);
-      for (int i = 7; i < kFieldCount; ++i) expected.fields[i] = before.fields[i];
-      const QString lam = after.fields[5];
-      try {
-        const long double shown = ke::ParseDecimalText(lam.toStdString(), kSeparator);
-        if (std::fabs(shown - p.lam) > std::fabs(p.lam) * 1e-13L) fail("textlam " + Shown(lam) + " is not lam");
-      } catch (const ke::CalcError&) {
-        fail("textlam " + Shown(lam) + " does not read back");
-      }
-      if (!ReadsBackFixed(after.fields[6])) fail("textk " + Shown(after.fields[6]) + " is not a fixed text");
-    };
-    switch (p.ending) {
-      case Ending::NFConversion:
-        break;
-      case Ending::TooManyZones:
-        expected.labelShown = true;
-        expected.labelText = QString::fromUtf8(ke::kTooManyZonesMessage.data());
-        expected.colours[kNF] = Background::Red;
-        if (IntegerValue(before.fields[kNF]) <= 10) fail("NF does not read as more than 10");
-        break;
-      case Ending::InputConversion:
-      case Ending::InputOverflow:
-        expected.labelShown = false;
-        expected.colours[kNF] = Background::Window;
-        ExpectEmpty(expected, 0, kSeriesCount);
-        break;
-      case Ending::MissingInput:
-        expected.labelShown = true;
-        expected.labelText = QString::fromUtf8(ke::kMissingInputMessage.data());
-        expected.colours[kNF] = Background::Window;
-        for (int i = 0; i < p.field; ++i) expected.colours[i] = Background::Window;
-        expected.colours[p.field] = Background::Red;
-        ExpectEmpty(expected, 0, kSeriesCount);
-        break;
-      case Ending::InvalidZoneRadius:
-        expected.labelShown = false;
-        allWindow();
-        newWavelength();
-        ExpectEmpty(expected, 0, kSeriesCount);
-        break;
-      case Ending::InvalidSemiAxis:
-        expected.labelShown = false;
-        allWindow();
-        newWavelength();
-        ExpectEmpty(expected, 0, kChart2Base);
-        ExpectZones(expected, after, kChart2Base, p.nf);
-        ExpectEmpty(expected, kChart3Base, kSeriesCount);
-        break;
-      case Ending::InvalidClearance:
-      case Ending::NoZoneRadius:
-        expected.labelShown = false;
-        allWindow();
-        newWavelength();
-        ExpectZones(expected, after, 0, p.nf);
-        ExpectZones(expected, after, kChart2Base, p.nf);
-        ExpectEmpty(expected, kChart3Base, kSeriesCount);
-        if (p.ending == Ending::NoZoneRadius) {
-          expected.fields[7] = after.fields[7];
-          if (!ReadsBackFixed(after.fields[7])) fail("texth0 " + Shown(after.fields[7]) + " is not a fixed text");
-        }
-        break;
-      case Ending::Completed:
-      case Ending::LargeValues: {
-        expected.labelShown = false;
-        allWindow();
-        newWavelength();
-        const bool completed = p.ending == Ending::Completed || !box;
-        if (completed) {
-          resultsFrom(7);
-          for (int i = 6; i < kFieldCount; ++i) {
-            if (!ReadsBackFixed(after.fields[i]))
-              fail(kFieldNames[i] + " " + Shown(after.fields[i]) + " is not a fixed text");
-          }
-          ExpectZones(expected, after, 0, p.nf);
-          ExpectZones(expected, after, kChart2Base, p.nf);
-          const std::array<std::size_t, 4> chart3 = {10, 300, 3, 3};
-          for (int i = 0; i < 4; ++i) {
-            expected.series[kChart3Base + i] = WithCount(after.series[kChart3Base + i], chart3[i]);
-          }
-        } else {
-          // Ended by a floating-point error somewhere in stages 6 to 10: the results after
-          // textk and the points may be partly written; the reference lines come last.
-          resultsFrom(7);
-          for (int i = 0; i < kChart3Base + 2; ++i) expected.series[i] = after.series[i];
-          ExpectEmpty(expected, kChart3Base + 2, kSeriesCount);
-          seen = Ending::LargeValues;
-        }
-        break;
+    const Snapshot after = snapshot();
+    if (run.completed) {
+      for (int i = kInputCount + 1; i < kFieldCount; ++i) {
+        if (!ReadsBackFixed(after.fields[i])) fail(kFieldNames[i] + " " + Shown(after.fields[i]) + " is not a fixed text");
       }
     }
-    expectState(expected, QStringLiteral("after Compute (%1)").arg(EndingName(p.ending)));
+    expectState(run.expected, what + " (" + run.ending + ")");
     checkChartsShown();
-    QString name = EndingName(seen);
-    if (p.ending == Ending::LargeValues) name += box ? " (" + box->text.chopped(1) + ")" : QString(" (completed)");
-    ++endings[name];
   }
 
   ke::ui::LineChart& chart(int n) const { return ke::test::Chart(*form, static_cast<ke::ChartId>(n)); }
@@ -1227,7 +1069,7 @@ class WindowRobustnessTest : public QObject {
       ++actions["type"];
     } else if (roll < 38) {
       const int field = rng.below(kFieldCount);
-      pasteInto(rng, fields[field], FieldText(rng, field, snapshot().fields, true));
+      pasteInto(rng, fields[Slot(field)], FieldText(rng, field, snapshot().fields, true));
       ++actions["paste"];
     } else if (roll < 46) {
       typeIntoSelector(rng);
@@ -1276,13 +1118,12 @@ class WindowRobustnessTest : public QObject {
     QVERIFY(ke::test::OpenActiveWindow(form));
     QCOMPARE(form->decimalSeparator(), kSeparator);
     for (int i = 0; i < kFieldCount; ++i) {
-      fields[i] = form->findChild<ke::ui::LongTextField*>(kFieldNames[i]);
-      QVERIFY(fields[i] != nullptr);
+      fields[Slot(i)] = form->findChild<ke::ui::LongTextField*>(kFieldNames[i]);
+      QVERIFY(fields[Slot(i)] != nullptr);
     }
     for (int i = 0; i < kSeriesCount; ++i) {
-      const int chart = i < kChart2Base ? 0 : (i < kChart3Base ? 1 : 2);
-      const int local = i - (chart == 0 ? 0 : (chart == 1 ? kChart2Base : kChart3Base));
-      series[i] = &form->ChartSeries(static_cast<ke::ChartId>(chart), local);
+      const auto [chart, local] = ChartSeriesOf(i);
+      series[Slot(i)] = &form->ChartSeries(chart, local);
     }
     // Saves go into a temporary folder, under the name the walk chose.
     QVERIFY(saveFolder.isValid());
@@ -1293,33 +1134,6 @@ class WindowRobustnessTest : public QObject {
   void cleanupTestCase() {
     form.reset();
     ke::ui::SaveDialog::forThisRun().setDialogFunction(ke::ui::RunQtSaveDialog);
-  }
-
-  // The oracle itself, on cases whose endings are known.
-  void oracle_data() {
-    QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<QString>("ending");
-    QTest::addColumn<int>("field");
-    QTest::newRow("variant 1") << QStringList{"100", "100", "10", "50", "8"} << "completed" << -1;
-    QTest::newRow("NF letters") << QStringList{"100", "100", "10", "50", "x"} << "nf-conversion" << 4;
-    QTest::newRow("NF 11 before a bad f") << QStringList{"x", "100", "10", "50", "11"} << "too-many-zones" << 4;
-    QTest::newRow("r overflows before z0 is refused") << QStringList{"100", "1e39", "x", "50", "8"} << "input-overflow" << 1;
-    QTest::newRow("f and r zero: f") << QStringList{"0", "0", "10", "50", "8"} << "missing-input" << 0;
-    QTest::newRow("r below the Real6 range") << QStringList{"100", "1e-40", "10", "50", "8"} << "missing-input" << 1;
-    QTest::newRow("z0 > r") << QStringList{"100", "10", "20", "50", "8"} << "invalid-zone-radius" << -1;
-    QTest::newRow("negative r") << QStringList{"100", "-100", "10", "50", "8"} << "invalid-semi-axis" << -1;
-    QTest::newRow("NF < 0, z0 > r") << QStringList{"100", "10", "20", "50", "-1"} << "invalid-clearance" << -1;
-    QTest::newRow("NF < 0") << QStringList{"100", "100", "10", "50", "-1"} << "no-zone-radius" << -1;
-    QTest::newRow("z0 = r") << QStringList{"100", "100", "100.0", "50", "8"} << "no-zone-radius" << -1;
-    QTest::newRow("huge h") << QStringList{"100", "100", "10", "1e30", "8"} << "large-values" << -1;
-  }
-  void oracle() {
-    QFETCH(QStringList, inputs);
-    QFETCH(QString, ending);
-    QFETCH(int, field);
-    const Prediction p = Predict(inputs);
-    QCOMPARE(QString(EndingName(p.ending)), ending);
-    if (field >= 0) QCOMPARE(p.field, field);
   }
 
   void randomWalk() {
@@ -1351,6 +1165,43 @@ class WindowRobustnessTest : public QObject {
                              .arg(seed)
                              .arg(count)
                              .arg(Summary(endings), Summary(actions));
+  }
+
+  // Compute on cases of every ending, typed into the fields: the window as the command
+  // leaves the recorded view. (After the walk, so that a walk replayed alone and in the
+  // whole suite starts from the same window.)
+  void computeAsTheCommand_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("ending");
+    // clang-format off
+    QTest::newRow("variant 1") << QStringList{"100", "100", "10", "50", "8"} << "completed";
+    QTest::newRow("NF letters") << QStringList{"100", "100", "10", "50", "x"} << "error (integer refused)";
+    QTest::newRow("NF 11 before a bad f") << QStringList{"x", "100", "10", "50", "11"} << "message (too many zones)";
+    QTest::newRow("r overflows before z0 is refused") << QStringList{"100", "1e39", "x", "50", "8"} << "error (Floating point overflow)";
+    QTest::newRow("f and r zero: f") << QStringList{"0", "0", "10", "50", "8"} << "message (missing input)";
+    QTest::newRow("r below the Real6 range") << QStringList{"100", "1e-40", "10", "50", "8"} << "message (missing input)";
+    QTest::newRow("z0 refused") << QStringList{"100", "100", "1,5", "50", "8"} << "error (decimal refused)";
+    QTest::newRow("z0 > r") << QStringList{"100", "10", "20", "50", "8"} << "error (Invalid floating point operation)";
+    QTest::newRow("negative r") << QStringList{"100", "-100", "10", "50", "8"} << "error (Invalid floating point operation)";
+    QTest::newRow("NF < 0, z0 > r") << QStringList{"100", "10", "20", "50", "-1"} << "error (Invalid floating point operation)";
+    QTest::newRow("NF < 0") << QStringList{"100", "100", "10", "50", "-1"} << "error (Floating point division by zero)";
+    QTest::newRow("z0 = r") << QStringList{"100", "100", "100.0", "50", "8"} << "error (Floating point division by zero)";
+    QTest::newRow("huge h") << QStringList{"100", "100", "10", "1e30", "8"} << "completed";
+    // clang-format on
+  }
+  void computeAsTheCommand() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, ending);
+    for (int i = 0; i < kInputCount; ++i) fields[Slot(i)]->setWholeText(inputs[i]);
+    const CommandRun run = commandOn(snapshot());
+    QCOMPARE(run.ending, ending);  // the row is the case it names
+    failure.clear();
+    closer.arm();
+    ke::test::ComputeButton(*form).click();
+    closer.disarm();
+    QVERIFY(ke::test::MakeActive(*form));
+    expectCommand(run, QStringLiteral("Compute"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
   }
 };
 

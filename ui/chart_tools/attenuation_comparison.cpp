@@ -29,6 +29,7 @@ void AttenuationComparison::setShown(Curve curve, bool shown) {
   // drawn once more over it; with none shown the chart draws as designed.
   if (anyShown()) {
     std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(chart_.seriesCount()) + 1);
     for (int i = 0; i < chart_.seriesCount(); ++i) order.push_back(i);
     order.push_back(charts::kMarkerSeries);
     chart_.setDrawingOrder(std::move(order));

@@ -7,11 +7,6 @@
 #include "ui/chart_tools/chart_design.h"
 
 namespace ke::ui {
-namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 LineChart* MakeDesignedChart(ChartId id, QWidget* parent) {
   const design::ChartDesign& row = design::ChartDesignOf(id);

@@ -4,11 +4,10 @@
 #include <array>
 
 #include "charts/chart_catalogue.h"
+#include "ui/texts/window_text.h"
 
 namespace ke::ui {
 namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Characters that Windows file systems (a USB stick's FAT or exFAT) refuse, with the
 // path separators of every platform.

@@ -2,7 +2,7 @@
 #pragma once
 
 // A chart as a picture for a document: everything paintChart draws (title, axes, labels,
-// series, key and overlay), at the chart's size, without the readout box or a zoom
+// series, key and marks' labels), at the chart's size, without the readout box or a zoom
 // rectangle. PNG at one device pixel per logical pixel; SVG through Qt SVG, which keeps
 // the lines and texts as vector shapes, so the chart stays sharp at any print size.
 

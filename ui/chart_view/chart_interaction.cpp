@@ -162,8 +162,7 @@ bool ChartInteraction::keyPressed(const QKeyEvent& key) {
         // The point of the other series nearest in X.
         const double x = chart_.shownPoints(keySeries_)[std::min(keyIndex_, last)].x;
         const std::vector<charts::Point>& points = chart_.shownPoints(next);
-        const auto it = std::lower_bound(points.begin(), points.end(), x,
-                                         [](const charts::Point& p, double v) { return p.x < v; });
+        const auto it = charts::FirstAtOrAfter(points, x);
         keySeries_ = next;
         keyIndex_ = std::min<std::size_t>(static_cast<std::size_t>(it - points.begin()), points.size() - 1);
       }

@@ -27,18 +27,17 @@ struct ChartLook {
   QRgb background;
   QRgb grid;  // one line per tick across the plot
   QRgb axis;  // the plot's left and bottom edges and the tick marks
-  QRgb text;  // title, labels, overlay
+  QRgb text;  // title, labels, the readout box's text
   int titlePixels;
   // A little smaller than the window font, so that the ten labels of Chart3's X axis
   // (-4.0 to 0.5, step 0.5) fit side by side into its 300 pixels.
   int labelPixels;
-  double overlayPadding;  // around the overlay's text, inside its frame
-  double overlayInset;    // between the plot's top-left corner and the overlay
-  QRgb boxFrame;          // the readout box's frame
-  QRgb selection;         // the zoom rectangle's edge; its inside is the same, faint
+  double boxPadding;  // around the readout box's text, inside its frame
+  QRgb boxFrame;      // the readout box's frame
+  QRgb selection;     // the zoom rectangle's edge; its inside is the same, faint
   int selectionAlpha;
 };
-inline constexpr ChartLook kLook = {0xFFFFFF, 0xE2E2E2, 0xD6D6D6, 0x404044, 13, 9, 3.0, 4.0, 0x808088, 0x3070C0, 40};
+inline constexpr ChartLook kLook = {0xFFFFFF, 0xE2E2E2, 0xD6D6D6, 0x404044, 13, 9, 3.0, 0x808088, 0x3070C0, 40};
 
 // The readout box's text: lines from its top-left corner, a line too long for the chart
 // wrapped between its words.
@@ -181,7 +180,6 @@ void LineChart::updatePens(Slot& slot) const {
 void LineChart::updateFonts() {
   texts_.titleFont = SizedFont(font(), kLook.titlePixels, contentScale_);
   texts_.labelFont = SizedFont(font(), kLook.labelPixels, contentScale_);
-  if (!overlayText_.isEmpty()) overlay_.prepare(QTransform(), texts_.labelFont);
 }
 
 void LineChart::setContentScale(double scale) {
@@ -253,15 +251,6 @@ void LineChart::setAxisTitles(const QString& x, const QString& y) {
   texts_.xTitle = x;
   texts_.yTitle = y;
   invalidateLayout();
-}
-
-void LineChart::setOverlayText(const QString& text) {
-  if (overlayText_ == text) return;
-  overlayText_ = text;
-  overlay_.setTextFormat(Qt::PlainText);
-  overlay_.setText(text);
-  overlay_.prepare(QTransform(), texts_.labelFont);
-  contentChanged();
 }
 
 void LineChart::setPlotLabels(std::vector<PlotLabel> labels) {
@@ -337,11 +326,11 @@ void LineChart::showCursorBox(const QPointF& cursor, const QString& text) {
   if (newText) {
     cursorBox_.text = text;
     // Never wider than the chart: a longer line wraps between its words.
-    const double widest = std::max(1.0, width() - 2 * kLook.overlayPadding - 2.0);
+    const double widest = std::max(1.0, width() - 2 * kLook.boxPadding - 2.0);
     const QSizeF textSize = QFontMetricsF(texts_.labelFont)
                                 .boundingRect(QRectF(0.0, 0.0, widest, 1e6), kCursorBoxTextFlags, text)
                                 .size();
-    cursorBox_.rect.setSize(textSize + QSizeF(2 * kLook.overlayPadding, 2 * kLook.overlayPadding));
+    cursorBox_.rect.setSize(textSize + QSizeF(2 * kLook.boxPadding, 2 * kLook.boxPadding));
   }
   // Inside the plot, clear of the labels around it and of the key, where it fits there;
   // else inside the chart.
@@ -421,7 +410,7 @@ void LineChart::mapRuns(const Slot& slot) const {
   for (std::size_t r = 0; r < slot.runs.size(); ++r) {
     const ColourRun& run = slot.runs[r];
     QPolygonF& polyline = slot.polylines[r];
-    polyline.resize(static_cast<qsizetype>(run.last - run.first + 1));
+    polyline.resize(static_cast<qsizetype>(run.last - run.first) + 1);
     QPointF* pixel = polyline.data();
     for (std::size_t i = run.first; i <= run.last; ++i) *pixel++ = mapping.toPixel(slot.shown[i].x, slot.shown[i].y);
     JoinCollinear(polyline);
@@ -442,8 +431,7 @@ std::optional<ChartHit> LineChart::pointAt(const QPointF& position, double radiu
   for (std::size_t s = 0; s < slots_.size(); ++s) {
     if (onlySeries >= 0 && static_cast<int>(s) != onlySeries) continue;
     const std::vector<charts::Point>& points = slots_[s].shown;
-    auto it = std::lower_bound(points.begin(), points.end(), fromX,
-                               [](const charts::Point& p, double x) { return p.x < x; });
+    auto it = charts::FirstAtOrAfter(points, fromX);
     for (; it != points.end() && it->x <= toX; ++it) {
       const QPointF pixel = mapping.toPixel(it->x, it->y);
       if (!shown.contains(pixel)) continue;
@@ -466,8 +454,7 @@ std::optional<ChartHit> LineChart::curveAt(const QPointF& position, double radiu
   for (std::size_t s = 0; s < slots_.size(); ++s) {
     const std::vector<charts::Point>& points = slots_[s].shown;
     if (points.empty()) continue;
-    auto first = std::lower_bound(points.begin(), points.end(), fromX,
-                                  [](const charts::Point& p, double x) { return p.x < x; });
+    auto first = charts::FirstAtOrAfter(points, fromX);
     if (first != points.begin()) --first;
     QPointF from = mapping.toPixel(first->x, first->y);
     const auto consider = [&](std::size_t index, const QPointF& a, const QPointF& b) {
@@ -615,22 +602,6 @@ void LineChart::paintOverSeries(QPainter& painter) const {
     const KeyPlace& place = keyPlace();
     DrawKey(painter, key_, place.layout, place.rect.topLeft(), texts_.labelFont);
   }
-
-  // Step 6: the overlay box in the plot's top-left corner.
-  if (!overlayText_.isEmpty()) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const QPointF textAt = plot.topLeft() + QPointF(kLook.overlayInset + kLook.overlayPadding,
-                                                    kLook.overlayInset + kLook.overlayPadding);
-    const QRectF box = QRectF(textAt, overlay_.size())
-                           .adjusted(-kLook.overlayPadding, -kLook.overlayPadding, kLook.overlayPadding,
-                                     kLook.overlayPadding);
-    painter.setPen(LinePen(kLook.axis));
-    painter.setBrush(QColor(kLook.background));
-    painter.drawRect(box);
-    painter.setPen(QColor(kLook.text));
-    painter.setFont(texts_.labelFont);
-    painter.drawStaticText(textAt, overlay_);
-  }
 }
 
 const QImage& LineChart::picture(qreal scale) const {
@@ -715,8 +686,8 @@ void LineChart::paintMarks(QPainter& painter) const {
     painter.drawRect(cursorBox_.rect.adjusted(0.0, 0.0, -1.0, -1.0));
     painter.setPen(QColor(kLook.text));
     painter.setFont(texts_.labelFont);
-    painter.drawText(cursorBox_.rect.adjusted(kLook.overlayPadding, kLook.overlayPadding, -kLook.overlayPadding,
-                                              -kLook.overlayPadding),
+    painter.drawText(cursorBox_.rect.adjusted(kLook.boxPadding, kLook.boxPadding, -kLook.boxPadding,
+                                              -kLook.boxPadding),
                      kCursorBoxTextFlags, cursorBox_.text);
   }
 }

@@ -41,7 +41,6 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPolygonF>
-#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -121,7 +120,6 @@ class LineChart final : public QWidget {
 
   // The designed limits: fixed axes, or the automatic ones.
   void setFixedAxes(const FixedAxis& x, const FixedAxis& y);
-  bool hasFixedAxes() const { return fixedAxes_; }
   const AxisScale& axisX() const { return designedX_; }
   const AxisScale& axisY() const { return designedY_; }
 
@@ -148,8 +146,6 @@ class LineChart final : public QWidget {
   bool keyShown() const { return keyVisible_ && !key_.empty(); }
   // Where the key is drawn; empty while it is not shown.
   QRectF keyRect() const;
-  void setOverlayText(const QString& text);
-  const QString& overlayText() const { return overlayText_; }
 
   // The labels of marks in the plot; empty, as at first: none.
   void setPlotLabels(std::vector<PlotLabel> labels);
@@ -178,7 +174,6 @@ class LineChart final : public QWidget {
   // The series drawn in `order`, bottom first: indices may repeat (a series drawn again
   // over others) and may leave some out. Empty, as at first: index order.
   void setDrawingOrder(std::vector<int> order);
-  const std::vector<int>& drawingOrderIndices() const { return drawingOrder_; }
   // Series drawn under all others, bottom first, whatever the drawing order (which then
   // leaves them out): faint copies of lines kept for comparison. Empty, as at first: none.
   void setUnderlay(std::vector<int> series);
@@ -214,8 +209,6 @@ class LineChart final : public QWidget {
  signals:
   // The limits shown have changed: a zoom, a pan, a restore, new automatic limits.
   void viewChanged();
-
- public:
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -258,7 +251,7 @@ class LineChart final : public QWidget {
 
   struct CursorBox {
     QString text;
-    QRectF rect;  // the frame; the text lies inside it by kLook.overlayPadding
+    QRectF rect;  // the frame; the text lies inside it by kLook.boxPadding
   };
 
   ChartTexts texts_;
@@ -271,8 +264,6 @@ class LineChart final : public QWidget {
   std::vector<int> underlay_;
   AxisScale designedX_, designedY_;
   AxisScale viewX_, viewY_;
-  QString overlayText_;
-  QStaticText overlay_;
   std::vector<PlotLabel> plotLabels_;
 
   CursorBox cursorBox_;

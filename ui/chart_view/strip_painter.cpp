@@ -28,9 +28,10 @@ QThreadPool& StripPool() {
 // point at or before `left` to the first at or after `right`.
 QPolygonF Reaching(const QPolygonF& polyline, double left, double right) {
   const auto begin = polyline.cbegin(), end = polyline.cend();
-  auto first = std::lower_bound(begin, end, left, [](const QPointF& p, double x) { return p.x() < x; });
+  const auto before = [](const QPointF& p, double x) { return p.x() < x; };
+  auto first = std::lower_bound(begin, end, left, before);
   if (first != begin) --first;
-  auto last = std::lower_bound(first, end, right, [](const QPointF& p, double x) { return p.x() < x; });
+  auto last = std::lower_bound(first, end, right, before);
   if (last != end) ++last;
   return QPolygonF(QList<QPointF>(first, last));
 }

@@ -14,10 +14,8 @@
 namespace ke::ui {
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString StartFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
   return QDir::homePath();
 }
@@ -51,7 +49,8 @@ class FileDialog : public QFileDialog {
         files.front().contains(QLatin1Char('?')))
       return QFileDialog::accept();
     const QString& typed = files.front();
-    if (LeftAsTyped(QFileInfo(typed))) return QDialog::accept();
+    // Taken as typed, past the checks of QFileDialog::accept() (see above).
+    if (LeftAsTyped(QFileInfo(typed))) return QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
     const QString selected = request_.suffixes.value(request_.filters.indexOf(selectedNameFilter()));
     const QString named = NameToSave(typed, request_.suffixes, selected);
     if (named != typed) {

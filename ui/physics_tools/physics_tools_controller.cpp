@@ -39,7 +39,7 @@ std::pair<QString, QString> ZoneUnitTexts(double h, double R1, char separator) {
 }  // namespace
 
 PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsController& chartTools,
-                                               PhysicsToolHooks hooks)
+                                               const PhysicsToolHooks& hooks)
     : QObject(&window), window_(window), chartTools_(chartTools) {
   setObjectName(QStringLiteral("physicsTools"));
   LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);

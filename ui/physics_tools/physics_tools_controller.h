@@ -54,7 +54,7 @@ class PhysicsToolsController final : public QObject {
   Q_OBJECT
  public:
   // Owned by `window`.
-  PhysicsToolsController(QWidget& window, ChartToolsController& chartTools, PhysicsToolHooks hooks);
+  PhysicsToolsController(QWidget& window, ChartToolsController& chartTools, const PhysicsToolHooks& hooks);
   ~PhysicsToolsController() override;
 
   // After each Compute and Clear: the case the charts now show.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIODevice>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPrintDialog>

@@ -39,8 +39,6 @@ struct PageLook {
 };
 constexpr PageLook kLook = {10, 8, 14, 12, 8.0, 18.0, 1.25, 0.75, 0.55, 0.6, 0x000000, 0x505058, 0xA00000};
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QFont PageFont(int points, bool bold = false) {
   QFont font;
   font.setFamilies({Text(design::kWindowFontFamilies[0]), Text(design::kWindowFontFamilies[1])});

@@ -51,7 +51,7 @@ namespace design = ke::ui::design;
 // The report of an exception that is not an std::exception (none is thrown on purpose).
 constexpr std::string_view kUnknownErrorMessage = "Unknown error";
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using ke::ui::Text;
 
 QFont FontOf(const std::array<std::string_view, 2>& families, int pixels) {
   QFont font;
@@ -313,7 +313,7 @@ void MainWindow::createConnections() {
   };
   hooks.clearanceText = [this] { return fieldEdit(Field::h)->wholeText(); };
   hooks.fieldTexts = [this] { return FieldTextsOf(*this); };
-  physicsTools_ = new PhysicsToolsController(*this, *chartTools_, std::move(hooks));
+  physicsTools_ = new PhysicsToolsController(*this, *chartTools_, hooks);
   connect(this, &MainWindow::commandFinished, physicsTools_, &PhysicsToolsController::commandFinished);
   // The h0 field's tooltip speaks of the last completed case while the results show it,
   // or is empty; the copy is offered while there is a case.

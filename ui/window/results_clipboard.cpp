@@ -26,7 +26,6 @@ using design::LabelId;
 inline constexpr LabelId kInputsHeading = LabelId::InputsHeading;
 inline constexpr LabelId kResultsHeading = LabelId::ResultsHeading;
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The labels whose context menu offers the action: every caption, unit and heading.
 std::vector<QLabel*> PanelLabels(std::span<QLabel* const, design::kLabelCount> all) {

@@ -97,6 +97,7 @@ class ChartKeepingTest : public QObject {
                                 "copyChartDataAction",   "saveChartDataAction",  "-",
                                 "restoreChartAxesAction"};
     // physics_tools: keeping a case on every chart.
+    // clang-format off
     QTest::newRow("Chart1: and its key") << ChartId::LongitudinalSection
                                          << (QStringList(common) << "showChartKeyAction"
                                                                  << "-" << "keepCaseAction");
@@ -111,6 +112,7 @@ class ChartKeepingTest : public QObject {
                                                                                   << "openCornuSpiralAction"
                                                                                   << "openAccuracyAction"
                                                                                   << "-" << "keepCaseAction");
+    // clang-format on
   }
   void itemsInTheirOrder() {
     QFETCH(ke::ChartId, id);

@@ -20,6 +20,7 @@ class SuggestedFileNameTest : public QObject {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("name");
     const QString nines(1 << 20, u'9');
+    // clang-format off
     QTest::newRow("variant 1") << QStringList{"100", "100", "10", "50"} << ke::ChartId::Attenuation << "png"
                                << "knife-edge-f100-r100-z10-h50-attenuation.png";
     QTest::newRow("variant 2, negative h") << QStringList{"150", "100", "20", "-50"} << ke::ChartId::CrossSection << "csv"
@@ -41,6 +42,7 @@ class SuggestedFileNameTest : public QObject {
         << "knife-edge-f100-r100-z10-h_gnp.exe-attenuation.png";
     QTest::newRow("a megabyte of digits") << QStringList{nines, "100", "10", "50"} << ke::ChartId::Attenuation << "png"
                                           << "knife-edge-f" + QString(32, u'9') + "-r100-z10-h50-attenuation.png";
+    // clang-format on
     // 2 bytes a letter: 16 letters fit; 4 bytes an emoji: the cut never splits its pair.
     QTest::newRow("letters of another script") << QStringList{QString::fromUtf8("сто") + QString(20, QChar(0x0444)), "1", "1", "1"}
                                                << ke::ChartId::Attenuation << "png"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The line chart alone, on points of its own: clean curves, axis ends and labels of
 // ordinary and extreme cases, colour runs and their pens, the query for the point under a
-// place, zoom ranges, the box beside the cursor, axis titles, the overlay box and what
+// place, zoom ranges, the box beside the cursor, axis titles and what
 // the key's corner must avoid.
 #include <QSet>
 #include <QtTest>
@@ -293,9 +293,9 @@ class LineChartTest : public QObject {
     for (const ke::ui::AxisTick& tick : scale.ticks) QVERIFY2(std::isfinite(tick.value), qPrintable(tick.label));
   }
 
-  // --- Axis titles, the overlay box and the key's corner --------------------------------
+  // --- Axis titles and the key's corner ---------------------------------------------------
 
-  void axisTitlesAndOverlayTakeTheirPlace() {
+  void axisTitlesTakeTheirPlace() {
     const auto c = SmallChart({{ke::clBlack, 1, false}});
     const QRectF plain = c->mapping().plot();
     c->setAxisTitles(QStringLiteral("z, м"), QStringLiteral("y, м"));
@@ -305,18 +305,6 @@ class LineChartTest : public QObject {
     const ke::ui::ChartLayout& layout = c->layout();
     QVERIFY(layout.xTitle.at.y() > titled.bottom());
     QVERIFY(layout.yTitle.at.x() < titled.left());
-    const QImage before = Painted(*c);
-    c->setOverlayText(QStringLiteral("x = 3.000  y = 0.500"));
-    const QImage after = Painted(*c);
-    const QRect corner = QRectF(titled.topLeft(), QSizeF(titled.width() / 2, titled.height() / 3)).toRect();
-    int changed = 0;
-    for (int y = 0; y < after.height(); ++y)
-      for (int x = 0; x < after.width(); ++x)
-        if (after.pixel(x, y) != before.pixel(x, y)) {
-          QVERIFY2(corner.contains(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
-          ++changed;
-        }
-    QVERIFY(changed > 50);
   }
 
   void boxPlace_data() {

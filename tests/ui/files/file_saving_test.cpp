@@ -35,10 +35,11 @@
 #include "support/save_targets.h"
 #include "ui/files/file_saver.h"
 #include "ui/files/save_dialog.h"
+#include "ui/texts/window_text.h"
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using ke::ui::Text;
 
 QByteArray Contents(const QString& path) {
   QFile file(path);
@@ -509,6 +510,7 @@ class FileSavingTest : public QObject {
     QTest::addColumn<QString>("saved");
     const QStringList data{"csv"}, image{"png", "svg"};
     const QString longName = at(QString(300, u'n'));
+    // clang-format off
     QTest::newRow("no suffix: the selected one's") << at("x") << data << "csv" << at("x.csv");
     QTest::newRow("an offered suffix") << at("x.svg") << image << "png" << at("x.svg");
     QTest::newRow("an image's suffix in the data dialog") << at("x.png") << data << "csv" << at("x.csv");
@@ -518,6 +520,7 @@ class FileSavingTest : public QObject {
     QTest::newRow("a device") << "/dev/null" << image << "png" << "/dev/null";
     QTest::newRow("a folder") << dir.path() << image << "png" << dir.path();
     QTest::newRow("a name longer than the file system takes") << longName << image << "png" << longName;
+    // clang-format on
   }
   void namesToSave() {
     QFETCH(QString, typed);
@@ -550,11 +553,13 @@ class FileSavingTest : public QObject {
     QTest::addColumn<QString>("answered");
     QTest::addColumn<QString>("reason");  // of the save of the answer; empty: saved
     const QString longName = at("qt-names/") + QString(300, u'n');
+    // clang-format off
     QTest::newRow("a name over 255 bytes") << longName << longName + "" << Text(ke::ui::kNameTooLongReason);
     QTest::newRow("a device") << "/dev/null" << "/dev/null" << Text(ke::ui::kDeviceReason);
     QTest::newRow("the data's suffix") << at("qt-names/x.csv") << at("qt-names/x.png") << QString();
     const QString name252 = at("qt-names/") + QString(252, u'w');
     QTest::newRow("252 bytes without a suffix, which would pass 255") << name252 << name252 << QString();
+    // clang-format on
   }
   void qtDialogAnswersEveryName() {
     QFETCH(QString, typed);

@@ -55,7 +55,7 @@ std::vector<TsMessage> ReadTs(const QString& path, QString& error) {
   return messages;
 }
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using ke::ui::Text;
 
 const QRegularExpression kCyrillic(QStringLiteral("\\p{Cyrillic}"));
 
@@ -84,7 +84,7 @@ class WindowTranslationTest : public QObject {
   Q_OBJECT
 
  private:
-  QTranslator english;
+  QTranslator englishTranslator;
 
  private slots:
   // Every source text of the .ts is translated: none unfinished (a new text that lupdate
@@ -121,8 +121,8 @@ class WindowTranslationTest : public QObject {
   }
 
   void embeddedTranslationLoads() {
-    QVERIFY(english.load(ke::ui::WindowTranslationFile(ke::Language::English)));
-    QVERIFY(QCoreApplication::installTranslator(&english));
+    QVERIFY(englishTranslator.load(ke::ui::WindowTranslationFile(ke::Language::English)));
+    QVERIFY(QCoreApplication::installTranslator(&englishTranslator));
     QCOMPARE(ke::ui::WindowText("Вычислить"), QStringLiteral("Compute"));
     QCOMPARE(ke::ui::WindowText("V.1.1"), QStringLiteral("V.1.1"));  // no translation: as it is
   }
@@ -145,13 +145,18 @@ class WindowTranslationTest : public QObject {
       QTest::addRow("message: %s", std::string(message.russian).c_str()) << Text(message.russian) << Text(message.english);
   }
   void commandLineTablesAreTheTranslation() {
+    // English installed as embeddedTranslationLoads installs it, when this runs alone.
+    if (englishTranslator.isEmpty()) {
+      QVERIFY(englishTranslator.load(ke::ui::WindowTranslationFile(ke::Language::English)));
+      QVERIFY(QCoreApplication::installTranslator(&englishTranslator));
+    }
     QFETCH(QString, russian);
     QFETCH(QString, english);
     QVERIFY(!russian.isEmpty());  // an English text where the window shows none
     QCOMPARE(ke::ui::WindowText(russian.toStdString()), english);
   }
 
-  void cleanupTestCase() { QCoreApplication::removeTranslator(&english); }
+  void cleanupTestCase() { QCoreApplication::removeTranslator(&englishTranslator); }
 };
 
 QTEST_GUILESS_MAIN(WindowTranslationTest)

@@ -12,14 +12,18 @@ class ErrorReportTest : public QObject {
   void reportBoxText_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("dot appended") << "Floating point overflow" << "Floating point overflow.";
     QTest::newRow("ends in ')'") << "f(x)" << "f(x)";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
     const QString whole = QString(399, 'x');  // 400 with the dot: shown whole
+    // clang-format off
     QTest::newRow("400 characters whole") << whole << whole + ".";
     QTest::newRow("401 characters cut")
         << QString(200, 'a') + QString(200, 'b') << QString(200, 'a') + QChar(0x2026) + QString(198, 'b') + ".";
     QTest::newRow("non-ASCII kept whole") << "'Ё' is not a valid integer value" << "'Ё' is not a valid integer value.";
+    // clang-format on
   }
   void reportBoxText() {
     QFETCH(QString, message);

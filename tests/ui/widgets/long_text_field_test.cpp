@@ -275,7 +275,7 @@ class LongTextFieldTest : public QObject {
       const std::unique_ptr<QMenu> menu(field->createWholeTextMenu());
       QAction* action = menu->findChild<QAction*>(QLatin1String(name));
       QVERIFY2(action != nullptr, name);
-      QVERIFY2(action->isEnabled(), name);
+      QVERIFY2(action->isEnabled(), name);  // NOLINT(clang-analyzer-core.CallAndMessage): QVERIFY2 returned on null
       action->trigger();
     };
     field->setWholeCursorPosition(kMiB / 2);

@@ -11,11 +11,13 @@ class ApplicationTitleTest : public QObject {
   void nameWithoutFolderCutAtFirstDotLowerCaseAfterFirst_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
+    // clang-format off
     QTest::newRow("a Unix path") << "/usr/bin/knife-edge" << "knife-edge";
     QTest::newRow("a Windows path, upper case") << "C:\\X\\KNIFE.EXE" << "Knife";
     QTest::newRow("two dots") << "./Knife.Edge.exe" << "Knife";
     QTest::newRow("no folder") << "KNIFEEDGE" << "Knifeedge";
     QTest::newRow("a folder alone") << "/opt/x/" << "";
+    // clang-format on
   }
   void nameWithoutFolderCutAtFirstDotLowerCaseAfterFirst() {
     QFETCH(QString, path);

@@ -43,7 +43,7 @@ namespace {
 
 const QRegularExpression kCyrillic(QStringLiteral("\\p{Cyrillic}"));
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using ke::ui::Text;
 
 // Every text of `widget` that is shown or read aloud, each with where it was found.
 QStringList TextsOf(const QWidget* widget) {
@@ -90,7 +90,7 @@ QRect ToQRect(const design::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
 // How a caption of the panel lines up: "end" for the one-line captions, "centre" for the
 // lines of the two-line ones, empty for every other label.
-QString CaptionKind(const QString& name) {
+static QString CaptionKind(const QString& name) {
   static const QStringList ends = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label9", "Label12"};
   static const QStringList centres = {"Label10", "Label14", "Label11", "Label13"};
   if (ends.contains(name)) return QStringLiteral("end");
@@ -187,6 +187,7 @@ class EnglishWindowTest : public QObject {
   void englishTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("heading") << "Label26" << "A study of the effect of obstacles on radio-wave propagation.";
     QTest::newRow("version") << "Label27" << "V.1.1";
     QTest::newRow("prompt") << "Label28" << "Choose a variant";
@@ -212,6 +213,7 @@ class EnglishWindowTest : public QObject {
     QTest::newRow("footer") << "Label15" << "A teaching program on radio-wave propagation";
     QTest::newRow("Compute") << "Button1" << "Compute";
     QTest::newRow("Clear") << "Button2" << "Clear";
+    // clang-format on
   }
   void englishTexts() {
     QFETCH(QString, name);
@@ -305,7 +307,7 @@ class EnglishWindowTest : public QObject {
     const std::vector<ke::charts::Point>& markers = Chart(*form, ke::ChartId::Attenuation).shownPoints(0);
     QVERIFY(!markers.empty());
     QVERIFY(readout(ke::ChartId::Attenuation, markers[4].x, markers[4].y).contains("marker 5 of 10 (current case)"));
-    int spoken = 0;
+    qsizetype spoken = 0;
     for (const ke::ChartId id : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
       const QRectF plot = ChartTools(*form).chart(id).mapping().plot();
       for (int i = 0; i <= 40; ++i) {

@@ -72,7 +72,7 @@ class WindowTest : public QObject {
   static QStringList variantTexts(int v) {
     const ke::VariantTexts& row = ke::kVariantTable[static_cast<std::size_t>(v)];
     QStringList result;
-    for (std::string_view text : {row.f, row.r, row.z0, row.h, row.NF}) result << QString::fromUtf8(text.data(), text.size());
+    for (std::string_view text : {row.f, row.r, row.z0, row.h, row.NF}) result << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return result;
   }
   bool isRed(const QString& name) const { return field(name)->palette().color(QPalette::Base) == QColor(255, 0, 0); }
@@ -209,6 +209,7 @@ class WindowTest : public QObject {
   void accessibleNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
+    // clang-format off
     QTest::newRow("textf") << "textf" << "Частота передатчика, f (МГц)";
     QTest::newRow("textz0") << "textz0" << "Удаление препятствия, z0 (км)";
     QTest::newRow("textNF") << "textNF" << "Число зон Френеля";
@@ -216,6 +217,7 @@ class WindowTest : public QObject {
     QTest::newRow("Button1") << "Button1" << "Вычислить";
     QTest::newRow("SpinEdit1") << "SpinEdit1" << "Выберите вариант";
     QTest::newRow("Chart3") << "Chart3" << "Множитель ослабления";
+    // clang-format on
   }
   void accessibleNames() {
     QFETCH(QString, name);
@@ -472,6 +474,7 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("start");
     const QStringList base = {"900", "100", "50", "1", "1"};
+    // clang-format off
     QTest::newRow("wavelength 0.333...") << base << "textlam" << "0.333333333333";
     QTest::newRow("f = 7: wavelength 42.857...") << QStringList{"7", "100", "50", "1", "1"} << "textlam" << "42.857";
     QTest::newRow("f = 300000: wavelength 0.000999...") << QStringList{"300000", "100", "50", "1", "1"} << "textlam" << "0.000999";
@@ -479,6 +482,7 @@ class WindowTest : public QObject {
     QTest::newRow("f = 2147483647: wave number") << QStringList{"2147483647", "100", "50", "1", "1"} << "textk" << "44976792.327";
     QTest::newRow("h = 1e30: reduced clearance")
         << QStringList{"900", "100", "50", "1e30", "1"} << "texthpr" << "-15491933384814325850000000000.000";
+    // clang-format on
   }
   void writtenTextsShowTheirStart() {
     QFETCH(QStringList, inputs);
@@ -590,12 +594,14 @@ class WindowTest : public QObject {
     QTest::addColumn<int>("loadedWhileTyping");  // variant in the inputs before leaving
     QTest::addColumn<QString>("afterLeaving");
     QTest::addColumn<int>("loadedAfterLeaving");
+    // clang-format off
     QTest::newRow("1 then 0: variants 1 and 10") << "10" << "10" << 2 << 10 << "10" << 10;
     QTest::newRow("15: 1, then nothing, 10 on leaving") << "15" << "15" << 2 << 1 << "10" << 10;
     QTest::newRow("-3: '-' loads 0, 0 on leaving") << "-3" << "-3" << 2 << 0 << "0" << 0;
     QTest::newRow("letters and Enter are refused") << "7x,\r" << "7" << 1 << 7 << "7" << 7;
     QTest::newRow("a separator is typed and reads as 0") << "4.5" << "4.5" << 3 << 0 << "4.5" << 0;
     QTest::newRow("+ and digits") << "+3" << "+3" << 2 << 3 << "+3" << 3;
+    // clang-format on
   }
   void typing() {
     QFETCH(QString, typed);
