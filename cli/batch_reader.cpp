@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "cli/case_output.h"
 #include "cli/text_encoding.h"
@@ -191,8 +192,11 @@ std::string BatchReader::ReadHeader() {
       if (const std::optional<std::size_t> input = LooksLikeInput(name)) {
         const std::string key(FieldKey(kInputFields[*input]));
         const std::string_view unit = kUnits[*input];
-        warnings_.push_back("warning: column " + Quoted(name) + " is carried through, not read as the input " + key +
-                            "; name it '" + key + "'" + (unit.empty() ? "" : " or '" + key + " (" + std::string(unit) + ")'"));
+        std::string warning = "warning: column ";
+        warning.append(Quoted(name)).append(" is carried through, not read as the input ").append(key);
+        warning.append("; name it '").append(key).append("'");
+        if (!unit.empty()) warning.append(" or '").append(key).append(" (").append(unit).append(")'");
+        warnings_.push_back(std::move(warning));
       }
       continue;
     }

@@ -129,7 +129,7 @@ class BlockWorkers {
 unsigned DefaultBatchThreads() {
   cpu_set_t cores;
   CPU_ZERO(&cores);
-  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
   return std::max(std::thread::hardware_concurrency(), 1u);
 }
 

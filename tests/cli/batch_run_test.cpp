@@ -235,14 +235,14 @@ TEST(BatchThreads, TheCoresOfTheAffinityMask) {
   CPU_ZERO(&all);
   ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
   EXPECT_EQ(DefaultBatchThreads(), static_cast<unsigned>(CPU_COUNT(&all)));
-  std::vector<int> cores;
-  for (int core = 0; core < CPU_SETSIZE && cores.size() < 2; ++core) {
+  std::vector<std::size_t> cores;
+  for (std::size_t core = 0; core < CPU_SETSIZE && cores.size() < 2; ++core) {
     if (CPU_ISSET(core, &all)) cores.push_back(core);
   }
   if (cores.size() < 2) GTEST_SKIP() << "this process may run on one core only";
   cpu_set_t two;
   CPU_ZERO(&two);
-  for (const int core : cores) CPU_SET(core, &two);
+  for (const std::size_t core : cores) CPU_SET(core, &two);
   ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
   const unsigned narrowed = DefaultBatchThreads();
   sched_setaffinity(0, sizeof all, &all);

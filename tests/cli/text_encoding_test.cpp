@@ -94,8 +94,8 @@ TEST(TextProblemOfStart, WhatTheBytesAre) {
   } rows[] = {
       {"f,r,z0\n", ""},
       {"\xEF\xBB\xBF" "f\n", ""},
-      {"\xFF\xFE" "f\0\n\0", "UTF-16 is not supported, save as UTF-8"},
-      {"\xFE\xFF\0f\0\n", "UTF-16 is not supported, save as UTF-8"},
+      {std::string("\xFF\xFE" "f\0\n\0", 6), "UTF-16 is not supported, save as UTF-8"},
+      {std::string("\xFE\xFF\0f\0\n", 6), "UTF-16 is not supported, save as UTF-8"},
       {std::string("f\0,\0h\0\n\0", 8), "UTF-16 is not supported, save as UTF-8"},
       {std::string("\0f\0,\0h\0\n", 8), "UTF-16 is not supported, save as UTF-8"},
       {std::string("PK\x03\x04\x14\0\x06\0", 8), "'x' is not a text file (it holds NUL bytes): a batch is a CSV text file"},

@@ -90,11 +90,9 @@ std::string PdfReportSink::Close() {
   std::string reason;
   // A write the PDF writer made that failed (a full disk) is the reason, before the
   // drawing's own failure that it may have caused.
-  if (file_->problem()) {
-    reason = file_->problem().Text();
-  } else if (!drawn) {
+  if (!file_->problem() && !drawn) {
     reason = "the pages could not be drawn";
-  } else if (!file_->commit()) {
+  } else if (file_->problem() || !file_->commit()) {
     reason = file_->problem().Text();
   }
   file_.reset();
