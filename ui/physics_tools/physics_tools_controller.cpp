@@ -22,11 +22,14 @@
 #include "ui/physics_tools/factor_marks_view.h"
 #include "ui/physics_tools/kept_case.h"
 #include "ui/physics_tools/obstacle_drag.h"
+#include "ui/physics_tools/series_window.h"
 
 namespace ke::ui {
 namespace {
 
 inline constexpr QKeyCombination kSpiralKey = QKeyCombination(Qt::CTRL, Qt::Key_K);
+inline constexpr QKeyCombination kSeriesKey = QKeyCombination(Qt::CTRL, Qt::Key_L);
+constexpr const char* kSeriesText = QT_TRANSLATE_NOOP("PhysicsTools", "Серия расчётов…");
 constexpr int kBesideGap = 8;  // pixels between the window's frame and a tool window's
 constexpr int kMetreDecimals = 3;
 constexpr int kRatioDecimals = 3;  // of h / R1
@@ -35,7 +38,7 @@ constexpr int kRatioDecimals = 3;  // of h / R1
 
 PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsController& chartTools,
                                                PhysicsToolHooks hooks)
-    : QObject(&window), window_(window), chartTools_(chartTools) {
+    : QObject(&window), window_(window), chartTools_(chartTools), hooks_(hooks) {
   setObjectName(QStringLiteral("physicsTools"));
   LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);
   marks_ = std::make_unique<FactorMarksView>(chart3);
@@ -74,6 +77,21 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   });
   chart3.installEventFilter(this);
   window_.installEventFilter(this);
+
+  // The series: from every chart's menu, and from the window (its key, the captions' menu).
+  for (const ChartId id : charts::kChartIds) {
+    QAction* item = chartTools_.menu(id).addItem("openSeriesAction", "PhysicsTools", kSeriesText, true,
+                                                 [this](bool) { openSeries(); });
+    item->setShortcut(QKeySequence(kSeriesKey));
+    item->setShortcutVisibleInContextMenu(true);
+    seriesItems_.at(static_cast<std::size_t>(id)) = item;
+  }
+  seriesWindowItem_ = new QAction(QCoreApplication::translate("PhysicsTools", kSeriesText), &window_);
+  seriesWindowItem_->setObjectName(QStringLiteral("openSeriesWindowAction"));
+  seriesWindowItem_->setShortcut(QKeySequence(kSeriesKey));
+  seriesWindowItem_->setShortcutContext(Qt::WindowShortcut);
+  window_.addAction(seriesWindowItem_);
+  connect(seriesWindowItem_, &QAction::triggered, this, &PhysicsToolsController::openSeries);
 
   std::array<LineChart*, charts::kChartCount> charts{};
   for (const ChartId id : charts::kChartIds) charts.at(static_cast<std::size_t>(id)) = &chartTools_.chart(id);
@@ -127,6 +145,7 @@ void PhysicsToolsController::commandFinished(const CommandResult& result) {
   decimalSeparator_ = result.decimalSeparator;
   marks_->setCase(radiusAndH0);
   if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(hpr_);
+  if (series_ != nullptr) series_->setCase(computedCase_);
 }
 
 void PhysicsToolsController::placeBeside(QWidget& tool) const {
@@ -160,8 +179,21 @@ void PhysicsToolsController::openAccuracy() {
   accuracy_->raise();
 }
 
+void PhysicsToolsController::openSeries() {
+  if (series_ == nullptr) {
+    series_ = new SeriesWindow(window_, {hooks_.inputText, hooks_.decimalSeparator});
+    placeBeside(*series_);
+  }
+  series_->setCase(computedCase_);
+  series_->show();
+  series_->raise();
+}
+
 bool PhysicsToolsController::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::LanguageChange) marks_->retranslate();
+  if (watched == &window_ && event->type() == QEvent::LanguageChange) {
+    marks_->retranslate();
+    seriesWindowItem_->setText(QCoreApplication::translate("PhysicsTools", kSeriesText));
+  }
   // Chart3's cursor moves the spiral's.
   if (spiral_ == nullptr || !spiral_->isVisible()) return false;
   LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);

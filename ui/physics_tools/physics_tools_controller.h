@@ -6,6 +6,8 @@
 //   Chart3's menu   "Спираль Корню…" (also Ctrl+K in the window)  the Cornu spiral window
 //                   "Отметки: множитель 1, h0, 0.6·R1, касание"   the marks (check item)
 //                   "Точность приближения…"                       the accuracy window
+//   every chart's menu and the captions' menu
+//                   "Серия расчётов…" (also Ctrl+L in the window)  the series window
 //   Chart1, Chart2  the obstacle dragged by hand (ObstacleDrag)
 //   readouts        the clearance in zone units: on the obstacle of Chart1 and Chart2
 //                   "h = 50 м = 0,304·R1", on Chart3's markers the case's, and with
@@ -24,6 +26,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "charts/chart_catalogue.h"
 #include "command/command_result.h"
@@ -39,6 +43,7 @@ class CornuSpiralWindow;
 class FactorMarksView;
 class KeptCase;
 class ObstacleDrag;
+class SeriesWindow;
 
 // What the window lends the tools: how to compute with an h typed by hand.
 struct PhysicsToolHooks {
@@ -46,6 +51,9 @@ struct PhysicsToolHooks {
   std::function<void(const QString& text)> computeWithClearance;
   // What the h field shows now.
   std::function<QString()> clearanceText;
+  // What an input field shows now, and the separator the window reads decimals with.
+  std::function<std::string(Field field)> inputText;
+  std::function<char()> decimalSeparator;
 };
 
 class PhysicsToolsController final : public QObject {
@@ -61,9 +69,14 @@ class PhysicsToolsController final : public QObject {
   // Shows (building it the first time) and raises each tool window.
   void openSpiral();
   void openAccuracy();
+  void openSeries();
   // The tool windows, nullptr until first opened.
   CornuSpiralWindow* spiralWindow() const { return spiral_; }
   AccuracyWindow* accuracyWindow() const { return accuracy_; }
+  SeriesWindow* seriesWindow() const { return series_; }
+  // The window's own items that open a tool window (with their keys), for the captions' menu.
+  std::vector<QAction*> windowItems() const { return {seriesWindowItem_}; }
+  QAction& seriesItem(ChartId chart) const { return *seriesItems_.at(static_cast<std::size_t>(chart)); }
 
   QAction& spiralItem() const { return *spiralItem_; }
   QAction& marksItem() const { return *marksItem_; }
@@ -92,6 +105,10 @@ class PhysicsToolsController final : public QObject {
   std::array<ObstacleDrag*, 2> drags_{};
   CornuSpiralWindow* spiral_ = nullptr;
   AccuracyWindow* accuracy_ = nullptr;
+  SeriesWindow* series_ = nullptr;
+  std::array<QAction*, charts::kChartCount> seriesItems_{};
+  QAction* seriesWindowItem_ = nullptr;
+  PhysicsToolHooks hooks_;
   // Of the last completed Compute.
   std::optional<Real6> hpr_;
   std::optional<double> h_, R1_;  // m

@@ -616,6 +616,102 @@ Reason: %2</translation>
         <source>текущий случай: h = %1 м = %2·R1</source>
         <translation>this case: h = %1 m = %2·R1</translation>
     </message>
+    <message>
+        <source>Серия расчётов…</source>
+        <translation>Series of computations…</translation>
+    </message>
+    <message>
+        <source>START, STOP и STEP — десятичные числа</source>
+        <translation>START, STOP and STEP are decimal numbers</translation>
+    </message>
+    <message>
+        <source>шаг равен 0</source>
+        <translation>the step is 0</translation>
+    </message>
+    <message>
+        <source>шаг ведёт в сторону от STOP</source>
+        <translation>the step leads away from STOP</translation>
+    </message>
+    <message>
+        <source>больше %1 значений</source>
+        <translation>more than %1 values</translation>
+    </message>
+    <message>
+        <source>больше %1 строк: окно считает не больше %1 за один раз</source>
+        <translation>more than %1 rows: the window computes at most %1 at a time</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>текущий случай: %1 = %2, результат %3</source>
+        <translation>this case: %1 = %2, result %3</translation>
+    </message>
+    <message>
+        <source>Серия расчётов</source>
+        <translation>Series of computations</translation>
+    </message>
+    <message>
+        <source>Изменяется:</source>
+        <translation>Varied:</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>На графике:</source>
+        <translation>Charted:</translation>
+    </message>
+    <message>
+        <source>Изменяемая величина</source>
+        <translation>Varied input</translation>
+    </message>
+    <message>
+        <source>Начальное значение, START</source>
+        <translation>First value, START</translation>
+    </message>
+    <message>
+        <source>Конечное значение, STOP</source>
+        <translation>Last value, STOP</translation>
+    </message>
+    <message>
+        <source>Шаг, STEP</source>
+        <translation>Step, STEP</translation>
+    </message>
+    <message>
+        <source>Результат на графике</source>
+        <translation>Charted result</translation>
+    </message>
+    <message>
+        <source>Таблица серии</source>
+        <translation>Series table</translation>
+    </message>
+    <message>
+        <source>График серии</source>
+        <translation>Series chart</translation>
+    </message>
+    <message>
+        <source>Выбранный результат в зависимости от изменяемой величины; красная линия — текущий случай</source>
+        <translation>The chosen result over the varied input; the red line is this case</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Copy table</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

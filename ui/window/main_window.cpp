@@ -2,6 +2,7 @@
 #include "ui/window/main_window.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -312,7 +313,10 @@ void MainWindow::createConnections() {
     button(design::ButtonId::Compute)->click();
   };
   hooks.clearanceText = [this] { return fieldEdit(Field::h)->wholeText(); };
+  hooks.inputText = [this](Field field) { return FieldText(field); };
+  hooks.decimalSeparator = [this] { return decimalSeparator_; };
   physicsTools_ = new PhysicsToolsController(*this, *chartTools_, std::move(hooks));
+  for (QAction* item : physicsTools_->windowItems()) item->setProperty(kPanelMenuProperty, true);
   connect(this, &MainWindow::commandFinished, physicsTools_, &PhysicsToolsController::commandFinished);
   // The h0 field's tooltip speaks of the last Compute that ran to its end, or is empty.
   connect(this, &MainWindow::commandFinished, this, [this](const CommandResult& result) {

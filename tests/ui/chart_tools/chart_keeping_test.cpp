@@ -96,11 +96,13 @@ class ChartKeepingTest : public QObject {
     const QStringList common = {"copyChartImageAction",  "saveChartImageAction", "-",
                                 "copyChartDataAction",   "saveChartDataAction",  "-",
                                 "restoreChartAxesAction"};
-    // physics_tools: keeping a case on every chart.
+    // physics_tools: the series and keeping a case on every chart.
     QTest::newRow("Chart1: and its key") << ChartId::LongitudinalSection
                                          << (QStringList(common) << "showChartKeyAction"
+                                                                 << "-" << "openSeriesAction"
                                                                  << "-" << "keepCaseAction");
-    QTest::newRow("Chart2") << ChartId::CrossSection << (QStringList(common) << "-" << "keepCaseAction");
+    QTest::newRow("Chart2") << ChartId::CrossSection
+                            << (QStringList(common) << "-" << "openSeriesAction" << "-" << "keepCaseAction");
     QTest::newRow("Chart3: its key and the extra curves") << ChartId::Attenuation
                                                           << (QStringList(common) << "showChartKeyAction"
                                                                                   << "-"
@@ -110,6 +112,7 @@ class ChartKeepingTest : public QObject {
                                                                                   << "-" << "showFactorMarksAction"
                                                                                   << "openCornuSpiralAction"
                                                                                   << "openAccuracyAction"
+                                                                                  << "-" << "openSeriesAction"
                                                                                   << "-" << "keepCaseAction");
   }
   void itemsInTheirOrder() {
