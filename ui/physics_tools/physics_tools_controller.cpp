@@ -19,7 +19,9 @@
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
+#include "charts/zone_scheme.h"
 #include "ui/physics_tools/factor_marks_view.h"
+#include "ui/physics_tools/field_window.h"
 #include "ui/physics_tools/kept_case.h"
 #include "ui/physics_tools/obstacle_drag.h"
 #include "ui/physics_tools/series_window.h"
@@ -29,6 +31,7 @@ namespace {
 
 inline constexpr QKeyCombination kSpiralKey = QKeyCombination(Qt::CTRL, Qt::Key_K);
 inline constexpr QKeyCombination kSeriesKey = QKeyCombination(Qt::CTRL, Qt::Key_L);
+inline constexpr QKeyCombination kFieldKey = QKeyCombination(Qt::CTRL, Qt::Key_M);
 constexpr const char* kSeriesText = QT_TRANSLATE_NOOP("PhysicsTools", "Серия расчётов…");
 constexpr int kBesideGap = 8;  // pixels between the window's frame and a tool window's
 constexpr int kMetreDecimals = 3;
@@ -77,6 +80,17 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   });
   chart3.installEventFilter(this);
   window_.installEventFilter(this);
+
+  // The field behind the obstacle: from Chart1's menu and the window's key.
+  fieldItem_ = chartTools_.menu(ChartId::LongitudinalSection)
+                   .addItem("openFieldAction", "PhysicsTools", QT_TRANSLATE_NOOP("PhysicsTools", "Поле за препятствием…"),
+                            true, [this](bool) { openField(); });
+  fieldItem_->setShortcut(QKeySequence(kFieldKey));
+  fieldItem_->setShortcutVisibleInContextMenu(true);
+  auto* fieldShortcut = new QShortcut(QKeySequence(kFieldKey), &window_);
+  fieldShortcut->setObjectName(QStringLiteral("fieldShortcut"));
+  fieldShortcut->setContext(Qt::WindowShortcut);
+  connect(fieldShortcut, &QShortcut::activated, this, &PhysicsToolsController::openField);
 
   // The series: from every chart's menu, and from the window (its key, the captions' menu).
   for (const ChartId id : charts::kChartIds) {
@@ -146,6 +160,35 @@ void PhysicsToolsController::commandFinished(const CommandResult& result) {
   marks_->setCase(radiusAndH0);
   if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(hpr_);
   if (series_ != nullptr) series_->setCase(computedCase_);
+  // A drag of the obstacle computes at every step: the field follows it.
+  if (field_ != nullptr && field_->isVisible()) field_->setScene(fieldScene());
+}
+
+FieldScene PhysicsToolsController::fieldScene() const {
+  FieldScene scene;
+  const LineChart& chart1 = chartTools_.chart(ChartId::LongitudinalSection);
+  scene.yMin = chart1.axisY().min;
+  scene.yMax = chart1.axisY().max;
+  for (int i = 0; i < chart1.seriesCount(); ++i) {
+    if (i != charts::kObstacleSeries && !chart1.shownPoints(i).empty()) scene.ellipses.push_back(chart1.shownPoints(i));
+  }
+  if (computedCase_) {
+    const FieldTexts& texts = *computedCase_;
+    scene.fieldCase = charts::FieldCaseOf(texts[Field::f], texts[Field::r], texts[Field::z0], texts[Field::h],
+                                          decimalSeparator_);
+  }
+  return scene;
+}
+
+void PhysicsToolsController::openField() {
+  if (field_ == nullptr) {
+    field_ = new FieldWindow(window_);
+    placeBeside(*field_);
+  }
+  // A hidden window is not kept up to date: it takes the case as it is shown.
+  field_->setScene(fieldScene());
+  field_->show();
+  field_->raise();
 }
 
 void PhysicsToolsController::placeBeside(QWidget& tool) const {

@@ -8,6 +8,7 @@
 //                   "Точность приближения…"                       the accuracy window
 //   every chart's menu and the captions' menu
 //                   "Серия расчётов…" (also Ctrl+L in the window)  the series window
+//   Chart1's menu   "Поле за препятствием…" (also Ctrl+M in the window)  the field window
 //   Chart1, Chart2  the obstacle dragged by hand (ObstacleDrag)
 //   readouts        the clearance in zone units: on the obstacle of Chart1 and Chart2
 //                   "h = 50 м = 0,304·R1", on Chart3's markers the case's, and with
@@ -44,6 +45,8 @@ class FactorMarksView;
 class KeptCase;
 class ObstacleDrag;
 class SeriesWindow;
+class FieldWindow;
+struct FieldScene;
 
 // What the window lends the tools: how to compute with an h typed by hand.
 struct PhysicsToolHooks {
@@ -70,10 +73,13 @@ class PhysicsToolsController final : public QObject {
   void openSpiral();
   void openAccuracy();
   void openSeries();
+  void openField();
   // The tool windows, nullptr until first opened.
   CornuSpiralWindow* spiralWindow() const { return spiral_; }
   AccuracyWindow* accuracyWindow() const { return accuracy_; }
   SeriesWindow* seriesWindow() const { return series_; }
+  FieldWindow* fieldWindow() const { return field_; }
+  QAction& fieldItem() const { return *fieldItem_; }
   // The window's own items that open a tool window (with their keys), for the captions' menu.
   std::vector<QAction*> windowItems() const { return {seriesWindowItem_}; }
   QAction& seriesItem(ChartId chart) const { return *seriesItems_.at(static_cast<std::size_t>(chart)); }
@@ -92,6 +98,9 @@ class PhysicsToolsController final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Places a tool window beside the main window the first time it is shown.
   void placeBeside(QWidget& tool) const;
+  // The field window's picture of the current case: its inputs, Chart1's heights and
+  // ellipses as Chart1 shows them now.
+  FieldScene fieldScene() const;
 
   QWidget& window_;
   ChartToolsController& chartTools_;
@@ -108,6 +117,8 @@ class PhysicsToolsController final : public QObject {
   SeriesWindow* series_ = nullptr;
   std::array<QAction*, charts::kChartCount> seriesItems_{};
   QAction* seriesWindowItem_ = nullptr;
+  FieldWindow* field_ = nullptr;
+  QAction* fieldItem_ = nullptr;
   PhysicsToolHooks hooks_;
   // Of the last completed Compute.
   std::optional<Real6> hpr_;

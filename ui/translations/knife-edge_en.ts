@@ -712,6 +712,92 @@ Reason: %2</translation>
         <source>Копировать таблицу</source>
         <translation>Copy table</translation>
     </message>
+    <message>
+        <source>приёмник: точный множитель %1 (%2 дБ)</source>
+        <translation>receiver: exact factor %1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>приёмник: множитель %1 (%2 дБ)</source>
+        <translation>receiver: factor %1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>z = %1 м, y = %2 м; до приёмника %3 м</source>
+        <translation>z = %1 m, y = %2 m; %3 m before the receiver</translation>
+    </message>
+    <message>
+        <source>приведённый просвет приёмника здесь: v = %1</source>
+        <translation>reduced clearance of a receiver here: v = %1</translation>
+    </message>
+    <message>
+        <source>точный множитель: %1 (%2 дБ)</source>
+        <translation>exact factor: %1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>множитель ослабления: %1 (%2 дБ)</source>
+        <translation>attenuation factor: %1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>ниже линии тени</source>
+        <translation>below the shadow line</translation>
+    </message>
+    <message>
+        <source>высота приёмника: %1 м
+множитель ослабления: %2 дБ</source>
+        <translation>receiver height: %1 m
+attenuation factor: %2 dB</translation>
+    </message>
+    <message>
+        <source>Поле за препятствием</source>
+        <translation>Field behind the obstacle</translation>
+    </message>
+    <message>
+        <source>Точный множитель (вместо приближения программы)</source>
+        <translation>Exact factor (instead of the program&apos;s approximation)</translation>
+    </message>
+    <message>
+        <source>z, м — от середины трассы</source>
+        <translation>z, m from the middle of the path</translation>
+    </message>
+    <message>
+        <source>y, м — над линией прямой видимости</source>
+        <translation>y, m above the line of sight</translation>
+    </message>
+    <message>
+        <source>дБ</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления в дБ цветом за препятствием; пунктир — граница геометрической тени, кружок — приёмник</source>
+        <translation>The attenuation factor in dB as colours behind the obstacle; the dashed line is the edge of the geometric shadow, the ring the receiver</translation>
+    </message>
+    <message>
+        <source>высота приёмника y, м</source>
+        <translation>receiver height y, m</translation>
+    </message>
+    <message>
+        <source>множитель ослабления, дБ</source>
+        <translation>attenuation factor, dB</translation>
+    </message>
+    <message>
+        <source>Множитель по высоте приёмника</source>
+        <translation>Factor over the receiver height</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления в дБ в зависимости от высоты приёмника на его удалении; красный крест — приёмник случая</source>
+        <translation>The attenuation factor in dB over the receiver height at its distance; the red cross is the case&apos;s receiver</translation>
+    </message>
+    <message>
+        <source>приближение программы</source>
+        <translation>the program&apos;s approximation</translation>
+    </message>
+    <message>
+        <source>приёмник случая</source>
+        <translation>the case&apos;s receiver</translation>
+    </message>
+    <message>
+        <source>Поле за препятствием…</source>
+        <translation>Field behind the obstacle…</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -96,9 +96,10 @@ class ChartKeepingTest : public QObject {
     const QStringList common = {"copyChartImageAction",  "saveChartImageAction", "-",
                                 "copyChartDataAction",   "saveChartDataAction",  "-",
                                 "restoreChartAxesAction"};
-    // physics_tools: the series and keeping a case on every chart.
+    // physics_tools: the field on Chart1, the series and keeping a case on every chart.
     QTest::newRow("Chart1: and its key") << ChartId::LongitudinalSection
                                          << (QStringList(common) << "showChartKeyAction"
+                                                                 << "-" << "openFieldAction"
                                                                  << "-" << "openSeriesAction"
                                                                  << "-" << "keepCaseAction");
     QTest::newRow("Chart2") << ChartId::CrossSection

@@ -13,6 +13,7 @@
 //                 on Chart3 at X = -1.2 (the spiral's cursor there)
 //     accuracy    the accuracy window alone
 //     series      the series window alone: h from -100 to 100 m by 10, the mouse on its chart
+//     field       the field window alone, the readout at z = 30 km, y = -40 m
 //     cornerN     Chart1 alone (Chart3 with both curves for N = 4 to 7), the mouse two
 //                 pixels inside corner N % 4 of its plot (top-left, top-right, bottom-left,
 //                 bottom-right), its readout box shown
@@ -36,6 +37,8 @@
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/physics_tools/physics_tools_controller.h"
+#include "ui/physics_tools/field_map_view.h"
+#include "ui/physics_tools/field_window.h"
 #include "ui/physics_tools/series_window.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
@@ -109,6 +112,11 @@ int main(int argc, char* argv[]) {
       tools.openSeries();
       tools.seriesWindow()->run();
       Hover(tools.seriesWindow()->chart(), QPointF(30.0, -3.0));
+    } else if (std::strcmp(mode, "field") == 0) {
+      ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(form);
+      tools.openField();
+      ke::ui::FieldMapView& map = tools.fieldWindow()->mapView();
+      map.showReadoutAt(map.mapping().toPixel(30000.0, -40.0));
     }
   });
   QTimer::singleShot(1500, &form, [&form, &chart3, mode] {
@@ -116,6 +124,7 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(mode, "spiral") == 0) shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
     if (std::strcmp(mode, "accuracy") == 0) shot = ke::test::PhysicsTools(form).accuracyWindow()->frameGeometry();
     if (std::strcmp(mode, "series") == 0) shot = ke::test::PhysicsTools(form).seriesWindow()->frameGeometry();
+    if (std::strcmp(mode, "field") == 0) shot = ke::test::PhysicsTools(form).fieldWindow()->frameGeometry();
     if (std::strcmp(mode, "comparison") == 0) shot = QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size());
     if (std::strncmp(mode, "corner", 6) == 0) {
       const ke::ui::LineChart& chart =
