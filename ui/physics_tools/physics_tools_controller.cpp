@@ -20,6 +20,7 @@
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
 #include "charts/zone_scheme.h"
+#include "ui/physics_tools/blocked_zones_view.h"
 #include "ui/physics_tools/factor_marks_view.h"
 #include "ui/physics_tools/field_window.h"
 #include "ui/physics_tools/kept_case.h"
@@ -80,6 +81,17 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   });
   chart3.installEventFilter(this);
   window_.installEventFilter(this);
+
+  // The zones' covered parts on Chart2.
+  blocked_ = std::make_unique<BlockedZonesView>(chartTools_.chart(ChartId::CrossSection));
+  blockedItem_ = chartTools_.menu(ChartId::CrossSection)
+                     .addCheckItem("showCoveredZonesAction", "PhysicsTools",
+                                   QT_TRANSLATE_NOOP("PhysicsTools", "Закрытые препятствием части зон"), true,
+                                   [this](bool checked) {
+                                     blocked_->setShown(checked);
+                                     chartTools_.interaction(ChartId::CrossSection).refresh();
+                                   });
+  chartTools_.addReadoutNote(ChartId::CrossSection, [this](const QPointF& at) { return blocked_->readout(at); });
 
   // The field behind the obstacle: from Chart1's menu and the window's key.
   fieldItem_ = chartTools_.menu(ChartId::LongitudinalSection)
@@ -158,6 +170,9 @@ void PhysicsToolsController::commandFinished(const CommandResult& result) {
   if (radiusAndH0 && radiusAndH0->first > 0.0) R1_ = radiusAndH0->first;
   decimalSeparator_ = result.decimalSeparator;
   marks_->setCase(radiusAndH0);
+  std::optional<BlockedZonesView::Case> zonesCase;
+  if (h) zonesCase = BlockedZonesView::Case{result.zones, -*h};
+  blocked_->setCase(zonesCase);
   if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(hpr_);
   if (series_ != nullptr) series_->setCase(computedCase_);
   // A drag of the obstacle computes at every step: the field follows it.

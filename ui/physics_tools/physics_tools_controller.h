@@ -9,6 +9,8 @@
 //   every chart's menu and the captions' menu
 //                   "Серия расчётов…" (also Ctrl+L in the window)  the series window
 //   Chart1's menu   "Поле за препятствием…" (also Ctrl+M in the window)  the field window
+//   Chart2's menu   "Закрытые препятствием части зон"  the zones' covered parts shaded
+//                   (BlockedZonesView, a check item)
 //   Chart1, Chart2  the obstacle dragged by hand (ObstacleDrag)
 //   readouts        the clearance in zone units: on the obstacle of Chart1 and Chart2
 //                   "h = 50 м = 0,304·R1", on Chart3's markers the case's, and with
@@ -39,6 +41,7 @@ class QWidget;
 namespace ke::ui {
 
 class AccuracyWindow;
+class BlockedZonesView;
 class ChartToolsController;
 class CornuSpiralWindow;
 class FactorMarksView;
@@ -88,6 +91,8 @@ class PhysicsToolsController final : public QObject {
   QAction& marksItem() const { return *marksItem_; }
   QAction& accuracyItem() const { return *accuracyItem_; }
   FactorMarksView& marks() const { return *marks_; }
+  BlockedZonesView& blockedZones() const { return *blocked_; }
+  QAction& blockedZonesItem() const { return *blockedItem_; }
   KeptCase& keptCase() const { return *kept_; }
   QAction& keepItem(ChartId chart) const { return *keepItems_.at(static_cast<std::size_t>(chart)); }
   ObstacleDrag& obstacleDrag(ChartId chart) const {
@@ -108,6 +113,8 @@ class PhysicsToolsController final : public QObject {
   QAction* marksItem_ = nullptr;
   QAction* accuracyItem_ = nullptr;
   std::unique_ptr<FactorMarksView> marks_;
+  std::unique_ptr<BlockedZonesView> blocked_;
+  QAction* blockedItem_ = nullptr;
   std::unique_ptr<KeptCase> kept_;
   std::array<QAction*, charts::kChartCount> keepItems_{};
   std::optional<FieldTexts> computedCase_;  // the texts of the last completed Compute

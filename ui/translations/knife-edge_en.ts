@@ -798,6 +798,22 @@ attenuation factor: %2 dB</translation>
         <source>Поле за препятствием…</source>
         <translation>Field behind the obstacle…</translation>
     </message>
+    <message>
+        <source>зона %1: закрыто препятствием %2 % площади (%3 из %4 м²)</source>
+        <translation>zone %1: %2 % of its area covered by the obstacle (%3 of %4 m²)</translation>
+    </message>
+    <message>
+        <source>фаза поля (угол вектора к глазу): %1°</source>
+        <translation>phase of the field (angle of the vector to the eye): %1°</translation>
+    </message>
+    <message>
+        <source>конец зоны %1: t = -√(2·%1) = %2, вершина на краю зоны %1 (h = R%1)</source>
+        <translation>end of zone %1: t = -√(2·%1) = %2, the top at the edge of zone %1 (h = R%1)</translation>
+    </message>
+    <message>
+        <source>Закрытые препятствием части зон</source>
+        <translation>Zone parts covered by the obstacle</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

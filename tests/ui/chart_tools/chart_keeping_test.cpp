@@ -96,14 +96,16 @@ class ChartKeepingTest : public QObject {
     const QStringList common = {"copyChartImageAction",  "saveChartImageAction", "-",
                                 "copyChartDataAction",   "saveChartDataAction",  "-",
                                 "restoreChartAxesAction"};
-    // physics_tools: the field on Chart1, the series and keeping a case on every chart.
+    // physics_tools: the field on Chart1, the covered zones on Chart2, the series and
+    // keeping a case on every chart.
     QTest::newRow("Chart1: and its key") << ChartId::LongitudinalSection
                                          << (QStringList(common) << "showChartKeyAction"
                                                                  << "-" << "openFieldAction"
                                                                  << "-" << "openSeriesAction"
                                                                  << "-" << "keepCaseAction");
     QTest::newRow("Chart2") << ChartId::CrossSection
-                            << (QStringList(common) << "-" << "openSeriesAction" << "-" << "keepCaseAction");
+                            << (QStringList(common) << "-" << "showCoveredZonesAction" << "-" << "openSeriesAction"
+                                                    << "-" << "keepCaseAction");
     QTest::newRow("Chart3: its key and the extra curves") << ChartId::Attenuation
                                                           << (QStringList(common) << "showChartKeyAction"
                                                                                   << "-"

@@ -13,6 +13,8 @@
 //                 on Chart3 at X = -1.2 (the spiral's cursor there)
 //     accuracy    the accuracy window alone
 //     series      the series window alone: h from -100 to 100 m by 10, the mouse on its chart
+//     zones       variant 2 with Chart2's covered zone parts shaded, the mouse in zone 3, and
+//                 the Cornu spiral with its zone ends beside the window
 //     field       the field window alone, the readout at z = 30 km, y = -40 m
 //     cornerN     Chart1 alone (Chart3 with both curves for N = 4 to 7), the mouse two
 //                 pixels inside corner N % 4 of its plot (top-left, top-right, bottom-left,
@@ -112,6 +114,15 @@ int main(int argc, char* argv[]) {
       tools.openSeries();
       tools.seriesWindow()->run();
       Hover(tools.seriesWindow()->chart(), QPointF(30.0, -3.0));
+    } else if (std::strcmp(mode, "zones") == 0) {
+      // Variant 2: the top 50 m above the line of sight.
+      ke::test::VariantSelectorOf(form).stepBy(1);
+      ke::test::ComputeButton(form).click();
+      ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(form);
+      tools.blockedZonesItem().trigger();
+      tools.openSpiral();
+      ke::ui::LineChart& chart2 = ke::test::Chart(form, ke::ChartId::CrossSection);
+      Hover(chart2, QPointF(0.0, -280.0));
     } else if (std::strcmp(mode, "field") == 0) {
       ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(form);
       tools.openField();
@@ -124,6 +135,7 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(mode, "spiral") == 0) shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
     if (std::strcmp(mode, "accuracy") == 0) shot = ke::test::PhysicsTools(form).accuracyWindow()->frameGeometry();
     if (std::strcmp(mode, "series") == 0) shot = ke::test::PhysicsTools(form).seriesWindow()->frameGeometry();
+    if (std::strcmp(mode, "zones") == 0) shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
     if (std::strcmp(mode, "field") == 0) shot = ke::test::PhysicsTools(form).fieldWindow()->frameGeometry();
     if (std::strcmp(mode, "comparison") == 0) shot = QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size());
     if (std::strncmp(mode, "corner", 6) == 0) {
