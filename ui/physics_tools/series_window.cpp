@@ -270,12 +270,19 @@ bool SeriesWindow::run() {
   QGuiApplication::restoreOverrideCursor();
   variedInput_ = input;
   separator_ = separator;
+  range_ = parts;
   fillTable();
   drawChart();
   return true;
 }
 
 QString SeriesWindow::message() const { return message_->text(); }
+
+QString SeriesWindow::title() const {
+  if (rows_.empty()) return {};
+  return Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Серия расчётов: %1 от %2 до %3, шаг %4"))
+      .arg(VariedHeading(variedInput_), range_.value(0), range_.value(1), range_.value(2));
+}
 
 void SeriesWindow::showMessage(const QString& text) {
   message_->setText(text);

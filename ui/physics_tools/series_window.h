@@ -67,6 +67,8 @@ class SeriesWindow final : public QWidget {
   // The input varied by the rows shown (an index into kInputFields).
   std::size_t variedInput() const { return variedInput_; }
   QString message() const;
+  // What the rows shown vary: "Серия расчётов: h, м от -100 до 100, шаг 10".
+  QString title() const;
   // Heading line, then one row a line: the varied value, the six results as the window
   // writes them (without their padding), the message; cells apart by tabs.
   QString tableText() const;
@@ -105,6 +107,7 @@ class SeriesWindow final : public QWidget {
   char separator_ = '.';  // of the rows shown
   QString messageSource_;  // the message shown, untranslated
   QString messageArgument_;
+  QStringList range_;  // START, STOP and STEP of the rows shown
 
   QComboBox* inputChoice_;
   QLineEdit* start_;

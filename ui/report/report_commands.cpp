@@ -14,6 +14,7 @@
 #include "ui/report/report_charts.h"
 #include "ui/report/report_document.h"
 #include "ui/report/report_page.h"
+#include "ui/report/report_series.h"
 #include "ui/texts/window_text.h"
 #include "ui/window/main_window.h"
 #include "ui/window/results_clipboard.h"
@@ -105,13 +106,15 @@ bool ReportCommands::print(QPrinter& printer) const {
   printer.setCreator(ReportCreator());
   ReportDocument document(printer);
   document.addPage(content, *charts_);
+  if (const std::optional<SeriesReport> series = SeriesReportOf(window_)) document.addSeriesPages(*series);
   return document.finish();
 }
 
 QByteArray ReportCommands::pdf() const {
   if (!shown_) return {};
   showCase();
-  return ReportPdf(ReportCaseOf(*shown_), *charts_);
+  const std::optional<SeriesReport> series = SeriesReportOf(window_);
+  return ReportPdf(ReportCaseOf(*shown_), *charts_, series ? &*series : nullptr);
 }
 
 void ReportCommands::openPrintDialog() {

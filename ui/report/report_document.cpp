@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "ui/report/report_page.h"
+#include "ui/report/report_series.h"
 #include "ui/texts/window_text.h"
 #include "ui/window/window_design.h"
 
@@ -49,9 +50,26 @@ void ReportDocument::addPage(const ReportCase& content, const ReportCharts& char
   painter_.restore();
 }
 
+void ReportDocument::addSeriesPages(const SeriesReport& series) {
+  std::size_t next = 0;
+  do {
+    if (!painter_.isActive()) return;
+    if (!first_) device_.newPage();
+    first_ = false;
+    const QRectF area(QPointF(0.0, 0.0), device_.pageLayout().paintRect(QPageLayout::Point).size());
+    painter_.save();
+    const double scale = device_.logicalDpiX() / kPointsPerInch;
+    painter_.scale(scale, scale);
+    const std::size_t from = next;
+    next = PaintSeriesPage(painter_, area, series, next);
+    painter_.restore();
+    if (next == from && next != 0) return;  // not one row fits a page
+  } while (next < series.rows.size());
+}
+
 bool ReportDocument::finish() { return painter_.isActive() && painter_.end(); }
 
-QByteArray ReportPdf(const ReportCase& content, const ReportCharts& charts) {
+QByteArray ReportPdf(const ReportCase& content, const ReportCharts& charts, const SeriesReport* series) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -60,6 +78,7 @@ QByteArray ReportPdf(const ReportCase& content, const ReportCharts& charts) {
     SetUpPdfWriter(writer, ReportTitle(content));
     ReportDocument document(writer);
     document.addPage(content, charts);
+    if (series != nullptr) document.addSeriesPages(*series);
     if (!document.finish()) return {};
   }
   return bytes;

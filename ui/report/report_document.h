@@ -20,6 +20,7 @@ namespace ke::ui {
 
 class ReportCharts;
 struct ReportCase;
+struct SeriesReport;
 
 // A4 portrait, 15 mm margins, `title` and the program as the creator.
 void SetUpPdfWriter(QPdfWriter& writer, const QString& title);
@@ -35,6 +36,8 @@ class ReportDocument {
 
   // The next page; `charts` show its case already.
   void addPage(const ReportCase& content, const ReportCharts& charts);
+  // The pages of a series of computations: its chart and table (report_series.h).
+  void addSeriesPages(const SeriesReport& series);
 
   // Ends the document; false when the device could not take it.
   bool finish();
@@ -45,7 +48,7 @@ class ReportDocument {
   bool first_ = true;
 };
 
-// One page as a PDF document.
-QByteArray ReportPdf(const ReportCase& content, const ReportCharts& charts);
+// One page as a PDF document, and the pages of `series` after it when given.
+QByteArray ReportPdf(const ReportCase& content, const ReportCharts& charts, const SeriesReport* series = nullptr);
 
 }  // namespace ke::ui

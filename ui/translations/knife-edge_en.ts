@@ -814,6 +814,10 @@ attenuation factor: %2 dB</translation>
         <source>Закрытые препятствием части зон</source>
         <translation>Zone parts covered by the obstacle</translation>
     </message>
+    <message>
+        <source>Серия расчётов: %1 от %2 до %3, шаг %4</source>
+        <translation>Series of computations: %1 from %2 to %3, step %4</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
