@@ -126,8 +126,6 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(mode, "field") == 0) {
       ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(form);
       tools.openField();
-      ke::ui::FieldMapView& map = tools.fieldWindow()->mapView();
-      map.showReadoutAt(map.mapping().toPixel(30000.0, -40.0));
     }
   });
   QTimer::singleShot(1500, &form, [&form, &chart3, mode] {
@@ -136,7 +134,13 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(mode, "accuracy") == 0) shot = ke::test::PhysicsTools(form).accuracyWindow()->frameGeometry();
     if (std::strcmp(mode, "series") == 0) shot = ke::test::PhysicsTools(form).seriesWindow()->frameGeometry();
     if (std::strcmp(mode, "zones") == 0) shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
-    if (std::strcmp(mode, "field") == 0) shot = ke::test::PhysicsTools(form).fieldWindow()->frameGeometry();
+    if (std::strcmp(mode, "field") == 0) {
+      // Laid out by now: the readout at z = 30 km, 40 m below the line of sight.
+      ke::ui::FieldMapView& map = ke::test::PhysicsTools(form).fieldWindow()->mapView();
+      map.showReadoutAt(map.mapping().toPixel(30000.0, -40.0));
+      map.repaint();
+      shot = ke::test::PhysicsTools(form).fieldWindow()->frameGeometry();
+    }
     if (std::strcmp(mode, "comparison") == 0) shot = QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size());
     if (std::strncmp(mode, "corner", 6) == 0) {
       const ke::ui::LineChart& chart =
