@@ -2,8 +2,9 @@
 #pragma once
 
 // One sweep computed row by row as `compute --sweep` computes its cases: each value
-// written over its input in `base`, the case run by RunCase in a view of its own, the
-// outcome kept with the value. The window's series of computations shows these rows.
+// written over its input in `base`, the case run by RunCase, the outcome kept with the
+// value. Blocks of rows run on up to eight threads, each in a view of its own; the rows
+// come back in the sweep's order. The window's series of computations shows these rows.
 
 #include <string>
 #include <vector>

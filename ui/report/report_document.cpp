@@ -39,6 +39,20 @@ QString ReportTitle(const ReportCase& content) {
 ReportDocument::ReportDocument(QPagedPaintDevice& device) : device_(device) { painter_.begin(&device); }
 
 void ReportDocument::addPage(const ReportCase& content, const ReportCharts& charts) {
+  paintPage([&](const QRectF& area) { PaintReportPage(painter_, area, content, charts); });
+}
+
+void ReportDocument::addSeriesPages(const SeriesReport& series) {
+  std::size_t next = 0;
+  do {
+    if (!painter_.isActive()) return;
+    const std::size_t from = next;
+    paintPage([&](const QRectF& area) { next = PaintSeriesPage(painter_, area, series, next); });
+    if (next == from && next != 0) return;  // not one row fits a page
+  } while (next < series.rows.size());
+}
+
+void ReportDocument::paintPage(const std::function<void(const QRectF& area)>& paint) {
   if (!painter_.isActive()) return;
   if (!first_) device_.newPage();
   first_ = false;
@@ -46,25 +60,8 @@ void ReportDocument::addPage(const ReportCase& content, const ReportCharts& char
   painter_.save();
   const double scale = device_.logicalDpiX() / kPointsPerInch;
   painter_.scale(scale, scale);
-  PaintReportPage(painter_, area, content, charts);
+  paint(area);
   painter_.restore();
-}
-
-void ReportDocument::addSeriesPages(const SeriesReport& series) {
-  std::size_t next = 0;
-  do {
-    if (!painter_.isActive()) return;
-    if (!first_) device_.newPage();
-    first_ = false;
-    const QRectF area(QPointF(0.0, 0.0), device_.pageLayout().paintRect(QPageLayout::Point).size());
-    painter_.save();
-    const double scale = device_.logicalDpiX() / kPointsPerInch;
-    painter_.scale(scale, scale);
-    const std::size_t from = next;
-    next = PaintSeriesPage(painter_, area, series, next);
-    painter_.restore();
-    if (next == from && next != 0) return;  // not one row fits a page
-  } while (next < series.rows.size());
 }
 
 bool ReportDocument::finish() { return painter_.isActive() && painter_.end(); }

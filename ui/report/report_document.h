@@ -10,7 +10,9 @@
 
 #include <QByteArray>
 #include <QPainter>
+#include <QRectF>
 #include <QString>
+#include <functional>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -43,6 +45,10 @@ class ReportDocument {
   bool finish();
 
  private:
+  // A new page (the first one is there already), painted by `paint` in points into its
+  // printable area.
+  void paintPage(const std::function<void(const QRectF& area)>& paint);
+
   QPagedPaintDevice& device_;
   QPainter painter_;
   bool first_ = true;
