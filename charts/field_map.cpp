@@ -65,6 +65,8 @@ std::optional<FieldCase> FieldCaseOf(const std::string& f, const std::string& r,
 }
 
 std::optional<FieldPoint> FieldAt(const FieldCase& fieldCase, Real6 distance, double height, bool exact) {
+  // Only behind the obstacle is there a path over it.
+  if (!(L(distance) > L(fieldCase.z0))) return std::nullopt;
   return InCalculationUnit([&] {
     const Real6 zoneRadius = geometry::ZoneRadius(fieldCase.lam, distance, fieldCase.z0, 1);
     return PointAt(fieldCase, distance, zoneRadius, height, exact);

@@ -120,6 +120,14 @@ TEST(FieldMap, HeightGainIsTheReceiverColumn) {
   EXPECT_LT(map.At(kReceiverColumn - 1, 0), -15.0);
 }
 
+TEST(FieldMap, NoValueBeforeTheObstacle) {
+  const FieldCase fieldCase = VariantCase(1);
+  EXPECT_FALSE(FieldAt(fieldCase, fieldCase.z0, 0.0));
+  EXPECT_FALSE(FieldAtPlace(fieldCase, fieldCase.zc - 1000.0, 0.0));
+  EXPECT_FALSE(FieldAtPlace(fieldCase, -fieldCase.c0, 0.0));  // at the transmitter
+  EXPECT_TRUE(FieldAtPlace(fieldCase, fieldCase.zc + 1000.0, 0.0));
+}
+
 TEST(FieldMap, CasesWithoutAMap) {
   EXPECT_FALSE(FieldCaseOf("0", "100", "10", "50", '.'));
   EXPECT_FALSE(FieldCaseOf("100", "100", "100", "50", '.'));
