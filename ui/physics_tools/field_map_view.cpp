@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/physics_tools/field_map_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,6 +37,19 @@ constexpr int kLeftPadding = 56, kRightPadding = 78, kTopPadding = 10, kBottomPa
 constexpr int kKeyWidth = 14;
 constexpr int kReceiverRadius = 5;
 constexpr double kRoomBeforeObstacle = 0.02;  // of the map's width
+constexpr double kKeySteps = 50.0;            // an arrow key moves the cursor by this part of the plot
+
+// The arrow keys: the cursor's step right and down, in steps of the plot.
+struct KeyMove {
+  int key;
+  int right, down;
+};
+constexpr std::array<KeyMove, 4> kKeyMoves = {{
+    {Qt::Key_Left, -1, 0},
+    {Qt::Key_Right, 1, 0},
+    {Qt::Key_Up, 0, -1},
+    {Qt::Key_Down, 0, 1},
+}};
 
 QPolygonF Mapped(const ChartMapping& mapping, const std::vector<charts::Point>& points) {
   QPolygonF polygon;
@@ -113,7 +127,24 @@ void FieldMapView::resizeEvent(QResizeEvent* event) {
 
 void FieldMapView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  paintMap(painter);
+  // The readout box beside the cursor.
+  if (!readoutText_.isEmpty()) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRectF bounds = metrics.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft, readoutText_);
+    QRectF box(readoutAt_ + QPointF(14, 14), bounds.size() + QSizeF(8, 6));
+    if (box.right() > width()) box.moveRight(readoutAt_.x() - 6);
+    if (box.bottom() > height()) box.moveBottom(readoutAt_.y() - 6);
+    painter.setPen(Qt::black);
+    painter.fillRect(box, QColor(255, 255, 225));
+    painter.drawRect(box);
+    painter.drawText(box.adjusted(4, 3, -4, -3), Qt::AlignLeft, readoutText_);
+  }
+}
+
+void FieldMapView::paintMap(QPainter& painter) const {
   painter.fillRect(rect(), Qt::white);
+  painter.setFont(font());
   const QRectF plot = mapping_.plot();
   painter.setPen(Qt::black);
   if (colours_.isNull() || !map_ || !case_) {
@@ -202,17 +233,26 @@ void FieldMapView::paintEvent(QPaintEvent*) {
   }
   painter.drawText(QRectF(keyRect_.left() - 10, keyRect_.bottom() + 5, 60, metrics.height()), Qt::AlignLeft,
                    keyTitle_);
+}
 
-  // The readout box beside the cursor.
-  if (!readoutText_.isEmpty()) {
-    const QRectF bounds = metrics.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft, readoutText_);
-    QRectF box(readoutAt_ + QPointF(14, 14), bounds.size() + QSizeF(8, 6));
-    if (box.right() > width()) box.moveRight(readoutAt_.x() - 6);
-    if (box.bottom() > height()) box.moveBottom(readoutAt_.y() - 6);
-    painter.fillRect(box, QColor(255, 255, 225));
-    painter.drawRect(box);
-    painter.drawText(box.adjusted(4, 3, -4, -3), Qt::AlignLeft, readoutText_);
+void FieldMapView::keyPressEvent(QKeyEvent* event) {
+  if (!map_ || !case_) return QWidget::keyPressEvent(event);
+  const QRectF plot = mapping_.plot();
+  const QPointF step(plot.width() / kKeySteps, plot.height() / kKeySteps);
+  const QPointF receiver = mapping_.toPixel(case_->c0, 0.0);
+  QPointF at = readoutText_.isEmpty() ? receiver : readoutAt_;
+  const auto move = std::find_if(kKeyMoves.begin(), kKeyMoves.end(),
+                                 [event](const KeyMove& row) { return row.key == event->key(); });
+  if (event->key() == Qt::Key_Home) {
+    at = receiver;
+  } else if (move != kKeyMoves.end()) {
+    at += QPointF(move->right * step.x(), move->down * step.y());
+  } else {
+    return QWidget::keyPressEvent(event);
   }
+  at.setX(std::clamp(at.x(), plot.left(), plot.right() - 1.0));
+  at.setY(std::clamp(at.y(), plot.top(), plot.bottom() - 1.0));
+  showReadoutAt(at);
 }
 
 void FieldMapView::showReadoutAt(const QPointF& position) {

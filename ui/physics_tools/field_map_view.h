@@ -10,7 +10,8 @@
 //   the obstacle           black, from its top down
 //   the receiver           a ring at (c0, 0) with its factor in dB beside it
 //
-// Hovering reads the place, v and the factor there (the readout the owner gives). The
+// Hovering reads the place, v and the factor there (the readout the owner gives); so do the
+// arrow keys, which move a cursor over the map from the receiver (Home: back to it). The
 // picture of the colours is made once per map; painting only scales it.
 
 #include <QImage>
@@ -53,12 +54,15 @@ class FieldMapView final : public QWidget {
   QString readoutText() const { return readoutText_; }
   // The readout at a widget place, as hovering shows it.
   void showReadoutAt(const QPointF& position);
+  // Everything but the readout box, at the widget's size: the picture that is copied and saved.
+  void paintMap(QPainter& painter) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void layOut();

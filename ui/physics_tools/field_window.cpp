@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/physics_tools/field_window.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSplitter>
@@ -13,6 +20,8 @@
 #include "charts/attenuation_series.h"
 #include "charts/comparison_curves.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/files/file_saver.h"
+#include "ui/files/save_dialog.h"
 #include "ui/physics_tools/field_map_view.h"
 #include "ui/physics_tools/tool_chart.h"
 
@@ -41,6 +50,8 @@ FieldWindow::FieldWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
   view_ = new FieldMapView(this);
   view_->setObjectName(QStringLiteral("fieldMap"));
   view_->setReadout([this](double x, double y) { return readout(x, y); });
+  view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view_, &QWidget::customContextMenuRequested, this, &FieldWindow::openMapMenu);
   heightGain_ = new LineChart(QString(), this);
   heightGain_->setObjectName(QStringLiteral("heightGainChart"));
   heightGain_->addSeries(QStringLiteral("heightGain"), kApproximationPen);
@@ -151,6 +162,74 @@ QString FieldWindow::heightGainCsv() const {
   for (const charts::HeightGainPoint& p : heightGainPoints_)
     csv += QString::number(p.height, 'g', 17) + u',' + QString::number(p.decibels, 'g', 17) + u'\n';
   return csv;
+}
+
+QString FieldWindow::mapCsv() const {
+  QString csv = QStringLiteral("z_m,y_m,factor_db\n");
+  if (!map_) return csv;
+  for (int row = 0; row < map_->rows(); ++row) {
+    for (int column = 0; column < map_->columns(); ++column) {
+      const double decibels = map_->At(column, row);
+      csv += QString::number(map_->x[static_cast<std::size_t>(column)], 'g', 17) + u',' +
+             QString::number(map_->y[static_cast<std::size_t>(row)], 'g', 17) + u',' +
+             (std::isnan(decibels) ? QString() : QString::number(decibels, 'g', 17)) + u'\n';
+    }
+  }
+  return csv;
+}
+
+QByteArray FieldWindow::mapPng() const {
+  QImage image(view_->size(), QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    view_->paintMap(painter);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  return image.save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+QByteArray FieldWindow::mapSvg() const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(view_->size());
+  generator.setViewBox(QRect(QPoint(0, 0), view_->size()));
+  generator.setTitle(windowTitle());
+  QPainter painter(&generator);
+  view_->paintMap(painter);
+  painter.end();
+  return bytes;
+}
+
+void FieldWindow::openMapMenu(const QPoint& position) {
+  // The items of the charts' menus, in their words.
+  const auto chartText = [](const char* text) { return QCoreApplication::translate("ChartMenu", text); };
+  QMenu menu(view_);
+  menu.addAction(chartText("Копировать изображение"), this, [this] {
+    QImage image;
+    image.loadFromData(mapPng(), "PNG");
+    QGuiApplication::clipboard()->setImage(image);
+  });
+  menu.addAction(chartText("Сохранить изображение (PNG, SVG)…"), this, [this] {
+    constexpr std::array<FileFormat, 2> formats = {kPngFormat, kSvgFormat};
+    const auto choice = SaveDialog::forThisRun().ask(
+        this, QCoreApplication::translate("ChartTools", "Сохранить изображение диаграммы"), QStringLiteral("field.png"),
+        formats);
+    if (choice) FileSaver(this).save(choice->path, choice->format == 0 ? mapPng() : mapSvg());
+  });
+  menu.addSeparator();
+  menu.addAction(chartText("Копировать данные (CSV)"), this, [this] { QGuiApplication::clipboard()->setText(mapCsv()); });
+  menu.addAction(chartText("Сохранить данные (CSV)…"), this, [this] {
+    constexpr std::array<FileFormat, 1> formats = {kCsvFormat};
+    const auto choice = SaveDialog::forThisRun().ask(
+        this, QCoreApplication::translate("ChartTools", "Сохранить данные диаграммы"), QStringLiteral("field.csv"), formats);
+    if (choice) FileSaver(this).save(choice->path, mapCsv().toUtf8());
+  });
+  menu.exec(view_->mapToGlobal(position));
 }
 
 void FieldWindow::retranslate() {

@@ -8,7 +8,9 @@
 // height-gain chart, the factor in dB over the receiver's height at the receiver's
 // distance, the case's receiver marked by a red cross. A check box switches both to the
 // exact factor. Every value is the one charts/field_map.h gives a receiver standing at
-// that place, so at the receiver the map is the result field.
+// that place, so at the receiver the map is the result field. The map's menu (right
+// button, Menu key) copies and saves its picture (PNG, SVG) and its data (CSV), as the
+// charts' menus do; the height-gain chart has the charts' own tools.
 //
 // The window follows each completed Compute (a drag of the obstacle among them) while it
 // is shown; built when first opened. Texts in the context "PhysicsTools".
@@ -58,6 +60,11 @@ class FieldWindow final : public QWidget {
   QString receiverText() const;
   QString heightGainReadout(const QPointF& position) const;
   QString heightGainCsv() const;
+  // The map's data, one row a place: z_m,y_m,factor_db (empty where a place has none).
+  QString mapCsv() const;
+  // The map as a picture: PNG at its size, or SVG.
+  QByteArray mapPng() const;
+  QByteArray mapSvg() const;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -65,6 +72,7 @@ class FieldWindow final : public QWidget {
  private:
   void retranslate();
   void recompute();
+  void openMapMenu(const QPoint& position);
 
   FieldScene scene_;
   std::optional<charts::FieldMap> map_;

@@ -115,6 +115,29 @@ class FieldWindowTest : public QObject {
     QVERIFY(!window.fieldMap().has_value());
   }
 
+  // The keys read the map from the receiver on; its picture and data leave as the charts' do.
+  void keysAndExports() {
+    compute(1);
+    tools().openField();
+    FieldWindow& window = *tools().fieldWindow();
+    ke::ui::FieldMapView& map = window.mapView();
+    map.resize(600, 400);
+    QCoreApplication::processEvents();
+    QTest::keyClick(&map, Qt::Key_Home);
+    QVERIFY2(map.readoutText().contains(QStringLiteral("до приёмника 0 м")), qPrintable(map.readoutText()));
+    const QString atReceiver = map.readoutText();
+    QTest::keyClick(&map, Qt::Key_Up);
+    QVERIFY(map.readoutText() != atReceiver);
+    QVERIFY(!map.readoutText().contains(QStringLiteral("y = 0 м")));
+    QTest::keyClick(&map, Qt::Key_Down);
+    QCOMPARE(map.readoutText(), atReceiver);
+    const QStringList csv = window.mapCsv().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(csv.first(), QStringLiteral("z_m,y_m,factor_db"));
+    QCOMPARE(csv.size(), qsizetype(1 + ke::charts::kFieldMapColumns * ke::charts::kFieldMapRows));
+    QVERIFY(window.mapPng().startsWith("\x89PNG"));
+    QVERIFY(window.mapSvg().contains("<svg"));
+  }
+
   // The check box switches the map, the curve and the readout to the exact factor.
   void exactFactor() {
     compute(2);
