@@ -105,7 +105,7 @@ void BM_FieldMapStep(benchmark::State& state) {
   ke::ui::FieldScene scene;
   scene.yMin = chart1.axisY().min;
   scene.yMax = chart1.axisY().max;
-  for (int i = 1; i < chart1.seriesCount(); ++i) {
+  for (int i = 1; i < ke::kChart1SeriesCount; ++i) {
     if (!chart1.shownPoints(i).empty()) scene.ellipses.push_back(chart1.shownPoints(i));
   }
   window.mapView().resize(640, 400);

@@ -46,6 +46,7 @@ class FieldWindow final : public QWidget {
   explicit FieldWindow(QWidget& owner);
 
   void setScene(FieldScene scene);
+  const FieldScene& scene() const { return scene_; }
 
   const std::optional<charts::FieldMap>& fieldMap() const { return map_; }
   bool exact() const;

@@ -184,7 +184,8 @@ FieldScene PhysicsToolsController::fieldScene() const {
   const LineChart& chart1 = chartTools_.chart(ChartId::LongitudinalSection);
   scene.yMin = chart1.axisY().min;
   scene.yMax = chart1.axisY().max;
-  for (int i = 0; i < chart1.seriesCount(); ++i) {
+  // The design's ellipse series only: not the faint copies of a kept case after them.
+  for (int i = 0; i < std::min(chart1.seriesCount(), kChart1SeriesCount); ++i) {
     if (i != charts::kObstacleSeries && !chart1.shownPoints(i).empty()) scene.ellipses.push_back(chart1.shownPoints(i));
   }
   if (computedCase_) {

@@ -110,6 +110,12 @@ class FieldWindowTest : public QObject {
     tools().openField();
     QCOMPARE(window.receiverText(),
              QStringLiteral("приёмник: множитель %1 (%2 дБ)").arg(resultText(Field::Vf), resultText(Field::db)));
+    // Chart1's ellipses, two halves a zone, and not a kept case's faint copies.
+    QCOMPARE(window.scene().ellipses.size(), std::size_t{16});
+    tools().keepItem(ChartId::LongitudinalSection).trigger();
+    computeWithH(QStringLiteral("40"));
+    QCOMPARE(window.scene().ellipses.size(), std::size_t{16});
+    tools().keepItem(ChartId::LongitudinalSection).trigger();
     // A Clear leaves no case.
     ke::test::ClearButton(*form).click();
     QVERIFY(!window.fieldMap().has_value());
