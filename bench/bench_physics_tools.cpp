@@ -9,8 +9,8 @@
 //                              window closed or open (it follows every step)
 //   BM_FieldMapStep            what one drag step costs the field window: the map and the
 //                              height-gain curve for the new h, the map's colours, and the
-//                              map and the height-gain chart painted at ratio 1; with the
-//                              window's factor or the exact one
+//                              map and the height-gain chart painted at device-pixel ratio
+//                              1 or 2; with the window's factor or the exact one
 //
 // A plain Compute click with the tool windows closed is BM_ComputeClickAndRepaint of
 // knife_bench_window.
@@ -94,7 +94,7 @@ BENCHMARK(BM_ObstacleDragStep)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Argument: whether the exact factor is shown.
+// Arguments: whether the exact factor is shown, and the device-pixel ratio.
 void BM_FieldMapStep(benchmark::State& state) {
   const auto form = ke::bench::UnshownWindow(1);
   ke::test::ComputeButton(*form).click();
@@ -110,8 +110,11 @@ void BM_FieldMapStep(benchmark::State& state) {
   }
   window.mapView().resize(640, 400);
   window.heightGainChart().resize(240, 400);
-  QImage map(window.mapView().size(), QImage::Format_ARGB32_Premultiplied);
-  QImage heightGain(window.heightGainChart().size(), QImage::Format_ARGB32_Premultiplied);
+  const qreal ratio = static_cast<qreal>(state.range(1));
+  QImage map(window.mapView().size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  QImage heightGain(window.heightGainChart().size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  map.setDevicePixelRatio(ratio);
+  heightGain.setDevicePixelRatio(ratio);
   // Two clearances in turn, as a drag steps up and down: every step a new h.
   int step = 0;
   for (auto _ : state) {
@@ -123,7 +126,13 @@ void BM_FieldMapStep(benchmark::State& state) {
     benchmark::DoNotOptimize(heightGain.constBits());
   }
 }
-BENCHMARK(BM_FieldMapStep)->ArgNames({"exact"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FieldMapStep)
+    ->ArgNames({"exact", "ratio"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
