@@ -7,11 +7,16 @@
 //                              the Compute it presses and the repaint of the three charts
 //                              into an image at device-pixel ratio 1 or 2, with the spiral
 //                              window closed or open (it follows every step)
+//   BM_FieldMapStep            what one drag step costs the field window: the map and the
+//                              height-gain curve for the new h, the map's colours, and the
+//                              map and the height-gain chart painted at device-pixel ratio
+//                              1 or 2; with the window's factor or the exact one
 //
 // A plain Compute click with the tool windows closed is BM_ComputeClickAndRepaint of
 // knife_bench_window.
 #include <benchmark/benchmark.h>
 
+#include <QCheckBox>
 #include <QImage>
 #include <QMouseEvent>
 #include <memory>
@@ -19,7 +24,10 @@
 #include "bench/window_fixture.h"
 #include "charts/cornu_spiral.h"
 #include "charts/zone_scheme.h"
+#include "charts/field_map.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
+#include "ui/physics_tools/field_map_view.h"
+#include "ui/physics_tools/field_window.h"
 #include "ui/physics_tools/physics_tools_controller.h"
 
 namespace {
@@ -83,6 +91,46 @@ BENCHMARK(BM_ObstacleDragStep)
     ->Args({2, 0})
     ->Args({1, 1})
     ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Arguments: whether the exact factor is shown, and the device-pixel ratio.
+void BM_FieldMapStep(benchmark::State& state) {
+  const auto form = ke::bench::UnshownWindow(1);
+  ke::test::ComputeButton(*form).click();
+  QCoreApplication::processEvents();
+  ke::ui::FieldWindow window(*form);
+  window.exactItem().setChecked(state.range(0) != 0);
+  const ke::ui::LineChart& chart1 = ke::test::Chart(*form, ke::ChartId::LongitudinalSection);
+  ke::ui::FieldScene scene;
+  scene.yMin = chart1.axisY().min;
+  scene.yMax = chart1.axisY().max;
+  for (int i = 1; i < ke::kChart1SeriesCount; ++i) {
+    if (!chart1.shownPoints(i).empty()) scene.ellipses.push_back(chart1.shownPoints(i));
+  }
+  window.mapView().resize(640, 400);
+  window.heightGainChart().resize(240, 400);
+  const qreal ratio = static_cast<qreal>(state.range(1));
+  QImage map(window.mapView().size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  QImage heightGain(window.heightGainChart().size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  map.setDevicePixelRatio(ratio);
+  heightGain.setDevicePixelRatio(ratio);
+  // Two clearances in turn, as a drag steps up and down: every step a new h.
+  int step = 0;
+  for (auto _ : state) {
+    scene.fieldCase = ke::charts::FieldCaseOf("100", "100", "10", (++step % 2) != 0 ? "50" : "20", '.');
+    window.setScene(scene);
+    Paint(&window.mapView(), map);
+    Paint(&window.heightGainChart(), heightGain);
+    benchmark::DoNotOptimize(map.constBits());
+    benchmark::DoNotOptimize(heightGain.constBits());
+  }
+}
+BENCHMARK(BM_FieldMapStep)
+    ->ArgNames({"exact", "ratio"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -11,33 +11,12 @@
 #include "calc/itu_knife_edge.h"
 #include "calc/statement.h"
 #include "calc/x87.h"
+#include "charts/calculation_unit.h"
 
 namespace ke::charts {
 namespace {
 
 double Stored(const Real6& value) { return static_cast<double>(L(value)); }
-
-// Calls `compute` through a call the compiler keeps: at a call the x87 register stack is
-// empty, so no value of the computation is loaded before the guard below saves the
-// unit's environment (a value loaded before it would stay on the stack when the guard
-// puts the environment back, and the stack would fill up one readout after another).
-template <typename Compute>
-[[gnu::noinline]] auto Called(const Compute& compute) {
-  return compute();
-}
-
-// Runs `compute` (Real6 statements of the calculation) in the unit's calculation state,
-// leaving the unit as it was; nothing when a statement raised its error.
-template <typename Compute>
-auto InCalculationUnit(const Compute& compute) -> std::optional<decltype(compute())> {
-  const x87::EnvironmentGuard guard;
-  x87::ResetUnit();
-  try {
-    return Called(compute);
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
-}
 
 const Real6& Entry(const std::array<Real6, kMaxDrawnZones + 1>& table, int n) {
   return table.at(static_cast<std::size_t>(n));

@@ -2,6 +2,7 @@
 #include "charts/cornu_spiral.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "calc/exact_attenuation.h"
 #include "calc/unit_factor_clearance.h"
@@ -23,6 +24,12 @@ std::vector<SpiralPoint> CornuSpiral(double from, double to, int count) {
 }
 
 double EyeDistance(double C, double S) { return std::hypot(kUpperEye - C, kUpperEye - S); }
+
+double FieldPhaseDegrees(double C, double S) {
+  return std::atan2(kUpperEye - S, kUpperEye - C) * (180.0 / std::numbers::pi);
+}
+
+double ZoneEndT(int n) { return -std::sqrt(2.0 * n); }
 
 SpiralCase SpiralCaseAt(Real6 v) {
   SpiralCase spiral;

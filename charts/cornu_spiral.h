@@ -55,4 +55,14 @@ SpiralCase SpiralCaseAt(Real6 v);
 // The length of the vector from (C, S) to the upper eye.
 double EyeDistance(double C, double S);
 
+// The phase of the field: the angle of that vector, in degrees from the C axis,
+// counter-clockwise, in (-180, 180]. 45 at v = 0 and at both eyes' limits.
+double FieldPhaseDegrees(double C, double S);
+
+// Where zone n ends on the lit arm: with the top at the edge of zone n below the line of
+// sight (h = Rz[n] = Rz[1]·√n) the reduced clearance is v = -√2·Rz[n]/Rz[1] = -√(2n).
+// Lowering the top uncovers the zones one by one as the point passes these t.
+inline constexpr int kZoneEndMarks = 10;
+double ZoneEndT(int n);
+
 }  // namespace ke::charts

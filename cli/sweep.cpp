@@ -119,7 +119,7 @@ std::string ShortestText(Wide digits, int decimals, char separator) {
 }
 
 SweepParse Refused(std::string_view text, const std::string& why) {
-  return {std::nullopt, "--sweep " + std::string(text) + ": " + why};
+  return {std::nullopt, "--sweep " + std::string(text) + ": " + why, why};
 }
 
 }  // namespace
@@ -131,7 +131,8 @@ SweepParse ParseSweep(std::string_view text, char separator) {
   const std::size_t colon2 = colon1 == std::string_view::npos ? colon1 : text.find(':', colon1 + 1);
   if (equals == std::string_view::npos || colon2 == std::string_view::npos || colon1 < equals ||
       text.find(':', colon2 + 1) != std::string_view::npos) {
-    return {std::nullopt, "--sweep takes NAME=START:STOP:STEP, not '" + std::string(text) + "'"};
+    return {std::nullopt, "--sweep takes NAME=START:STOP:STEP, not '" + std::string(text) + "'",
+            "takes NAME=START:STOP:STEP"};
   }
   const std::string_view name = text.substr(0, equals);
   Sweep sweep;
@@ -184,7 +185,7 @@ SweepParse ParseSweep(std::string_view text, char separator) {
   // Step 3: the k-th value is start + k·step, each computed once.
   sweep.values.reserve(static_cast<std::size_t>(count));
   for (Wide k = 0; k < count; ++k) sweep.values.push_back(ShortestText(from + k * by, decimals, separator));
-  return {std::move(sweep), {}};
+  return {std::move(sweep), {}, {}};
 }
 
 SweepCases::SweepCases(CaseInputs base, std::vector<Sweep> sweeps) : base_(std::move(base)), sweeps_(std::move(sweeps)) {

@@ -30,6 +30,9 @@ struct Sweep {
 struct SweepParse {
   std::optional<Sweep> sweep;
   std::string error;  // none: why, one line ("--sweep takes NAME=START:STOP:STEP, not 'h=1'")
+  // The same without the option and its text before it ("the step is 0"), for a window
+  // that asks for START, STOP and STEP in fields of their own.
+  std::string reason;
 };
 
 // Reads "NAME=START:STOP:STEP" (NAME one of f, r, z0, h, nf; the numbers decimal, with '.'

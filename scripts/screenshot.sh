@@ -11,6 +11,10 @@
 #   docs/cornu-spiral.png         the window with Chart3's marks and the Cornu spiral beside
 #                                 it, the mouse on Chart3 at X = -1.2 (1920 × 1080 screen)
 #   docs/accuracy.png             the accuracy window
+#   docs/series.png               the series window: h from -100 to 100 m by 10
+#   docs/field.png                the field behind the obstacle, the mouse on its map
+#   docs/zones.png                variant 2 with the zones' covered parts shaded on Chart2 and
+#                                 the Cornu spiral with its zone ends (1920 × 1080 screen)
 #   docs/readout-corners-ru.png   the readout box at the four corners of Chart1's plot and of
 #   docs/readout-corners-en.png   Chart3's with both curves shown, in Russian and English
 # and the picture of the report page of variant 1, made without a display by
@@ -66,6 +70,9 @@ shoot maximised docs/screenshot-maximised.png ru 1920x1080 1 openbox
 shoot window docs/screenshot-150.png ru 1920x1080 1.5 openbox
 shoot spiral docs/cornu-spiral.png ru 1920x1080
 shoot accuracy docs/accuracy.png
+shoot series docs/series.png
+shoot field docs/field.png
+shoot zones docs/zones.png ru 1920x1080
 for language in ru en; do
   for n in 0 1 2 3 4 5 6 7; do shoot corner$n "$work_dir/corner$n.png" $language >/dev/null; done
   convert "$work_dir/corner0.png" "$work_dir/corner1.png" "$work_dir/corner2.png" "$work_dir/corner3.png" +append "$work_dir/row1.png"

@@ -9,6 +9,7 @@
 
 #include "calc/attenuation.h"
 #include "calc/exact_attenuation.h"
+#include "calc/geometry.h"
 #include "calc/statement.h"
 #include "calc/unit_factor_clearance.h"
 #include "calc/x87.h"
@@ -83,6 +84,26 @@ TEST(CornuSpiral, GrazingIsTheOriginAndHalfTheEyeToEyeVector) {
   EXPECT_EQ(spiral.exact.C, 0.0);
   EXPECT_EQ(spiral.exact.S, 0.0);
   EXPECT_DOUBLE_EQ(spiral.factor, 0.5);
+}
+
+// The zone ends the spiral marks are the reduced clearances of a top at each zone's edge,
+// as the window computes them (variant 5's zones); the phase is the vector's angle.
+TEST(CornuSpiral, ZoneEndsAreTheTopAtEachZonesEdge) {
+  const x87::EnvironmentGuard guard;
+  x87::ResetUnit();
+  const Real6 lam = geometry::Wavelength(StoreReal6(150.0L));
+  const Real6 r = StoreReal6(100.0L), z0 = StoreReal6(20.0L);
+  const Real6 R1 = geometry::ZoneRadius(lam, r, z0, 1);
+  for (int n = 1; n <= kZoneEndMarks; ++n) {
+    const Real6 v = attenuation::ReducedClearance(L(geometry::ZoneRadius(lam, r, z0, n)), R1);
+    EXPECT_NEAR(static_cast<double>(L(v)), ZoneEndT(n), 1e-9) << "zone " << n;
+  }
+  EXPECT_EQ(ZoneEndT(2), -2.0);
+  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(0.0, 0.0), 45.0);       // grazing
+  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(-0.5, -0.5), 45.0);     // eye to eye
+  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(0.5, -0.5), 90.0);      // straight up
+  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(1.5, 0.5), 180.0);      // from the right
+  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(0.5, 1.5), -90.0);      // from above
 }
 
 TEST(FactorMarks, AtTheirClearances) {

@@ -24,6 +24,9 @@ constexpr Colour kSpiralColour = clNavy;
 constexpr Colour kExactColour = clBlue;
 constexpr Colour kWindowColour = clGreen;
 constexpr Colour kCursorColour = clRed;
+constexpr Colour kZoneEndColour = clPurple;
+constexpr int kZoneEndPixels = 3;
+constexpr int kPhaseDecimals = 1;
 
 // Texts are marked where they stand (QT_TRANSLATE_NOOP), so that lupdate finds them.
 QString Tr(const char* text) { return QCoreApplication::translate("PhysicsTools", text); }
@@ -41,6 +44,8 @@ CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : QWidget(&owner, Qt::Tool)
   chart_->addSeries(QStringLiteral("exactPoint"), {kExactColour, 2, false});
   chart_->addSeries(QStringLiteral("windowPoint"), {kWindowColour, 2, false});
   chart_->addSeries(QStringLiteral("cursorPoint"), {kCursorColour, 1, false});
+  for (int n = 1; n <= charts::kZoneEndMarks; ++n)
+    chart_->addSeries(QStringLiteral("zoneEnd%1").arg(n), {kZoneEndColour, 1, false});
   chart_->setFixedAxes(kSpiralAxis, kSpiralAxis);
   tools_ = new ToolChart(*chart_, [this](const QPointF& position) { return readout(position); },
                          [this] { return csvText(); }, QStringLiteral("cornu-spiral"));
@@ -88,13 +93,13 @@ void CornuSpiralWindow::setCursor(std::optional<double> t) {
   updateMarks();
 }
 
-std::vector<charts::Point> CornuSpiralWindow::cross(double C, double S, Colour colour) const {
+std::vector<charts::Point> CornuSpiralWindow::cross(double C, double S, Colour colour, int pixels) const {
   // Arms of kCrossPixels on the screen, whatever the view: left, centre, down, up, centre,
   // right, in ascending X.
   const ChartMapping& mapping = chart_->mapping();
   const QPointF at = mapping.toPixel(C, S);
-  const double dx = std::abs(mapping.toDataX(at.x() + kCrossPixels) - C);
-  const double dy = std::abs(mapping.toDataY(at.y() - kCrossPixels) - S);
+  const double dx = std::abs(mapping.toDataX(at.x() + pixels) - C);
+  const double dy = std::abs(mapping.toDataY(at.y() - pixels) - S);
   return {{C - dx, S, colour}, {C, S, colour},      {C, S - dy, colour},
           {C, S + dy, colour}, {C, S, colour},      {C + dx, S, colour}};
 }
@@ -103,6 +108,10 @@ void CornuSpiralWindow::updateMarks() {
   constexpr double kEye = charts::kUpperEye;
   chart_->stagePoints(kLowerEye, cross(-kEye, -kEye, clBlack));
   chart_->stagePoints(kUpperEye, cross(kEye, kEye, clBlack));
+  for (int n = 1; n <= charts::kZoneEndMarks; ++n) {
+    const exact::FresnelPair end = exact::FresnelIntegrals(charts::ZoneEndT(n));
+    chart_->stagePoints(kFirstZoneEnd + n - 1, cross(end.C, end.S, kZoneEndColour, kZoneEndPixels));
+  }
   // The key names what is drawn, in the colours it is drawn in.
   ChartKey key;
   key.title = Tr(QT_TRANSLATE_NOOP("PhysicsTools", "v > 0: тень (вершина выше линии прямой видимости)"));
@@ -158,9 +167,20 @@ QString CornuSpiralWindow::readout(const QPointF& position) const {
   if (nearest != nullptr) {
     lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "t = %1 (приведённый просвет)")).arg(WindowFixedText(nearest->t))
           << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C = %1, S = %2")).arg(Number(nearest->C), Number(nearest->S))
-          << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления (точный расчёт): %1")).arg(Number(exact::AttenuationFactor(nearest->t)));
+          << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления (точный расчёт): %1")).arg(Number(exact::AttenuationFactor(nearest->t)))
+          << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "фаза поля (угол вектора к глазу): %1°"))
+                 .arg(FixedText(charts::FieldPhaseDegrees(nearest->C, nearest->S), kPhaseDecimals, '.'));
   } else {
     lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C = %1, S = %2")).arg(Number(mapping.toDataX(position.x())), Number(mapping.toDataY(position.y())));
+  }
+  for (int n = 1; n <= charts::kZoneEndMarks; ++n) {
+    const double t = charts::ZoneEndT(n);
+    const exact::FresnelPair end = exact::FresnelIntegrals(t);
+    const QPointF mark = mapping.toPixel(end.C, end.S);
+    if (std::hypot(mark.x() - position.x(), mark.y() - position.y()) <= kReadoutRadius)
+      lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "конец зоны %1: t = -√(2·%1) = %2, вершина на краю зоны %1 (h = R%1)"))
+                   .arg(n)
+                   .arg(WindowFixedText(t));
   }
   if (case_ && case_->approximate) {
     const QPointF window = mapping.toPixel(case_->approximate->C, case_->approximate->S);

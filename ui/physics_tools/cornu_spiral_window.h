@@ -13,6 +13,8 @@
 //           3 exact point   blue cross
 //           4 window point  green cross (the colour of Chart3's approximation)
 //           5 cursor        red cross at t = X of Chart3's cursor while it is over Chart3
+//           6 … 15 zone ends small purple crosses at t = -√(2n): the top at the edge of
+//                           zone n, n = 1 … 10 (the readout names them)
 //           6 on            the spiral, navy, 1 pixel, drawn first: one series for each
 //                           stretch along which C(t) only rises or only falls, its points
 //                           in ascending C, so that a chart drawn in strips (at a device
@@ -22,7 +24,7 @@
 // states the sign convention (shadow for v > 0) and, each in its colour, the case's v with
 // the vector's length and the factor it gives, the window's point with its factor and the
 // gap between the two points, and the Chart3 cursor's t. Hovering
-// the spiral reads t, C, S and the exact factor there. Built when first opened, never
+// the spiral reads t, C, S, the exact factor and the field's phase there. Built when first opened, never
 // while hidden; texts in the context "PhysicsTools".
 
 #include <QWidget>
@@ -41,7 +43,16 @@ class ToolChart;
 class CornuSpiralWindow final : public QWidget {
   Q_OBJECT
  public:
-  enum SeriesIndex { kLowerEye, kUpperEye, kVector, kExactPoint, kWindowPoint, kCursorPoint, kFirstSpiralSeries };
+  enum SeriesIndex {
+    kLowerEye,
+    kUpperEye,
+    kVector,
+    kExactPoint,
+    kWindowPoint,
+    kCursorPoint,
+    kFirstZoneEnd,  // kZoneEndMarks small purple crosses: where zone 1, 2, … ends
+    kFirstSpiralSeries = kFirstZoneEnd + charts::kZoneEndMarks
+  };
   static constexpr int kCrossPixels = 5;
 
   // A tool window over `owner`.
@@ -74,7 +85,7 @@ class CornuSpiralWindow final : public QWidget {
   // The crosses, the vector and the box again: after a change of the case, the cursor, the
   // view or the size.
   void updateMarks();
-  std::vector<charts::Point> cross(double C, double S, Colour colour) const;
+  std::vector<charts::Point> cross(double C, double S, Colour colour, int pixels = kCrossPixels) const;
 
   LineChart* chart_;
   ToolChart* tools_;

@@ -19,14 +19,21 @@
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
+#include "charts/zone_scheme.h"
+#include "ui/physics_tools/blocked_zones_view.h"
 #include "ui/physics_tools/factor_marks_view.h"
+#include "ui/physics_tools/field_window.h"
 #include "ui/physics_tools/kept_case.h"
 #include "ui/physics_tools/obstacle_drag.h"
+#include "ui/physics_tools/series_window.h"
 
 namespace ke::ui {
 namespace {
 
 inline constexpr QKeyCombination kSpiralKey = QKeyCombination(Qt::CTRL, Qt::Key_K);
+inline constexpr QKeyCombination kSeriesKey = QKeyCombination(Qt::CTRL, Qt::Key_L);
+inline constexpr QKeyCombination kFieldKey = QKeyCombination(Qt::CTRL, Qt::Key_M);
+constexpr const char* kSeriesText = QT_TRANSLATE_NOOP("PhysicsTools", "Серия расчётов…");
 constexpr int kBesideGap = 8;  // pixels between the window's frame and a tool window's
 constexpr int kMetreDecimals = 3;
 constexpr int kRatioDecimals = 3;  // of h / R1
@@ -40,7 +47,7 @@ std::pair<QString, QString> ZoneUnitTexts(double h, double R1, char separator) {
 
 PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsController& chartTools,
                                                const PhysicsToolHooks& hooks)
-    : QObject(&window), window_(window), chartTools_(chartTools) {
+    : QObject(&window), window_(window), chartTools_(chartTools), hooks_(hooks) {
   setObjectName(QStringLiteral("physicsTools"));
   LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);
   marks_ = std::make_unique<FactorMarksView>(chart3);
@@ -82,6 +89,43 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   });
   chart3.installEventFilter(this);
   window_.installEventFilter(this);
+
+  // The zones' covered parts on Chart2.
+  blocked_ = std::make_unique<BlockedZonesView>(chartTools_.chart(ChartId::CrossSection));
+  blockedItem_ = chartTools_.menu(ChartId::CrossSection)
+                     .addCheckItem("showCoveredZonesAction", "PhysicsTools",
+                                   QT_TRANSLATE_NOOP("PhysicsTools", "Закрытые препятствием части зон"), true,
+                                   [this](bool checked) {
+                                     blocked_->setShown(checked);
+                                     chartTools_.interaction(ChartId::CrossSection).refresh();
+                                   });
+  chartTools_.addReadoutNote(ChartId::CrossSection, [this](const QPointF& at) { return blocked_->readout(at); });
+
+  // The field behind the obstacle: from Chart1's menu and the window's key.
+  fieldItem_ = chartTools_.menu(ChartId::LongitudinalSection)
+                   .addItem("openFieldAction", "PhysicsTools", QT_TRANSLATE_NOOP("PhysicsTools", "Поле за препятствием…"),
+                            true, [this](bool) { openField(); });
+  fieldItem_->setShortcut(QKeySequence(kFieldKey));
+  fieldItem_->setShortcutVisibleInContextMenu(true);
+  auto* fieldShortcut = new QShortcut(QKeySequence(kFieldKey), &window_);
+  fieldShortcut->setObjectName(QStringLiteral("fieldShortcut"));
+  fieldShortcut->setContext(Qt::WindowShortcut);
+  connect(fieldShortcut, &QShortcut::activated, this, &PhysicsToolsController::openField);
+
+  // The series: from every chart's menu, and from the window (its key, the captions' menu).
+  for (const ChartId id : charts::kChartIds) {
+    QAction* item = chartTools_.menu(id).addItem("openSeriesAction", "PhysicsTools", kSeriesText, true,
+                                                 [this](bool) { openSeries(); });
+    item->setShortcut(QKeySequence(kSeriesKey));
+    item->setShortcutVisibleInContextMenu(true);
+    seriesItems_.at(static_cast<std::size_t>(id)) = item;
+  }
+  seriesWindowItem_ = new QAction(QCoreApplication::translate("PhysicsTools", kSeriesText), &window_);
+  seriesWindowItem_->setObjectName(QStringLiteral("openSeriesWindowAction"));
+  seriesWindowItem_->setShortcut(QKeySequence(kSeriesKey));
+  seriesWindowItem_->setShortcutContext(Qt::WindowShortcut);
+  window_.addAction(seriesWindowItem_);
+  connect(seriesWindowItem_, &QAction::triggered, this, &PhysicsToolsController::openSeries);
 
   std::array<LineChart*, charts::kChartCount> charts{};
   for (const ChartId id : charts::kChartIds) charts.at(static_cast<std::size_t>(id)) = &chartTools_.chart(id);
@@ -125,9 +169,16 @@ PhysicsToolsController::~PhysicsToolsController() = default;
 void PhysicsToolsController::commandFinished(const CommandResult& result) {
   record_ = result.record;
   const CompletedCase* completed = record_.completed.get();
-  for (ObstacleDrag* drag : drags_) drag->setCase(record_, result.shownCase() != nullptr, result.decimalSeparator);
-  marks_->setCase(result.shownCase());
+  const CompletedCase* shown = result.shownCase();
+  for (ObstacleDrag* drag : drags_) drag->setCase(record_, shown != nullptr, result.decimalSeparator);
+  marks_->setCase(shown);
+  std::optional<BlockedZonesView::Case> zonesCase;
+  if (shown != nullptr) zonesCase = BlockedZonesView::Case{result.zones, -shown->h()};
+  blocked_->setCase(zonesCase);
   if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(spiralCase());
+  if (series_ != nullptr) series_->setCase(completedFields());
+  // A drag of the obstacle computes at every step: the field follows it.
+  if (field_ != nullptr && field_->isVisible()) field_->setScene(fieldScene());
   // Nothing to keep before a completed Compute; a kept case can always be released.
   for (QAction* item : keepItems_) item->setEnabled(completed != nullptr || kept_->kept());
 }
@@ -142,9 +193,42 @@ std::optional<double> PhysicsToolsController::shownR1() const {
   return shown->R1();
 }
 
+std::optional<FieldTexts> PhysicsToolsController::completedFields() const {
+  if (!record_.HasCase()) return std::nullopt;
+  return record_.completed->fields;
+}
+
 std::optional<Real6> PhysicsToolsController::spiralCase() const {
   if (!record_.HasCase()) return std::nullopt;
   return record_.completed->hpr();
+}
+
+FieldScene PhysicsToolsController::fieldScene() const {
+  FieldScene scene;
+  const LineChart& chart1 = chartTools_.chart(ChartId::LongitudinalSection);
+  scene.yMin = chart1.axisY().min;
+  scene.yMax = chart1.axisY().max;
+  // The design's ellipse series only: not the faint copies of a kept case after them.
+  for (int i = 0; i < std::min(chart1.seriesCount(), kChart1SeriesCount); ++i) {
+    if (i != charts::kObstacleSeries && !chart1.shownPoints(i).empty()) scene.ellipses.push_back(chart1.shownPoints(i));
+  }
+  if (const CompletedCase* completed = record_.completed.get()) {
+    scene.fieldCase = charts::FieldCaseOf(completed->Text(Field::f), completed->Text(Field::r),
+                                          completed->Text(Field::z0), completed->Text(Field::h),
+                                          completed->decimalSeparator);
+  }
+  return scene;
+}
+
+void PhysicsToolsController::openField() {
+  if (field_ == nullptr) {
+    field_ = new FieldWindow(window_);
+    placeBeside(*field_);
+  }
+  // A hidden window is not kept up to date: it takes the case as it is shown.
+  field_->setScene(fieldScene());
+  field_->show();
+  field_->raise();
 }
 
 void PhysicsToolsController::placeBeside(QWidget& tool) const {
@@ -178,8 +262,23 @@ void PhysicsToolsController::openAccuracy() {
   accuracy_->raise();
 }
 
+void PhysicsToolsController::openSeries() {
+  if (series_ == nullptr) {
+    const std::function<FieldTexts()> fieldTexts = hooks_.fieldTexts;
+    series_ = new SeriesWindow(window_, {[fieldTexts](Field field) { return fieldTexts()[field]; },
+                                         hooks_.decimalSeparator});
+    placeBeside(*series_);
+  }
+  series_->setCase(completedFields());
+  series_->show();
+  series_->raise();
+}
+
 bool PhysicsToolsController::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::LanguageChange) marks_->retranslate();
+  if (watched == &window_ && event->type() == QEvent::LanguageChange) {
+    marks_->retranslate();
+    seriesWindowItem_->setText(QCoreApplication::translate("PhysicsTools", kSeriesText));
+  }
   // Chart3's cursor moves the spiral's.
   if (spiral_ == nullptr || !spiral_->isVisible()) return false;
   LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);

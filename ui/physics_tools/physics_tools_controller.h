@@ -6,6 +6,11 @@
 //   Chart3's menu   "Спираль Корню…" (also Ctrl+K in the window)  the Cornu spiral window
 //                   "Отметки: множитель 1, h0, 0.6·R1, касание"   the marks (check item)
 //                   "Точность приближения…"                       the accuracy window
+//   every chart's menu and the captions' menu
+//                   "Серия расчётов…" (also Ctrl+L in the window)  the series window
+//   Chart1's menu   "Поле за препятствием…" (also Ctrl+M in the window)  the field window
+//   Chart2's menu   "Закрытые препятствием части зон"  the zones' covered parts shaded
+//                   (BlockedZonesView, a check item)
 //   Chart1, Chart2  the obstacle dragged by hand (ObstacleDrag)
 //   readouts        the clearance in zone units: on the obstacle of Chart1 and Chart2
 //                   "h = 50 м = 0,304·R1", on Chart3's markers the case's, and with
@@ -24,6 +29,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "charts/chart_catalogue.h"
 #include "command/command_result.h"
@@ -34,11 +41,15 @@ class QWidget;
 namespace ke::ui {
 
 class AccuracyWindow;
+class BlockedZonesView;
 class ChartToolsController;
 class CornuSpiralWindow;
 class FactorMarksView;
 class KeptCase;
 class ObstacleDrag;
+class SeriesWindow;
+class FieldWindow;
+struct FieldScene;
 
 // What the window lends the tools: how to compute with an h typed by hand.
 struct PhysicsToolHooks {
@@ -48,6 +59,8 @@ struct PhysicsToolHooks {
   std::function<QString()> clearanceText;
   // What the eleven fields show now.
   std::function<FieldTexts()> fieldTexts;
+  // The separator the window reads decimals with.
+  std::function<char()> decimalSeparator;
 };
 
 class PhysicsToolsController final : public QObject {
@@ -63,14 +76,24 @@ class PhysicsToolsController final : public QObject {
   // Shows (building it the first time) and raises each tool window.
   void openSpiral();
   void openAccuracy();
+  void openSeries();
+  void openField();
   // The tool windows, nullptr until first opened.
   CornuSpiralWindow* spiralWindow() const { return spiral_; }
   AccuracyWindow* accuracyWindow() const { return accuracy_; }
+  SeriesWindow* seriesWindow() const { return series_; }
+  FieldWindow* fieldWindow() const { return field_; }
+  QAction& fieldItem() const { return *fieldItem_; }
+  // The window's own items that open a tool window (with their keys), for the captions' menu.
+  std::vector<QAction*> windowItems() const { return {seriesWindowItem_}; }
+  QAction& seriesItem(ChartId chart) const { return *seriesItems_.at(static_cast<std::size_t>(chart)); }
 
   QAction& spiralItem() const { return *spiralItem_; }
   QAction& marksItem() const { return *marksItem_; }
   QAction& accuracyItem() const { return *accuracyItem_; }
   FactorMarksView& marks() const { return *marks_; }
+  BlockedZonesView& blockedZones() const { return *blocked_; }
+  QAction& blockedZonesItem() const { return *blockedItem_; }
   KeptCase& keptCase() const { return *kept_; }
   QAction& keepItem(ChartId chart) const { return *keepItems_.at(static_cast<std::size_t>(chart)); }
   ObstacleDrag& obstacleDrag(ChartId chart) const {
@@ -81,6 +104,9 @@ class PhysicsToolsController final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Places a tool window beside the main window the first time it is shown.
   void placeBeside(QWidget& tool) const;
+  // The field window's picture of the current case: its inputs, Chart1's heights and
+  // ellipses as Chart1 shows them now.
+  FieldScene fieldScene() const;
 
   QWidget& window_;
   ChartToolsController& chartTools_;
@@ -88,6 +114,8 @@ class PhysicsToolsController final : public QObject {
   QAction* marksItem_ = nullptr;
   QAction* accuracyItem_ = nullptr;
   std::unique_ptr<FactorMarksView> marks_;
+  std::unique_ptr<BlockedZonesView> blocked_;
+  QAction* blockedItem_ = nullptr;
   std::unique_ptr<KeptCase> kept_;
   std::array<QAction*, charts::kChartCount> keepItems_{};
   std::array<ObstacleDrag*, 2> drags_{};
@@ -98,8 +126,16 @@ class PhysicsToolsController final : public QObject {
   // positive.
   const CompletedCase* shownCase() const;
   std::optional<double> shownR1() const;
+  // The input texts of the last completed case, which the series window marks.
+  std::optional<FieldTexts> completedFields() const;
   // The reduced clearance of the last completed case, which the spiral shows.
   std::optional<Real6> spiralCase() const;
+  SeriesWindow* series_ = nullptr;
+  std::array<QAction*, charts::kChartCount> seriesItems_{};
+  QAction* seriesWindowItem_ = nullptr;
+  FieldWindow* field_ = nullptr;
+  QAction* fieldItem_ = nullptr;
+  PhysicsToolHooks hooks_;
 };
 
 }  // namespace ke::ui

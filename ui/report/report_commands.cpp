@@ -17,6 +17,7 @@
 #include "ui/report/report_charts.h"
 #include "ui/report/report_document.h"
 #include "ui/report/report_page.h"
+#include "ui/report/report_series.h"
 #include "ui/texts/window_text.h"
 #include "command/compute_case.h"
 #include "ui/texts/window_faces.h"
@@ -111,13 +112,15 @@ bool ReportCommands::paint(QPagedPaintDevice& device) const {
   const ReportCase content = pageCase();
   ReportDocument document(device);
   document.addPage(content, *charts_);
+  if (const std::optional<SeriesReport> series = SeriesReportOf(window_)) document.addSeriesPages(*series);
   return document.finish();
 }
 
 QByteArray ReportCommands::pdf() const {
   if (!record_.HasCase()) return {};
   showCase();
-  return ReportPdf(pageCase(), *charts_);
+  const std::optional<SeriesReport> series = SeriesReportOf(window_);
+  return ReportPdf(pageCase(), *charts_, series ? &*series : nullptr);
 }
 
 void ReportCommands::openPrintDialog() {

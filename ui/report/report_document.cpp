@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "ui/report/report_page.h"
+#include "ui/report/report_series.h"
 #include "ui/texts/window_text.h"
 #include "command/variants.h"
 #include "ui/texts/window_faces.h"
@@ -39,6 +40,20 @@ QString ReportTitle(const ReportCase& content) {
 ReportDocument::ReportDocument(QPagedPaintDevice& device) : device_(device) { painter_.begin(&device); }
 
 void ReportDocument::addPage(const ReportCase& content, const ReportCharts& charts) {
+  paintPage([&](const QRectF& area) { PaintReportPage(painter_, area, content, charts); });
+}
+
+void ReportDocument::addSeriesPages(const SeriesReport& series) {
+  std::size_t next = 0;
+  do {
+    if (!painter_.isActive()) return;
+    const std::size_t from = next;
+    paintPage([&](const QRectF& area) { next = PaintSeriesPage(painter_, area, series, next); });
+    if (next == from && next != 0) return;  // not one row fits a page
+  } while (next < series.rows.size());
+}
+
+void ReportDocument::paintPage(const std::function<void(const QRectF& area)>& paint) {
   if (!painter_.isActive()) return;
   if (!first_) device_.newPage();
   first_ = false;
@@ -46,13 +61,13 @@ void ReportDocument::addPage(const ReportCase& content, const ReportCharts& char
   painter_.save();
   const double scale = device_.logicalDpiX() / kPointsPerInch;
   painter_.scale(scale, scale);
-  PaintReportPage(painter_, area, content, charts);
+  paint(area);
   painter_.restore();
 }
 
 bool ReportDocument::finish() { return painter_.isActive() && painter_.end(); }
 
-QByteArray ReportPdf(const ReportCase& content, const ReportCharts& charts) {
+QByteArray ReportPdf(const ReportCase& content, const ReportCharts& charts, const SeriesReport* series) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -61,6 +76,7 @@ QByteArray ReportPdf(const ReportCase& content, const ReportCharts& charts) {
     SetUpPdfWriter(writer, ReportTitle(content));
     ReportDocument document(writer);
     document.addPage(content, charts);
+    if (series != nullptr) document.addSeriesPages(*series);
     if (!document.finish()) return {};
   }
   return bytes;

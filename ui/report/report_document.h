@@ -10,7 +10,9 @@
 
 #include <QByteArray>
 #include <QPainter>
+#include <QRectF>
 #include <QString>
+#include <functional>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -20,6 +22,7 @@ namespace ke::ui {
 
 class ReportCharts;
 struct ReportCase;
+struct SeriesReport;
 
 // A4 portrait, 15 mm margins, `title` and the program as the creator.
 void SetUpPdfWriter(QPdfWriter& writer, const QString& title);
@@ -35,17 +38,23 @@ class ReportDocument {
 
   // The next page; `charts` show its case already.
   void addPage(const ReportCase& content, const ReportCharts& charts);
+  // The pages of a series of computations: its chart and table (report_series.h).
+  void addSeriesPages(const SeriesReport& series);
 
   // Ends the document; false when the device could not take it.
   bool finish();
 
  private:
+  // A new page (the first one is there already), painted by `paint` in points into its
+  // printable area.
+  void paintPage(const std::function<void(const QRectF& area)>& paint);
+
   QPagedPaintDevice& device_;
   QPainter painter_;
   bool first_ = true;
 };
 
-// One page as a PDF document.
-QByteArray ReportPdf(const ReportCase& content, const ReportCharts& charts);
+// One page as a PDF document, and the pages of `series` after it when given.
+QByteArray ReportPdf(const ReportCase& content, const ReportCharts& charts, const SeriesReport* series = nullptr);
 
 }  // namespace ke::ui

@@ -648,6 +648,220 @@ Reason: %2</translation>
         <source>текущий случай: h = %1 м = %2·R1</source>
         <translation>this case: h = %1 m = %2·R1</translation>
     </message>
+    <message>
+        <source>Серия расчётов…</source>
+        <translation>Series of computations…</translation>
+    </message>
+    <message>
+        <source>START, STOP и STEP — десятичные числа</source>
+        <translation>START, STOP and STEP are decimal numbers</translation>
+    </message>
+    <message>
+        <source>шаг равен 0</source>
+        <translation>the step is 0</translation>
+    </message>
+    <message>
+        <source>шаг ведёт в сторону от STOP</source>
+        <translation>the step leads away from STOP</translation>
+    </message>
+    <message>
+        <source>больше %1 строк: окно считает не больше %1 за один раз</source>
+        <translation>more than %1 rows: the window computes at most %1 at a time</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>текущий случай: %1 = %2, результат %3</source>
+        <translation>this case: %1 = %2, result %3</translation>
+    </message>
+    <message>
+        <source>Серия расчётов</source>
+        <translation>Series of computations</translation>
+    </message>
+    <message>
+        <source>Изменяется:</source>
+        <translation>Varied:</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>На графике:</source>
+        <translation>Charted:</translation>
+    </message>
+    <message>
+        <source>Изменяемая величина</source>
+        <translation>Varied input</translation>
+    </message>
+    <message>
+        <source>Начальное значение, START</source>
+        <translation>First value, START</translation>
+    </message>
+    <message>
+        <source>Конечное значение, STOP</source>
+        <translation>Last value, STOP</translation>
+    </message>
+    <message>
+        <source>Шаг, STEP</source>
+        <translation>Step, STEP</translation>
+    </message>
+    <message>
+        <source>Результат на графике</source>
+        <translation>Charted result</translation>
+    </message>
+    <message>
+        <source>Таблица серии</source>
+        <translation>Series table</translation>
+    </message>
+    <message>
+        <source>График серии</source>
+        <translation>Series chart</translation>
+    </message>
+    <message>
+        <source>Выбранный результат в зависимости от изменяемой величины; красная линия — текущий случай</source>
+        <translation>The chosen result over the varied input; the red line is this case</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>приёмник: точный множитель %1 (%2 дБ)</source>
+        <translation>receiver: exact factor %1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>приёмник: множитель %1 (%2 дБ)</source>
+        <translation>receiver: factor %1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>z = %1 м, y = %2 м; до приёмника %3 м</source>
+        <translation>z = %1 m, y = %2 m; %3 m before the receiver</translation>
+    </message>
+    <message>
+        <source>приведённый просвет приёмника здесь: v = %1</source>
+        <translation>reduced clearance of a receiver here: v = %1</translation>
+    </message>
+    <message>
+        <source>точный множитель: %1 (%2 дБ)</source>
+        <translation>exact factor: %1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>множитель ослабления: %1 (%2 дБ)</source>
+        <translation>attenuation factor: %1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>ниже линии тени</source>
+        <translation>below the shadow line</translation>
+    </message>
+    <message>
+        <source>высота приёмника: %1 м
+множитель ослабления: %2 дБ</source>
+        <translation>receiver height: %1 m
+attenuation factor: %2 dB</translation>
+    </message>
+    <message>
+        <source>Поле за препятствием</source>
+        <translation>Field behind the obstacle</translation>
+    </message>
+    <message>
+        <source>Точный множитель (вместо приближения программы)</source>
+        <translation>Exact factor (instead of the program&apos;s approximation)</translation>
+    </message>
+    <message>
+        <source>z, м — от середины трассы</source>
+        <translation>z, m from the middle of the path</translation>
+    </message>
+    <message>
+        <source>y, м — над линией прямой видимости</source>
+        <translation>y, m above the line of sight</translation>
+    </message>
+    <message>
+        <source>дБ</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления в дБ цветом за препятствием; пунктир — граница геометрической тени, кружок — приёмник</source>
+        <translation>The attenuation factor in dB as colours behind the obstacle; the dashed line is the edge of the geometric shadow, the ring the receiver</translation>
+    </message>
+    <message>
+        <source>высота приёмника y, м</source>
+        <translation>receiver height y, m</translation>
+    </message>
+    <message>
+        <source>множитель ослабления, дБ</source>
+        <translation>attenuation factor, dB</translation>
+    </message>
+    <message>
+        <source>Множитель по высоте приёмника</source>
+        <translation>Factor over the receiver height</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления в дБ в зависимости от высоты приёмника на его удалении; красный крест — приёмник случая</source>
+        <translation>The attenuation factor in dB over the receiver height at its distance; the red cross is the case&apos;s receiver</translation>
+    </message>
+    <message>
+        <source>приближение программы</source>
+        <translation>the program&apos;s approximation</translation>
+    </message>
+    <message>
+        <source>приёмник случая</source>
+        <translation>the case&apos;s receiver</translation>
+    </message>
+    <message>
+        <source>Поле за препятствием…</source>
+        <translation>Field behind the obstacle…</translation>
+    </message>
+    <message>
+        <source>зона %1: закрыто препятствием %2 % площади (%3 из %4 м²)</source>
+        <translation>zone %1: %2 % of its area covered by the obstacle (%3 of %4 m²)</translation>
+    </message>
+    <message>
+        <source>фаза поля (угол вектора к глазу): %1°</source>
+        <translation>phase of the field (angle of the vector to the eye): %1°</translation>
+    </message>
+    <message>
+        <source>конец зоны %1: t = -√(2·%1) = %2, вершина на краю зоны %1 (h = R%1)</source>
+        <translation>end of zone %1: t = -√(2·%1) = %2, the top at the edge of zone %1 (h = R%1)</translation>
+    </message>
+    <message>
+        <source>Закрытые препятствием части зон</source>
+        <translation>Zone parts covered by the obstacle</translation>
+    </message>
+    <message>
+        <source>Серия расчётов: %1 от %2 до %3, шаг %4</source>
+        <translation>Series of computations: %1 from %2 to %3, step %4</translation>
+    </message>
+    <message>
+        <source>%1 «%2» — не десятичное число</source>
+        <translation>%1 &apos;%2&apos; is not a decimal number</translation>
+    </message>
+    <message>
+        <source>в %1 «%2» больше %3 знаков после запятой или слишком много цифр</source>
+        <translation>%1 &apos;%2&apos; has more than %3 decimals or too many digits</translation>
+    </message>
+    <message>
+        <source>START, STOP и STEP вместе требуют больше цифр, чем держит серия (не больше %1 знаков после запятой)</source>
+        <translation>START, STOP and STEP together need more digits than a sweep holds (%1 decimals at most)</translation>
+    </message>
+    <message>
+        <source>получилось бы %1 значений; не больше 10⁷</source>
+        <translation>the sweep would give %1 values; at most 10⁷</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -2,6 +2,7 @@
 #include "ui/window/main_window.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -313,7 +314,9 @@ void MainWindow::createConnections() {
   };
   hooks.clearanceText = [this] { return fieldEdit(Field::h)->wholeText(); };
   hooks.fieldTexts = [this] { return FieldTextsOf(*this); };
+  hooks.decimalSeparator = [this] { return decimalSeparator_; };
   physicsTools_ = new PhysicsToolsController(*this, *chartTools_, hooks);
+  for (QAction* item : physicsTools_->windowItems()) item->setProperty(kPanelMenuProperty, true);
   connect(this, &MainWindow::commandFinished, physicsTools_, &PhysicsToolsController::commandFinished);
   // The h0 field's tooltip speaks of the last completed case while the results show it,
   // or is empty; the copy is offered while there is a case.

@@ -96,12 +96,17 @@ class ChartKeepingTest : public QObject {
     const QStringList common = {"copyChartImageAction",  "saveChartImageAction", "-",
                                 "copyChartDataAction",   "saveChartDataAction",  "-",
                                 "restoreChartAxesAction"};
-    // physics_tools: keeping a case on every chart.
+    // physics_tools: the field on Chart1, the covered zones on Chart2, the series and
+    // keeping a case on every chart.
     // clang-format off
     QTest::newRow("Chart1: and its key") << ChartId::LongitudinalSection
                                          << (QStringList(common) << "showChartKeyAction"
+                                                                 << "-" << "openFieldAction"
+                                                                 << "-" << "openSeriesAction"
                                                                  << "-" << "keepCaseAction");
-    QTest::newRow("Chart2") << ChartId::CrossSection << (QStringList(common) << "-" << "keepCaseAction");
+    QTest::newRow("Chart2") << ChartId::CrossSection
+                            << (QStringList(common) << "-" << "showCoveredZonesAction" << "-" << "openSeriesAction"
+                                                    << "-" << "keepCaseAction");
     QTest::newRow("Chart3: its key and the extra curves") << ChartId::Attenuation
                                                           << (QStringList(common) << "showChartKeyAction"
                                                                                   << "-"
@@ -111,6 +116,7 @@ class ChartKeepingTest : public QObject {
                                                                                   << "-" << "showFactorMarksAction"
                                                                                   << "openCornuSpiralAction"
                                                                                   << "openAccuracyAction"
+                                                                                  << "-" << "openSeriesAction"
                                                                                   << "-" << "keepCaseAction");
     // clang-format on
   }

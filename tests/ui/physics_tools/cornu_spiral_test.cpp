@@ -165,7 +165,8 @@ class CornuSpiralTest : public QObject {
     QVERIFY(spiral.chart().shownPoints(CornuSpiralWindow::kCursorPoint).empty());
   }
 
-  // Hovering the spiral reads t, C, S and the exact factor of the point under the cursor.
+  // Hovering the spiral reads t, C, S, the exact factor and the field's phase (the angle of
+  // the vector to the upper eye) of the point under the cursor.
   void hoverReadsTheSpiral() {
     CornuSpiralWindow& spiral = opened();
     const ke::charts::SpiralPoint& p = spiral.spiral()[600];  // t = 1
@@ -173,7 +174,8 @@ class CornuSpiralTest : public QObject {
     const QPointF at = spiral.chart().mapping().toPixel(p.C, p.S);
     QCOMPARE(spiral.readout(at), QStringLiteral("t = 1.000 (приведённый просвет)\nC = 0.7799, S = 0.4383\n"
                                                 "множитель ослабления (точный расчёт): ") +
-                                     QString::number(ke::exact::AttenuationFactor(1.0), 'f', 4));
+                                     QString::number(ke::exact::AttenuationFactor(1.0), 'f', 4) +
+                                     QStringLiteral("\nфаза поля (угол вектора к глазу): 167.6°"));
     QMouseEvent move(QEvent::MouseMove, at, spiral.chart().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&spiral.chart(), &move);
     QCOMPARE(spiral.chart().cursorBoxText(), spiral.readout(at));

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <csignal>
 #include <functional>
+#include <QLineEdit>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <memory>
@@ -31,6 +32,8 @@
 #include "command/compute_case.h"
 #include "command/recorded_view.h"
 #include "ui/report/pdf_report_sink.h"
+#include "ui/physics_tools/physics_tools_controller.h"
+#include "ui/physics_tools/series_window.h"
 #include "ui/report/report_commands.h"
 #include "ui/texts/window_text.h"
 #include "ui/window/main_window.h"
@@ -119,6 +122,33 @@ class ReportTest : public QObject {
   void cleanup() {
     ke::ui::SaveDialog::forThisRun().setDialogFunction({});
     form.reset();
+  }
+
+  // A series computed in its window follows the case's page: its title, chart and table
+  // (a long one continued on another page), the rows as the window writes them.
+  void seriesPages() {
+    if (!ke::test::PdfTools().found()) QSKIP("poppler-utils are not installed");
+    ke::test::ComputeVariant(*form, 1);
+    auto* tools = form->findChild<ke::ui::PhysicsToolsController*>();
+    QVERIFY(tools != nullptr);
+    tools->openSeries();
+    ke::ui::SeriesWindow& series = *tools->seriesWindow();
+    QVERIFY(series.run());  // h from -100 to 100 by 10
+    std::string path = writePdf(QStringLiteral("series.pdf")).toStdString();
+    QCOMPARE(ke::test::PdfInfo(path, "Pages"), std::string("2"));
+    const std::string page2 = ke::test::PdfText(path, 2);
+    QVERIFY2(Contains(page2, QStringLiteral("Серия расчётов: h, м от -100 до 100, шаг 10")), page2.c_str());
+    QVERIFY2(Contains(page2, QStringLiteral("Недостаточно входных данных!")), page2.c_str());  // h = 0
+    QVERIFY2(Contains(page2, QStringLiteral("-2.397")), page2.c_str());                       // h = 50
+    // 2001 rows run over several pages, the last row (h = 100, 0.436 dB) on the last.
+    series.stepField().setText(QStringLiteral("0.1"));
+    QVERIFY(series.run());
+    path = writePdf(QStringLiteral("long-series.pdf")).toStdString();
+    const int pages = std::stoi(ke::test::PdfInfo(path, "Pages"));
+    QVERIFY2(pages > 3, std::to_string(pages).c_str());
+    const std::string last = ke::test::PdfText(path, pages);
+    QVERIFY2(Contains(last, QStringLiteral("99.9\n100\n")) && Contains(last, QStringLiteral("0.436")), last.c_str());
+    QVERIFY(!Contains(ke::test::PdfText(path, pages - 1), QStringLiteral("0.436")));
   }
 
   // Variant 1: one A4 page that holds the inputs and the six results with their captions

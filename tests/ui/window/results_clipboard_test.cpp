@@ -231,7 +231,8 @@ class ResultsClipboardTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), kVariant1Text);
   }
 
-  // The captions, units and headings offer the copy alone.
+  // The captions, units and headings offer the copy, and after it the tool window items
+  // the window gives them (the series of computations).
   void labelMenus_data() {
     QTest::addColumn<QString>("name");
     for (const QString& name : kPanelLabelNames) QTest::newRow(qPrintable(name)) << name;
@@ -242,7 +243,11 @@ class ResultsClipboardTest : public QObject {
     auto* label = form->findChild<QLabel*>(name);
     QVERIFY(label != nullptr);
     WithContextMenu(label, [&](QMenu* menu) {
-      QCOMPARE(menu->actions(), QList<QAction*>{copyAction()});
+      const QList<QAction*> actions = menu->actions();
+      QCOMPARE(actions.size(), 3);
+      QCOMPARE(actions.first(), copyAction());
+      QVERIFY(actions[1]->isSeparator());
+      QCOMPARE(actions[2]->objectName(), QStringLiteral("openSeriesWindowAction"));
       menu->actions().first()->trigger();
       menu->close();
     });

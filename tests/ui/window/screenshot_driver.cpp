@@ -12,6 +12,10 @@
 //     spiral      the window with Chart3's marks and the Cornu spiral beside it, the mouse
 //                 on Chart3 at X = -1.2 (the spiral's cursor there)
 //     accuracy    the accuracy window alone
+//     series      the series window alone: h from -100 to 100 m by 10, the mouse on its chart
+//     zones       variant 2 with Chart2's covered zone parts shaded, the mouse in zone 3, and
+//                 the Cornu spiral with its zone ends beside the window
+//     field       the field window alone, the readout at z = 30 km, y = -40 m
 //     cornerN     Chart1 alone (Chart3 with both curves for N = 4 to 7), the mouse two
 //                 pixels inside corner N % 4 of its plot (top-left, top-right, bottom-left,
 //                 bottom-right), its readout box shown
@@ -35,6 +39,9 @@
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/physics_tools/physics_tools_controller.h"
+#include "ui/physics_tools/field_map_view.h"
+#include "ui/physics_tools/field_window.h"
+#include "ui/physics_tools/series_window.h"
 #include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
 #include "ui/texts/window_text.h"
@@ -102,12 +109,38 @@ int main(int argc, char* argv[]) {
       Hover(chart3, QPointF(-1.2, 0.5));
     } else if (std::strcmp(mode, "accuracy") == 0) {
       ke::test::PhysicsTools(form).openAccuracy();
+    } else if (std::strcmp(mode, "series") == 0) {
+      ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(form);
+      tools.openSeries();
+      tools.seriesWindow()->run();
+      Hover(tools.seriesWindow()->chart(), QPointF(30.0, -3.0));
+    } else if (std::strcmp(mode, "zones") == 0) {
+      // Variant 2: the top 50 m above the line of sight.
+      ke::test::VariantSelectorOf(form).stepBy(1);
+      ke::test::ComputeButton(form).click();
+      ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(form);
+      tools.blockedZonesItem().trigger();
+      tools.openSpiral();
+      ke::ui::LineChart& chart2 = ke::test::Chart(form, ke::ChartId::CrossSection);
+      Hover(chart2, QPointF(0.0, -280.0));
+    } else if (std::strcmp(mode, "field") == 0) {
+      ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(form);
+      tools.openField();
     }
   });
   QTimer::singleShot(1500, &form, [&form, &chart3, mode] {
     QRect shot = form.frameGeometry();
     if (std::strcmp(mode, "spiral") == 0) shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
     if (std::strcmp(mode, "accuracy") == 0) shot = ke::test::PhysicsTools(form).accuracyWindow()->frameGeometry();
+    if (std::strcmp(mode, "series") == 0) shot = ke::test::PhysicsTools(form).seriesWindow()->frameGeometry();
+    if (std::strcmp(mode, "zones") == 0) shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
+    if (std::strcmp(mode, "field") == 0) {
+      // Laid out by now: the readout at z = 30 km, 40 m below the line of sight.
+      ke::ui::FieldMapView& map = ke::test::PhysicsTools(form).fieldWindow()->mapView();
+      map.showReadoutAt(map.mapping().toPixel(30000.0, -40.0));
+      map.repaint();
+      shot = ke::test::PhysicsTools(form).fieldWindow()->frameGeometry();
+    }
     if (std::strcmp(mode, "comparison") == 0) shot = QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size());
     if (std::strncmp(mode, "corner", 6) == 0) {
       const ke::ui::LineChart& chart =

@@ -285,8 +285,9 @@ class WindowTest : public QObject {
     QFETCH(bool, dashed);
     LineChart* c = chart(chartNumber);
     // And the faint copies of a kept case (physics_tools/kept_case.h); Chart3 also the
-    // four marks (physics_tools/factor_marks_view.h).
-    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 + 2 + 4 + 2 : 21 + 21);
+    // four marks (physics_tools/factor_marks_view.h), Chart2 the shading of the zones'
+    // covered parts, three lines a zone (physics_tools/blocked_zones_view.h).
+    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 + 2 + 4 + 2 : 21 + 21 + (chartNumber == 2 ? 3 * 10 : 0));
     QCOMPARE(c->seriesName(index), name);
     const QPen pen = ke::ui::RunPen(c->seriesPen(index), ke::clBlack);
     QCOMPARE(pen.widthF(), width);
