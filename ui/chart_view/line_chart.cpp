@@ -241,11 +241,12 @@ void LineChart::restoreView() {
 }
 
 void LineChart::setView(const AxisScale& x, const AxisScale& y) {
-  const bool changed = !(x == viewX_ && y == viewY_);
+  // The same limits keep the layout, the mapped series and the kept frame.
+  if (x == viewX_ && y == viewY_) return;
   viewX_ = x;
   viewY_ = y;
   invalidateLayout();
-  if (changed) emit viewChanged();
+  emit viewChanged();
 }
 
 void LineChart::setAxisTitles(const QString& x, const QString& y) {
