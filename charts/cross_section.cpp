@@ -18,6 +18,9 @@ void AddCrossSection(CalcState& st, SeriesTarget& view) {
   const double obstacleY = -static_cast<double>(L(st.h));
   for (int n = 1; n <= st.NF; ++n) {
     st.Rz[n] = geometry::ZoneRadius(st.lam, st.r, st.z0, n);
+    // The steps scale the stored radius by a cosine or sine (|.| <= 1, so the product and
+    // its rounding stay within the radius): they cannot raise, and only points use them.
+    if (!view.TakesPoints()) continue;
     const Colour colour = st.ColorCycle[ColourEntry(n)];
     charts::Series& upper = view.ChartSeries(ChartId::CrossSection, UpperHalfSeries(n));
     charts::Series& lower = view.ChartSeries(ChartId::CrossSection, LowerHalfSeries(n, st.NF));

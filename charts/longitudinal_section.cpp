@@ -25,6 +25,9 @@ void AddLongitudinalSection(CalcState& st, SeriesTarget& view) {
   const long double h = L(st.h);
   for (int n = 1; n <= st.NF; ++n) {
     st.bz[n] = geometry::ZoneSemiAxis(st.r, st.lam, n);
+    // The steps scale stored semi-axes by a sine or cosine (|.| <= 1): they cannot raise,
+    // and only points use them.
+    if (!view.TakesPoints()) continue;
     const Colour colour = st.ColorCycle[ColourEntry(n)];
     charts::Series& upper = view.ChartSeries(ChartId::LongitudinalSection, UpperHalfSeries(n));
     charts::Series& lower = view.ChartSeries(ChartId::LongitudinalSection, LowerHalfSeries(n, st.NF));

@@ -7,7 +7,8 @@
 # are for the test that starts it under a Wayland compositor. bsdutils (script) and
 # util-linux (setpriv) are for the command line's process tests: a terminal, and a user
 # who may not read a file. poppler-utils reads the report's PDF back; lintian checks the
-# built Debian package.
+# built Debian package. python3-numpy and python3-matplotlib run the benchmarks' peer
+# scripts (bench/peer).
 set -eu
 
 # Installed without recommends, so the list names what a recommend would bring: the fuzz
@@ -26,6 +27,7 @@ PACKAGES="
   locales appstream dpkg-dev file desktop-file-utils groff-base lintian
   bsdutils util-linux
   poppler-utils
+  python3-numpy python3-matplotlib
 "
 
 missing=""
