@@ -51,12 +51,24 @@ void BM_CornuSpiralWindowBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_CornuSpiralWindowBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Arguments: the device-pixel ratio, and whether the spiral window is open.
+// Measures: one step of the drag, the three charts (and the spiral window's chart when it
+// is open) painted once each into the benchmark's image at the device-pixel ratio of the
+// first argument. The spiral window is open (the second argument) but kept off the screen,
+// so the event loop does not paint it a second time at the screen's own ratio.
 void BM_ObstacleDragStep(benchmark::State& state) {
   const auto form = ke::bench::UnshownWindow(1);
   ke::test::ComputeButton(*form).click();
   QCoreApplication::processEvents();
-  if (state.range(1) != 0) ke::test::PhysicsTools(*form).openSpiral();
+  if (state.range(1) != 0) {
+    ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(*form);
+    tools.openSpiral();
+    // Shown, so it follows every step, but never on screen.
+    ke::ui::CornuSpiralWindow* spiral = tools.spiralWindow();
+    spiral->hide();
+    spiral->setAttribute(Qt::WA_DontShowOnScreen);
+    spiral->show();
+    QCoreApplication::processEvents();
+  }
   const auto charts = ke::bench::Charts(*form);
   const qreal ratio = static_cast<qreal>(state.range(0));
   QImage image(charts[0]->size() * ratio, QImage::Format_ARGB32_Premultiplied);
