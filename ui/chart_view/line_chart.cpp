@@ -17,7 +17,7 @@
 #include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/polyline_clip.h"
 #include "ui/chart_view/qt_colour.h"
-#include "ui/chart_view/strip_painter.h"
+#include "ui/chart_view/polyline_raster.h"
 
 namespace ke::ui {
 namespace {
@@ -89,6 +89,38 @@ void JoinCollinear(QPolygonF& polyline) {
 
 // Where the series are drawn: the plot area with its right and bottom edge lines.
 QRectF SeriesClip(const ChartMapping& mapping) { return mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0); }
+
+// The image `painter` draws on when the series' solid pens, wider than a device pixel
+// there, go through PolylineRaster: an image of 32-bit pixels, more than one device pixel
+// per logical one, a painter that only scales (alike both ways) and moves, draws source
+// over and is clipped by nobody else. Else nullptr: the painter draws them (one-pixel
+// pens at ratio 1, SVG, PDF, printers).
+QImage* OwnRasterImage(const QPainter& painter) {
+  QPaintDevice* device = painter.device();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QTransform& transform = painter.deviceTransform();
+  const bool plainScale = transform.type() <= QTransform::TxScale && transform.m11() == transform.m22();
+  const bool format = image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32;
+  if (!plainScale || !(transform.m11() > 1.0) || !format || painter.hasClipping() || painter.opacity() != 1.0 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return nullptr;
+  return image;
+}
+
+// A clip rectangle in device pixels as the raster painter takes it: each edge rounded to
+// the nearest pixel boundary.
+QRect DeviceClip(const QTransform& transform, const QRectF& clip) {
+  const QRectF mapped = transform.mapRect(clip);
+  const auto edge = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+  return QRect(QPoint(edge(mapped.left()), edge(mapped.top())), QPoint(edge(mapped.right()) - 1, edge(mapped.bottom()) - 1));
+}
+
+// The one rasterizer of the charts' series (they are painted on the GUI thread only).
+PolylineRaster& SeriesRaster() {
+  static PolylineRaster raster;
+  return raster;
+}
 
 }  // namespace
 
@@ -571,17 +603,30 @@ void LineChart::setDrawingOrder(std::vector<int> order) {
 // Step 3: the series in their drawing order (later ones on top), clipped to the plot area
 // and its right and bottom edge lines.
 void LineChart::paintSeries(QPainter& painter) const {
+  QImage* const ownRaster = antialiasing_ ? OwnRasterImage(painter) : nullptr;
   painter.save();
   const QRectF clip = SeriesClip(mapping());
   painter.setClipRect(clip);
   painter.setRenderHint(QPainter::Antialiasing, antialiasing_);
   // An SVG file keeps no clip of the painter's: the polylines are cut to the plot instead.
   const bool cut = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG;
+  const QTransform transform = painter.deviceTransform();
+  const QRect deviceClip = ownRaster != nullptr ? DeviceClip(transform, clip) : QRect();
+  std::vector<QPointF> devicePoints;
   for (const Slot* drawn : drawingOrder()) {
     const Slot& slot = *drawn;
     if (!slot.mapped) mapRuns(slot);
     for (std::size_t r = 0; r < slot.polylines.size(); ++r) {
-      painter.setPen(slot.runPens[r]);
+      const QPen& pen = slot.runPens[r];
+      if (ownRaster != nullptr && pen.style() == Qt::SolidLine && pen.widthF() * transform.m11() > 1.0) {
+        const QPolygonF& polyline = slot.polylines[r];
+        devicePoints.resize(static_cast<std::size_t>(polyline.size()));
+        std::transform(polyline.cbegin(), polyline.cend(), devicePoints.begin(),
+                       [&](const QPointF& p) { return transform.map(p); });
+        SeriesRaster().stroke(*ownRaster, deviceClip, devicePoints, pen.widthF() * transform.m11(), pen.color().rgb());
+        continue;
+      }
+      painter.setPen(pen);
       if (!cut) {
         painter.drawPolyline(slot.polylines[r]);
         continue;
@@ -651,20 +696,8 @@ const QImage& LineChart::picture(qreal scale) const {
     picture_ = frame_.copy();
   }
   picture_.setDevicePixelRatio(scale);
-  if (scale > 1.0) {
-    // Pens wider than a device pixel: the series in strips.
-    std::vector<StrokedPolyline> lines;
-    for (const Slot* drawn : drawingOrder()) {
-      const Slot& slot = *drawn;
-      if (!slot.mapped) mapRuns(slot);
-      for (std::size_t r = 0; r < slot.polylines.size(); ++r) lines.push_back({&slot.polylines[r], &slot.runPens[r]});
-    }
-    PaintPolylinesInStrips(picture_, SeriesClip(mapping()), antialiasing_, lines);
-  } else {
-    QPainter painter(&picture_);
-    paintSeries(painter);
-  }
   QPainter painter(&picture_);
+  paintSeries(painter);
   paintOverSeries(painter);
   pictureValid_ = true;
   return picture_;
@@ -676,10 +709,13 @@ void LineChart::paintEvent(QPaintEvent* event) {
   // rendered into (QWidget::render).
   const qreal scale = std::max<qreal>(1.0, painter.deviceTransform().m11());
   const QImage& picture = this->picture(scale);
+  // The picture is opaque: copied, not blended.
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
   for (const QRect& part : event->region()) {
     painter.drawImage(QRectF(part), picture,
                       QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
   }
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   paintMarks(painter);
 }
 

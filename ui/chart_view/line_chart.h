@@ -34,9 +34,11 @@
 // On screen the chart is that picture, drawn in layers: the frame (background, grid, axes
 // and texts) is kept until the layout, the size or the device scale changes, and a change
 // of the points draws only the series and what lies over them onto a copy of it. Where a
-// device pixel is smaller than a logical one the series are drawn in strips on several
-// threads (strip_painter.h). The picture has the pixels paintChart gives on an image of
-// the same scale, bit for bit.
+// device pixel is smaller than a logical one, the solid pens wider than a device pixel
+// are drawn on images by the charts' own rasterizer (polyline_raster.h), which is as quick
+// at any scale as the painter's one-pixel lines are; the painter draws the rest, and
+// everything on SVG, PDF and printers. The picture has the pixels paintChart gives on an
+// image of the same scale, bit for bit.
 
 #include <QPen>
 #include <QPixmap>
