@@ -191,18 +191,44 @@ bool LineChart::showPoints(int index, const std::vector<charts::Point>& points) 
 }
 
 void LineChart::commit() {
-  bool any = false;
-  for (Slot& slot : slots_) {
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& slot = slots_[i];
     if (!slot.staged) continue;
     slot.staged = false;
-    any = true;
+    changed.push_back(i);
     slot.runs = ColourRuns(slot.shown);
     updatePens(slot);
     slot.mapped = false;
   }
-  if (!any) return;
-  updateDesignedLimits();
-  contentChanged();  // painted when the event loop next runs
+  if (changed.empty()) return;
+  updateDesignedLimits();  // new limits: a new frame and everything over it
+  seriesChanged(changed);  // painted when the event loop next runs
+}
+
+void LineChart::seriesChanged(const std::vector<std::size_t>& changed) {
+  if (wholePicture_ || !frameValid_ || !layout_ || layout_->size != size()) {
+    contentChanged();
+    return;
+  }
+  // Where the series were drawn and where they go; the key where it moves.
+  QRectF dirty;
+  for (const std::size_t i : changed) {
+    const Slot& slot = slots_[i];
+    dirty |= slot.strokeBounds;
+    mapRuns(slot);
+    dirty |= slot.strokeBounds;
+  }
+  const QRectF keyBefore = keyRect();
+  keyPlace_.reset();
+  const QRectF keyAfter = keyRect();
+  if (keyAfter != keyBefore) dirty |= keyBefore | keyAfter;
+  dirty &= QRectF(rect());
+  pictureValid_ = false;
+  dirty_ |= dirty;
+  // What the box said may no longer be what lies under it; the next move shows it again.
+  hideCursorBox();
+  if (!dirty.isEmpty()) update(dirty.toAlignedRect());
 }
 
 void LineChart::updatePens(Slot& slot) const {
@@ -348,6 +374,8 @@ void LineChart::invalidateLayout() {
 
 void LineChart::contentChanged() {
   pictureValid_ = false;
+  wholePicture_ = true;
+  dirty_ = QRectF();
   keyPlace_.reset();
   // What the box said may no longer be what lies under it; the next move shows it again.
   cursorBox_ = {};
@@ -459,6 +487,14 @@ void LineChart::mapRuns(const Slot& slot) const {
     for (std::size_t i = run.first; i <= run.last; ++i) *pixel++ = mapping.toPixel(slot.shown[i].x, slot.shown[i].y);
     JoinCollinear(polyline);
   }
+  // Every stroke lies within half its pen's width of its points; its antialiased edge
+  // within a pixel more.
+  QRectF bounds;
+  for (const QPolygonF& polyline : slot.polylines) bounds |= polyline.boundingRect();
+  double widest = 0.0;
+  for (const QPen& pen : slot.runPens) widest = std::max(widest, pen.widthF());
+  const double margin = widest / 2.0 + 1.0;
+  slot.strokeBounds = slot.polylines.empty() ? QRectF() : bounds.adjusted(-margin, -margin, margin, margin);
   slot.mapped = true;
 }
 
@@ -602,10 +638,14 @@ void LineChart::setDrawingOrder(std::vector<int> order) {
 
 // Step 3: the series in their drawing order (later ones on top), clipped to the plot area
 // and its right and bottom edge lines.
-void LineChart::paintSeries(QPainter& painter) const {
+void LineChart::paintSeries(QPainter& painter, const QRectF& within) const {
   QImage* const ownRaster = antialiasing_ ? OwnRasterImage(painter) : nullptr;
   painter.save();
-  const QRectF clip = SeriesClip(mapping());
+  const QRectF clip = within.isNull() ? SeriesClip(mapping()) : SeriesClip(mapping()) & within;
+  if (clip.isEmpty()) {
+    painter.restore();
+    return;
+  }
   painter.setClipRect(clip);
   painter.setRenderHint(QPainter::Antialiasing, antialiasing_);
   // An SVG file keeps no clip of the painter's: the polylines are cut to the plot instead.
@@ -616,6 +656,7 @@ void LineChart::paintSeries(QPainter& painter) const {
   for (const Slot* drawn : drawingOrder()) {
     const Slot& slot = *drawn;
     if (!slot.mapped) mapRuns(slot);
+    if (!within.isNull() && !slot.strokeBounds.intersects(clip)) continue;  // nothing of it in the clip
     for (std::size_t r = 0; r < slot.polylines.size(); ++r) {
       const QPen& pen = slot.runPens[r];
       if (ownRaster != nullptr && pen.style() == Qt::SolidLine && pen.widthF() * transform.m11() > 1.0) {
@@ -637,12 +678,14 @@ void LineChart::paintSeries(QPainter& painter) const {
   painter.restore();
 }
 
-void LineChart::paintOverSeries(QPainter& painter) const {
+void LineChart::paintOverSeries(QPainter& painter, const QRectF& within) const {
   const QRectF plot = mapping().plot();
+  painter.save();
+  if (!within.isNull()) painter.setClipRect(within);
   // Step 4: the marks' labels beside their lines, cut to the plot.
   if (!plotLabels_.empty()) {
     painter.save();
-    painter.setClipRect(plot);
+    painter.setClipRect(plot, Qt::IntersectClip);
     painter.setFont(texts_.labelFont);
     const QFontMetricsF metrics(texts_.labelFont);
     constexpr double kGap = 2.0;
@@ -677,17 +720,40 @@ void LineChart::paintOverSeries(QPainter& painter) const {
     painter.setFont(texts_.labelFont);
     painter.drawStaticText(textAt, overlay_);
   }
+  painter.restore();
 }
 
 const QImage& LineChart::picture(qreal scale) const {
   const QSize pixels = size() * scale;
-  if (pictureValid_ && picture_.size() == pixels && picture_.devicePixelRatio() == scale) return picture_;
+  const bool sameScale = picture_.size() == pixels && picture_.devicePixelRatio() == scale;
+  if (pictureValid_ && sameScale) return picture_;
   if (!frameValid_ || frame_.size() != pixels || frame_.devicePixelRatio() != scale) {
     frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     frame_.setDevicePixelRatio(scale);
     QPainter painter(&frame_);
     paintFrame(painter);
     frameValid_ = true;
+    wholePicture_ = true;
+  }
+  if (!wholePicture_ && sameScale && picture_.format() == frame_.format()) {
+    // Only the dirty rectangle, in whole device pixels: the frame there, then everything
+    // over it clipped to it.
+    const QRect device = QRectF(dirty_.topLeft() * scale, dirty_.size() * scale).toAlignedRect() & picture_.rect();
+    if (!device.isEmpty()) {
+      const auto rowBytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
+      for (int y = device.top(); y <= device.bottom(); ++y) {
+        std::memcpy(picture_.scanLine(y) + device.left() * static_cast<int>(sizeof(QRgb)),
+                    frame_.constScanLine(y) + device.left() * static_cast<int>(sizeof(QRgb)), rowBytes);
+      }
+      const QRectF within(QPointF(device.left() / scale, device.top() / scale),
+                          QSizeF(device.width() / scale, device.height() / scale));
+      QPainter painter(&picture_);
+      paintSeries(painter, within);
+      paintOverSeries(painter, within);
+    }
+    dirty_ = QRectF();
+    pictureValid_ = true;
+    return picture_;
   }
   // The frame under the series, into the picture's own pixels when it has them.
   if (picture_.size() == frame_.size() && picture_.format() == frame_.format()) {
@@ -700,6 +766,8 @@ const QImage& LineChart::picture(qreal scale) const {
   paintSeries(painter);
   paintOverSeries(painter);
   pictureValid_ = true;
+  wholePicture_ = false;
+  dirty_ = QRectF();
   return picture_;
 }
 
@@ -761,6 +829,7 @@ void LineChart::paintMarks(QPainter& painter) const {
 void LineChart::resizeEvent(QResizeEvent* event) {
   pictureValid_ = false;
   frameValid_ = false;
+  wholePicture_ = true;
   keyPlace_.reset();
   QWidget::resizeEvent(event);
 }

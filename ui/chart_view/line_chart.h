@@ -234,8 +234,10 @@ class LineChart final : public QWidget {
     std::vector<ColourRun> runs;
     std::vector<QPen> runPens;
     bool staged = false;
-    // The runs mapped to pixels, made again after a change of the points or the mapping.
+    // The runs mapped to pixels, made again after a change of the points or the mapping,
+    // and the rectangle their strokes lie in (logical pixels, with a pixel to spare).
     mutable std::vector<QPolygonF> polylines;
+    mutable QRectF strokeBounds;
     mutable bool mapped = false;
   };
 
@@ -248,13 +250,17 @@ class LineChart final : public QWidget {
   void mapRuns(const Slot& slot) const;
   // Asks for a repaint of everything: the kept picture is stale.
   void contentChanged();
+  // Asks for a repaint of what the series `changed` (indices) covered and cover now, and of
+  // the key where it moves with them; everything when the frame is to be drawn anew.
+  void seriesChanged(const std::vector<std::size_t>& changed);
   // Repaints the places of a mark before and after a move.
   void markMoved(const QRectF& before, const QRectF& after);
   void paintMarks(QPainter& painter) const;
-  // paintChart's layers: the frame below the series, the series, and what lies over them.
+  // paintChart's layers: the frame below the series, the series, and what lies over them;
+  // the last two only within `within` (logical pixels) when it is not null.
   void paintFrame(QPainter& painter) const;
-  void paintSeries(QPainter& painter) const;
-  void paintOverSeries(QPainter& painter) const;
+  void paintSeries(QPainter& painter, const QRectF& within = QRectF()) const;
+  void paintOverSeries(QPainter& painter, const QRectF& within = QRectF()) const;
   // The series as they are drawn, bottom first.
   std::vector<const Slot*> drawingOrder() const;
 
@@ -292,10 +298,15 @@ class LineChart final : public QWidget {
   mutable std::optional<ChartLayout> layout_;
   // The frame layer, valid until the layout, the size or the scale changes; the whole
   // chart, valid until the content changes too. Both at the scale they were drawn for.
+  // A change of some series' points leaves the picture to be drawn again only within
+  // `dirty_` (logical pixels): the frame copied there, then every series and what lies
+  // over them drawn clipped to it, which gives the pixels of drawing them all.
   mutable QImage frame_;
   mutable bool frameValid_ = false;
   mutable QImage picture_;
   mutable bool pictureValid_ = false;
+  mutable bool wholePicture_ = true;
+  mutable QRectF dirty_;
 };
 
 // Where a box of `size` goes beside `cursor`: the first of below and right of it, below

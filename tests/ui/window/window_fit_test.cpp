@@ -185,6 +185,39 @@ class WindowFitTest : public QObject {
     }
   }
 
+  // A Compute that moves only the obstacle (a new h, as a drag step makes it) draws the
+  // kept picture again only where the moved series were and are: still the reference
+  // drawing bit for bit, at every scale, for h above, below and through the zones.
+  void pictureAfterANewClearanceIsTheReferenceDrawing_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("variant 1, h 50 to 20") << 1 << QStringLiteral("50") << QStringLiteral("20");
+    QTest::newRow("variant 2, h -50 to -120") << 2 << QStringLiteral("-50") << QStringLiteral("-120");
+    QTest::newRow("variant 7, h 50 to 3.5") << 7 << QStringLiteral("50") << QStringLiteral("3.5");
+    QTest::newRow("variant 10, h -50 to 400") << 10 << QStringLiteral("-50") << QStringLiteral("400");
+  }
+  void pictureAfterANewClearanceIsTheReferenceDrawing() {
+    QFETCH(int, variant);
+    QFETCH(QString, first);
+    QFETCH(QString, next);
+    ke::test::VariantSelectorOf(*form).setValue(variant);
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+      ke::test::FieldEdit(*form, ke::Field::h).setText(first);
+      ke::test::ComputeButton(*form).click();
+      for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation})
+        ke::test::Chart(*form, id).picture(scale);
+      ke::test::FieldEdit(*form, ke::Field::h).setText(next);
+      ke::test::ComputeButton(*form).click();
+      for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
+        const ke::ui::LineChart& chart = ke::test::Chart(*form, id);
+        const QImage shown = chart.picture(scale);
+        QVERIFY2(shown == ke::ui::ChartImage(chart, scale),
+                 qPrintable(QStringLiteral("%1 at scale %2").arg(chart.objectName()).arg(scale)));
+      }
+    }
+  }
+
   // The charts' series at a ratio above 1 are drawn by the charts' own rasterizer: against
   // the painter's own stroking of the same lines (a painter clipped by its caller draws
   // them itself), only edge pixels differ, almost all by a few levels of 255, none by a
