@@ -34,6 +34,12 @@ inline void Blend(QRgb& pixel, QRgb colour, unsigned a) {
   }
 }
 
+// A turn towards the side whose sine is at most this (two degrees) joins the side's lines
+// straight, as a bevel does: the small loop that leaves between them and the two lines
+// through the corner's point are both of a size the 256 levels of a pixel hardly tell
+// (under a hundredth of the width squared), and each corner then costs one edge.
+constexpr double kSlightTurn = 0.035;
+
 }  // namespace
 
 void PolylineRaster::stroke(QImage& image, const QRect& clip, std::span<const QPointF> points, double width,
@@ -86,8 +92,9 @@ void PolylineRaster::addSide(double side) {
     const QPointF before = offset(k - 1), after = offset(k);
     const QPointF end = corner + before, start = corner + after;
     if (end == start) continue;
+    // The sine of the turn, times half the width squared.
     const double turn = before.x() * after.y() - before.y() * after.x();
-    if (turn <= 0.0) {
+    if (turn <= kSlightTurn * QPointF::dotProduct(before, before)) {
       outline_.push_back(end);
       outline_.push_back(start);
       continue;
@@ -99,34 +106,22 @@ void PolylineRaster::addSide(double side) {
   outline_.push_back(point(n - 1) + offset(n - 2));
 }
 
-void PolylineRaster::addEdge(QPointF from, QPointF to) {
-  if (from.y() == to.y()) return;  // a horizontal edge covers nothing
-  double sign = 1.0;
-  if (from.y() > to.y()) {
-    std::swap(from, to);
-    sign = -1.0;
+inline void PolylineRaster::addCell(int row, int x, double area, double cover) {
+  const int index = row - clip_.top();
+  std::vector<Cell>& cells = rows_[static_cast<std::size_t>(index)];
+  if (!cells.empty() && cells.back().x == x) {
+    cells.back().area += static_cast<float>(area);
+    cells.back().cover += static_cast<float>(cover);
+    return;
   }
-  const double top = clip_.top(), bottom = clip_.top() + clip_.height();
-  if (to.y() <= top || from.y() >= bottom) return;
-  const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
-  const auto xAt = [&](double y) { return y == to.y() ? to.x() : from.x() + (y - from.y()) * dxdy; };
-  double y = std::max(from.y(), top);
-  const double yEnd = std::min(to.y(), bottom);
-  double x = xAt(y);
-  int row = static_cast<int>(std::floor(y));
-  while (y < yEnd) {
-    const double yNext = std::min(yEnd, row + 1.0);
-    const double xNext = xAt(yNext);
-    addRowPiece(row, x, y - row, xNext, yNext - row, sign);
-    x = xNext;
-    y = yNext;
-    ++row;
-  }
+  cells.push_back({x, static_cast<float>(area), static_cast<float>(cover)});
+  firstRow_ = std::min(firstRow_, index);
+  lastRow_ = std::max(lastRow_, index);
 }
 
 // The piece of an edge within row `row`, from (xa, ya) to (xb, yb), the y in the row's
 // own 0..1 with ya < yb; `sign` is the edge's direction (+1 downwards).
-void PolylineRaster::addRowPiece(int row, double xa, double ya, double xb, double yb, double sign) {
+inline void PolylineRaster::addRowPiece(int row, double xa, double ya, double xb, double yb, double sign) {
   const double dy = yb - ya;
   if (xa > xb) std::swap(xa, xb);  // the pieces' heights depend on their widths alone
   const int left = clip_.left(), right = clip_.left() + clip_.width();
@@ -157,17 +152,29 @@ void PolylineRaster::addRowPiece(int row, double xa, double ya, double xb, doubl
   }
 }
 
-void PolylineRaster::addCell(int row, int x, double area, double cover) {
-  const int index = row - clip_.top();
-  std::vector<Cell>& cells = rows_[static_cast<std::size_t>(index)];
-  if (!cells.empty() && cells.back().x == x) {
-    cells.back().area += static_cast<float>(area);
-    cells.back().cover += static_cast<float>(cover);
-    return;
+void PolylineRaster::addEdge(QPointF from, QPointF to) {
+  if (from.y() == to.y()) return;  // a horizontal edge covers nothing
+  double sign = 1.0;
+  if (from.y() > to.y()) {
+    std::swap(from, to);
+    sign = -1.0;
   }
-  cells.push_back({x, static_cast<float>(area), static_cast<float>(cover)});
-  firstRow_ = std::min(firstRow_, index);
-  lastRow_ = std::max(lastRow_, index);
+  const double top = clip_.top(), bottom = clip_.top() + clip_.height();
+  if (to.y() <= top || from.y() >= bottom) return;
+  const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
+  const auto xAt = [&](double y) { return y == to.y() ? to.x() : from.x() + (y - from.y()) * dxdy; };
+  double y = std::max(from.y(), top);
+  const double yEnd = std::min(to.y(), bottom);
+  double x = xAt(y);
+  int row = static_cast<int>(std::floor(y));
+  while (y < yEnd) {
+    const double yNext = std::min(yEnd, row + 1.0);
+    const double xNext = xAt(yNext);
+    addRowPiece(row, x, y - row, xNext, yNext - row, sign);
+    x = xNext;
+    y = yNext;
+    ++row;
+  }
 }
 
 void PolylineRaster::fillRows(QImage& image, QRgb colour) {
