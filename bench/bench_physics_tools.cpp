@@ -7,6 +7,8 @@
 //                              the Compute it presses and the repaint of the three charts
 //                              into an image at device-pixel ratio 1 or 2, with the spiral
 //                              window closed or open (it follows every step)
+//   BM_ObstacleDragStepMaximised the same step in the window maximised at ratio 2, painted
+//                              by the event loop as on screen, with the slowest step
 //
 // A plain Compute click with the tool windows closed is BM_ComputeClickAndRepaint of
 // knife_bench_window.
@@ -14,6 +16,9 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "bench/window_fixture.h"
@@ -21,6 +26,8 @@
 #include "charts/zone_scheme.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/physics_tools/physics_tools_controller.h"
+#include "ui/report/report_commands.h"
+#include "ui/window/main_window.h"
 
 namespace {
 
@@ -97,6 +104,50 @@ BENCHMARK(BM_ObstacleDragStep)
     ->Args({2, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Measures: one step of the same drag in the window maximised on a screen of 1920 × 1080
+// logical pixels at device-pixel ratio 2 (window_fixture.h), the spiral window closed: the
+// mouse move and everything the event loop then does, the charts' changed places painted
+// into the window's backing store as on screen. The counter "slowest_ms" is the slowest
+// step of the run, which a 60 Hz screen needs within 16.7 ms.
+void BM_ObstacleDragStepMaximised(benchmark::State& state) {
+  QScreen* screen = ke::bench::ScreenOfRatio(2.0);
+  if (screen == nullptr) {
+    state.SkipWithError("no screen of device-pixel ratio 2");
+    return;
+  }
+  auto form = std::make_unique<ke::ui::MainWindow>(ke::test::kApplicationTitle);
+  new ke::ui::ReportCommands(*form);
+  form->setScreen(screen);
+  form->move(screen->availableGeometry().topLeft());
+  form->showMaximized();
+  const int wide = screen->availableGeometry().width() - 20;
+  for (int i = 0; i < 50 && form->width() < wide; ++i) QCoreApplication::processEvents();
+  ke::test::VariantSelectorOf(*form).stepBy(1);
+  ke::test::ComputeButton(*form).click();
+  QCoreApplication::processEvents();
+  ke::ui::LineChart& chart2 = ke::test::Chart(*form, ke::ChartId::CrossSection);
+  const std::vector<ke::charts::Point>& obstacle = chart2.shownPoints(ke::charts::kObstacleSeries);
+  const QPointF start = chart2.mapping().toPixel(0.0, obstacle.front().y);
+  SendMouse(chart2, QEvent::MouseButtonPress, start, Qt::LeftButton);
+  int step = 0;
+  double slowest = 0.0;
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    SendMouse(chart2, QEvent::MouseMove, start - QPointF(0.0, (++step % 2) * 6.0), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+  }
+  SendMouse(chart2, QEvent::MouseButtonRelease, start, Qt::NoButton);
+  state.counters["slowest_ms"] = slowest;
+  state.SetLabel(QStringLiteral("%1 x %2 at ratio %3, h %4")
+                     .arg(form->width())
+                     .arg(form->height())
+                     .arg(form->devicePixelRatioF())
+                     .arg(ke::test::FieldEdit(*form, ke::Field::h).text())
+                     .toStdString());
+}
+BENCHMARK(BM_ObstacleDragStepMaximised)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

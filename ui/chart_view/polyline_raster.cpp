@@ -115,8 +115,6 @@ inline void PolylineRaster::addCell(int row, int x, double area, double cover) {
     return;
   }
   cells.push_back({x, static_cast<float>(area), static_cast<float>(cover)});
-  firstRow_ = std::min(firstRow_, index);
-  lastRow_ = std::max(lastRow_, index);
 }
 
 // The piece of an edge within row `row`, from (xa, ya) to (xb, yb), the y in the row's
@@ -167,6 +165,8 @@ void PolylineRaster::addEdge(QPointF from, QPointF to) {
   const double yEnd = std::min(to.y(), bottom);
   double x = xAt(y);
   int row = static_cast<int>(std::floor(y));
+  firstRow_ = std::min(firstRow_, row - clip_.top());
+  lastRow_ = std::max(lastRow_, static_cast<int>(std::ceil(yEnd)) - 1 - clip_.top());
   while (y < yEnd) {
     const double yNext = std::min(yEnd, row + 1.0);
     const double xNext = xAt(yNext);
@@ -183,8 +183,8 @@ void PolylineRaster::fillRows(QImage& image, QRgb colour) {
   // One row at a time in pixels of its own: column c of the clip at c + 1, the cover of
   // everything left of the clip at 0; a bit per column that has a cell.
   const std::size_t columns = static_cast<std::size_t>(width) + 1;
-  rowArea_.assign(columns, 0.0);
-  rowCover_.assign(columns, 0.0);
+  rowArea_.assign(columns, 0.0f);
+  rowCover_.assign(columns, 0.0f);
   rowBits_.assign((columns + 63) / 64, 0);
   for (int index = firstRow_; index <= lastRow_; ++index) {
     std::vector<Cell>& cells = rows_[static_cast<std::size_t>(index)];
@@ -211,8 +211,8 @@ void PolylineRaster::fillRows(QImage& image, QRgb colour) {
         }
         if (c > 0) Blend(line[c], colour, Coverage(winding + rowArea_[c]));
         winding += rowCover_[c];
-        rowArea_[c] = 0.0;
-        rowCover_[c] = 0.0;
+        rowArea_[c] = 0.0f;
+        rowCover_[c] = 0.0f;
         after = c + 1;
       }
       rowBits_[word] = 0;

@@ -60,7 +60,7 @@ class PolylineRaster {
   std::vector<std::vector<Cell>> rows_;
   int firstRow_ = 0, lastRow_ = -1;
   std::vector<QPointF> points_, normals_, outline_;
-  std::vector<double> rowArea_, rowCover_;
+  std::vector<float> rowArea_, rowCover_;
   std::vector<std::uint64_t> rowBits_;
 };
 
