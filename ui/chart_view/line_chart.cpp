@@ -87,6 +87,29 @@ void JoinCollinear(QPolygonF& polyline) {
   polyline = QPolygonF{from + lo * direction, from + hi * direction};
 }
 
+// Points this close (pixels, |dx| + |dy|) to the point kept before them are at its place.
+constexpr double kSamePlacePixels = 1.0 / 64.0;
+
+// Leaves out each point at the place of the one kept before it (a zone's half passes every
+// X twice, at the angles θ and 180° − θ, so half its points lie a rounding from another).
+// A segment so short moves no pixel, but its direction, all rounding, would turn a wide
+// pen's corners at both its ends any way: small burrs beside the line.
+//
+//   (0, 0) (1, 1) (1.001, 1) (2, 0)  ->  (0, 0) (1, 1) (2, 0)
+void DropRepeatedPlaces(QPolygonF& polyline) {
+  if (polyline.size() <= 2) return;
+  const auto samePlace = [](const QPointF& a, const QPointF& b) {
+    return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y()) <= kSamePlacePixels;
+  };
+  qsizetype kept = 1;
+  for (qsizetype i = 1; i < polyline.size(); ++i) {
+    if (!samePlace(polyline[i], polyline[kept - 1])) polyline[kept++] = polyline[i];
+  }
+  // The last point stays where the line ends.
+  if (kept < polyline.size() && kept >= 2) polyline[kept - 1] = polyline.back();
+  polyline.resize(std::max<qsizetype>(kept, 2));
+}
+
 // Where the series are drawn: the plot area with its right and bottom edge lines.
 QRectF SeriesClip(const ChartMapping& mapping) { return mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0); }
 
@@ -486,6 +509,7 @@ void LineChart::mapRuns(const Slot& slot) const {
     QPointF* pixel = polyline.data();
     for (std::size_t i = run.first; i <= run.last; ++i) *pixel++ = mapping.toPixel(slot.shown[i].x, slot.shown[i].y);
     JoinCollinear(polyline);
+    DropRepeatedPlaces(polyline);
   }
   // Every stroke lies within half its pen's width of its points; its antialiased edge
   // within a pixel more.
