@@ -16,7 +16,6 @@
 
 #include <QImage>
 #include <QMouseEvent>
-#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -26,8 +25,6 @@
 #include "charts/zone_scheme.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/physics_tools/physics_tools_controller.h"
-#include "ui/report/report_commands.h"
-#include "ui/window/main_window.h"
 
 namespace {
 
@@ -111,18 +108,11 @@ BENCHMARK(BM_ObstacleDragStep)
 // into the window's backing store as on screen. The counter "slowest_ms" is the slowest
 // step of the run, which a 60 Hz screen needs within 16.7 ms.
 void BM_ObstacleDragStepMaximised(benchmark::State& state) {
-  QScreen* screen = ke::bench::ScreenOfRatio(2.0);
-  if (screen == nullptr) {
+  const auto form = ke::bench::MaximisedWindow(2.0);
+  if (form == nullptr) {
     state.SkipWithError("no screen of device-pixel ratio 2");
     return;
   }
-  auto form = std::make_unique<ke::ui::MainWindow>(ke::test::kApplicationTitle);
-  new ke::ui::ReportCommands(*form);
-  form->setScreen(screen);
-  form->move(screen->availableGeometry().topLeft());
-  form->showMaximized();
-  const int wide = screen->availableGeometry().width() - 20;
-  for (int i = 0; i < 50 && form->width() < wide; ++i) QCoreApplication::processEvents();
   ke::test::VariantSelectorOf(*form).stepBy(1);
   ke::test::ComputeButton(*form).click();
   QCoreApplication::processEvents();

@@ -99,18 +99,11 @@ BENCHMARK(BM_ComputeClickAndRepaintAtScale2)->Unit(benchmark::kMillisecond)->Use
 // screen. The label gives the window's and Chart1's logical size and the ratio painted, so
 // a run on another platform or screen says what it measured.
 void BM_ComputeClickMaximised(benchmark::State& state) {
-  const qreal ratio = static_cast<qreal>(state.range(0));
-  QScreen* screen = ke::bench::ScreenOfRatio(ratio);
-  if (screen == nullptr) {
+  const auto form = ke::bench::MaximisedWindow(static_cast<qreal>(state.range(0)));
+  if (form == nullptr) {
     state.SkipWithError("no screen of this device-pixel ratio");
     return;
   }
-  auto form = std::make_unique<MainWindow>(ke::test::kApplicationTitle);
-  form->setScreen(screen);
-  form->move(screen->availableGeometry().topLeft());
-  form->showMaximized();
-  const int wide = screen->availableGeometry().width() - 20;
-  for (int i = 0; i < 50 && form->width() < wide; ++i) QCoreApplication::processEvents();
   ke::test::VariantSelectorOf(*form).stepBy(1);
   QCoreApplication::processEvents();
   int step = 1;

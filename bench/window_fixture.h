@@ -84,6 +84,21 @@ inline QScreen* ScreenOfRatio(qreal ratio) {
   return nullptr;
 }
 
+// The window as the program makes it (with its report commands), maximised on the first
+// screen of device-pixel ratio `ratio` and laid out; nullptr when there is none.
+inline std::unique_ptr<MainWindow> MaximisedWindow(qreal ratio) {
+  QScreen* screen = ScreenOfRatio(ratio);
+  if (screen == nullptr) return nullptr;
+  auto form = std::make_unique<MainWindow>(ke::test::kApplicationTitle);
+  new ke::ui::ReportCommands(*form);
+  form->setScreen(screen);
+  form->move(screen->availableGeometry().topLeft());
+  form->showMaximized();
+  const int wide = screen->availableGeometry().width() - 20;
+  for (int i = 0; i < 50 && form->width() < wide; ++i) QCoreApplication::processEvents();
+  return form;
+}
+
 // Runs the registered benchmarks on the benchmarks' screens (UseBenchmarkScreens).
 inline int RunWindowBenchmarks(int argc, char* argv[]) {
   UseBenchmarkScreens();

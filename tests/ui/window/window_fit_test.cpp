@@ -52,6 +52,44 @@ class WindowFitTest : public QObject {
   std::unique_ptr<MainWindow> form;
   QScrollArea* scroller() const { return form->findChild<QScrollArea*>(); }
 
+  // The comparison of `own` (the chart drawn at `scale`) with the painter's stroking.
+  static void CompareWithThePainter(const ke::ui::LineChart& chart, qreal scale, const QImage& own) {
+    QImage painted(own.size(), own.format());
+    painted.setDevicePixelRatio(scale);
+    {
+      QPainter painter(&painted);
+      painter.setClipRect(QRectF(QPointF(0.0, 0.0), QSizeF(chart.size())));
+      chart.paintChart(painter);
+    }
+    int largest = 0;
+    qsizetype differing = 0, beyondFour = 0;
+    for (int y = 0; y < own.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(own.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+      for (int x = 0; x < own.width(); ++x) {
+        if (a[x] == b[x]) continue;
+        int difference = 0;
+        for (const int shift : {0, 8, 16, 24})
+          difference = std::max(difference, std::abs(static_cast<int>((a[x] >> shift) & 0xff) -
+                                                     static_cast<int>((b[x] >> shift) & 0xff)));
+        ++differing;
+        if (difference > 4) ++beyondFour;
+        largest = std::max(largest, difference);
+      }
+    }
+    const qsizetype pixels = qsizetype{own.width()} * own.height();
+    const QString what = QStringLiteral("%1 at ratio %2: %3 of %4 pixels differ from the painter's, %5 by more than 4, by at most %6")
+                             .arg(chart.objectName())
+                             .arg(scale)
+                             .arg(differing)
+                             .arg(pixels)
+                             .arg(beyondFour)
+                             .arg(largest);
+    qInfo("%s", qPrintable(what));
+    if (scale == 1.0) QVERIFY2(differing == 0, qPrintable(what));
+    QVERIFY2(largest < 51 && differing * 10 <= pixels && beyondFour * 500 <= pixels, qPrintable(what));
+  }
+
  private slots:
   void init() { QVERIFY(ke::test::OpenWindow(form)); }
   void cleanup() { form.reset(); }
@@ -164,7 +202,11 @@ class WindowFitTest : public QObject {
   }
 
   // The screen's picture of each chart is its reference drawing, bit for bit, at the
-  // scales 1, 1.5 and 2 (at a scale above 1 the series are drawn in strips on threads).
+  // scales 1, 1.5 and 2. Above 1 the series' wide pens are the charts' own rasterizer's:
+  // against the painter's own stroking of the same lines (a painter clipped by its caller
+  // draws them itself) only edge pixels differ, almost all by a few levels of 255, none by
+  // a fifth of the range (a gap or a burr would differ by all of it). At 1 the painter
+  // draws them: the two are the same.
   void pictureIsTheReferenceDrawing_data() {
     QTest::addColumn<int>("variant");
     for (int v = 1; v <= 10; ++v) QTest::newRow(qPrintable(QStringLiteral("variant %1").arg(v))) << v;
@@ -181,6 +223,8 @@ class WindowFitTest : public QObject {
         QCOMPARE(shown.size(), reference.size());
         QVERIFY2(shown == reference,
                  qPrintable(QStringLiteral("%1 at scale %2").arg(chart.objectName()).arg(scale)));
+        CompareWithThePainter(chart, scale, reference);
+        if (QTest::currentTestFailed()) return;
       }
     }
   }
@@ -218,57 +262,6 @@ class WindowFitTest : public QObject {
     }
   }
 
-  // The charts' series at a ratio above 1 are drawn by the charts' own rasterizer: against
-  // the painter's own stroking of the same lines (a painter clipped by its caller draws
-  // them itself), only edge pixels differ, almost all by a few levels of 255, none by a
-  // fifth of the range (a gap or a burr would differ by all of it). At ratio 1 the painter
-  // draws them: the two are the same.
-  void ownRasterAgreesWithThePainter_data() { pictureIsTheReferenceDrawing_data(); }
-  void ownRasterAgreesWithThePainter() {
-    QFETCH(int, variant);
-    ke::test::VariantSelectorOf(*form).setValue(variant);
-    ke::test::ComputeButton(*form).click();
-    for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
-      const ke::ui::LineChart& chart = ke::test::Chart(*form, id);
-      for (const qreal scale : {1.0, 1.5, 2.0}) {
-        const QImage own = ke::ui::ChartImage(chart, scale);
-        QImage painted(own.size(), own.format());
-        painted.setDevicePixelRatio(scale);
-        {
-          QPainter painter(&painted);
-          painter.setClipRect(QRectF(QPointF(0.0, 0.0), QSizeF(chart.size())));
-          chart.paintChart(painter);
-        }
-        int largest = 0;
-        qsizetype differing = 0, beyondFour = 0;
-        for (int y = 0; y < own.height(); ++y) {
-          const auto* a = reinterpret_cast<const QRgb*>(own.constScanLine(y));
-          const auto* b = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
-          for (int x = 0; x < own.width(); ++x) {
-            if (a[x] == b[x]) continue;
-            int difference = 0;
-            for (const int shift : {0, 8, 16, 24})
-              difference = std::max(difference, std::abs(static_cast<int>((a[x] >> shift) & 0xff) -
-                                                         static_cast<int>((b[x] >> shift) & 0xff)));
-            ++differing;
-            if (difference > 4) ++beyondFour;
-            largest = std::max(largest, difference);
-          }
-        }
-        const qsizetype pixels = qsizetype{own.width()} * own.height();
-        const QString what = QStringLiteral("%1 at ratio %2: %3 of %4 pixels differ, %5 by more than 4, by at most %6")
-                                 .arg(chart.objectName())
-                                 .arg(scale)
-                                 .arg(differing)
-                                 .arg(pixels)
-                                 .arg(beyondFour)
-                                 .arg(largest);
-        qInfo("%s", qPrintable(what));
-        if (scale == 1.0) QVERIFY2(differing == 0, qPrintable(what));
-        QVERIFY2(largest < 51 && differing * 10 <= pixels && beyondFour * 500 <= pixels, qPrintable(what));
-      }
-    }
-  }
 };
 
 QTEST_MAIN(WindowFitTest)
