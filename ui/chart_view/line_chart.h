@@ -33,12 +33,14 @@
 //
 // On screen the chart is that picture, drawn in layers: the frame (background, grid, axes
 // and texts) is kept until the layout, the size or the device scale changes, and a change
-// of the points draws only the series and what lies over them onto a copy of it. Where a
-// device pixel is smaller than a logical one, the solid pens wider than a device pixel
-// are drawn on images by the charts' own rasterizer (polyline_raster.h), which is as quick
-// at any scale as the painter's one-pixel lines are; the painter draws the rest, and
-// everything on SVG, PDF and printers. The picture has the pixels paintChart gives on an
-// image of the same scale, bit for bit.
+// of the points draws only the series and what lies over them onto a copy of it. When
+// only some series change and the frame stays (a drag step, a Compute that keeps the
+// axes), only the rectangle their old and new strokes cover is drawn again, everything
+// there clipped to it, and only it is repainted on screen. Where a device pixel is smaller
+// than a logical one, the solid pens wider than a device pixel are drawn on images by the
+// charts' own rasterizer (polyline_raster.h); the painter draws the rest, and everything
+// on SVG, PDF and printers. The picture has the pixels paintChart gives on an image of the
+// same scale, bit for bit.
 
 #include <QPen>
 #include <QPixmap>
