@@ -801,13 +801,10 @@ void LineChart::paintEvent(QPaintEvent* event) {
   // rendered into (QWidget::render).
   const qreal scale = std::max<qreal>(1.0, painter.deviceTransform().m11());
   const QImage& picture = this->picture(scale);
-  // The picture is opaque: copied, not blended.
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
   for (const QRect& part : event->region()) {
     painter.drawImage(QRectF(part), picture,
                       QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
   }
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   paintMarks(painter);
 }
 
