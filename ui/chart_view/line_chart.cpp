@@ -230,7 +230,7 @@ void LineChart::commit() {
 }
 
 void LineChart::seriesChanged(const std::vector<std::size_t>& changed) {
-  if (wholePicture_ || !frameValid_ || !layout_ || layout_->size != size()) {
+  if (wholePicture_ || !frameCurrent_ || !layout_ || layout_->size != size()) {
     contentChanged();
     return;
   }
@@ -392,6 +392,7 @@ void LineChart::setAntialiasing(bool on) {
 void LineChart::invalidateLayout() {
   layout_.reset();
   frameValid_ = false;
+  frameCurrent_ = false;
   contentChanged();
 }
 
@@ -749,19 +750,27 @@ void LineChart::paintOverSeries(QPainter& painter, const QRectF& within) const {
 
 const QImage& LineChart::picture(qreal scale) const {
   const QSize pixels = size() * scale;
-  const bool sameScale = picture_.size() == pixels && picture_.devicePixelRatio() == scale;
-  if (pictureValid_ && sameScale) return picture_;
-  if (!frameValid_ || frame_.size() != pixels || frame_.devicePixelRatio() != scale) {
-    frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    frame_.setDevicePixelRatio(scale);
+  const auto fits = [&](const QImage& image) {
+    return image.size() == pixels && image.devicePixelRatio() == scale &&
+           image.format() == QImage::Format_ARGB32_Premultiplied;
+  };
+  if (pictureValid_ && fits(picture_)) return picture_;
+  // The picture's frame is the current one at this scale; the frame layer holds it too.
+  const bool frameCurrent = frameCurrent_ && frameScale_ == scale && fits(picture_);
+  const auto paintFrameLayer = [&] {
+    if (!fits(frame_)) {
+      frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+      frame_.setDevicePixelRatio(scale);
+    }
     QPainter painter(&frame_);
     paintFrame(painter);
     frameValid_ = true;
-    wholePicture_ = true;
-  }
-  if (!wholePicture_ && sameScale && picture_.format() == frame_.format()) {
+  };
+  const bool frameKept = frameCurrent && frameValid_ && fits(frame_);
+  if (!wholePicture_ && frameCurrent) {
     // Only the dirty rectangle, in whole device pixels: the frame there, then everything
     // over it clipped to it.
+    if (!frameKept) paintFrameLayer();
     const QRect device = QRectF(dirty_.topLeft() * scale, dirty_.size() * scale).toAlignedRect() & picture_.rect();
     if (!device.isEmpty()) {
       const auto rowBytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
@@ -779,13 +788,23 @@ const QImage& LineChart::picture(qreal scale) const {
     pictureValid_ = true;
     return picture_;
   }
-  // The frame under the series, into the picture's own pixels when it has them.
-  if (picture_.size() == frame_.size() && picture_.format() == frame_.format()) {
+  if (!fits(picture_)) {
+    picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(scale);
+  }
+  if (frameCurrent) {
+    // The frame under the series, from the frame layer (drawn now if it was left out).
+    if (!frameKept) paintFrameLayer();
     std::memcpy(picture_.bits(), frame_.constBits(), static_cast<std::size_t>(frame_.sizeInBytes()));
   } else {
-    picture_ = frame_.copy();
+    // A new frame: drawn straight under the series. The layer waits until a repaint needs
+    // it, for the next one may bring a new frame again.
+    QPainter painter(&picture_);
+    paintFrame(painter);
+    frameValid_ = false;
+    frameCurrent_ = true;
+    frameScale_ = scale;
   }
-  picture_.setDevicePixelRatio(scale);
   QPainter painter(&picture_);
   paintSeries(painter);
   paintOverSeries(painter);
@@ -850,6 +869,7 @@ void LineChart::paintMarks(QPainter& painter) const {
 void LineChart::resizeEvent(QResizeEvent* event) {
   pictureValid_ = false;
   frameValid_ = false;
+  frameCurrent_ = false;
   wholePicture_ = true;
   keyPlace_.reset();
   QWidget::resizeEvent(event);

@@ -299,12 +299,16 @@ class LineChart final : public QWidget {
 
   mutable std::optional<ChartLayout> layout_;
   // The frame layer, valid until the layout, the size or the scale changes; the whole
-  // chart, valid until the content changes too. Both at the scale they were drawn for.
+  // chart, valid until the content changes too. Both at the scale they were drawn for. A
+  // new frame is drawn straight into the picture (`frameCurrent_`: the picture's frame is
+  // the current one, at `frameScale_`), and into the layer only once a repaint needs it.
   // A change of some series' points leaves the picture to be drawn again only within
   // `dirty_` (logical pixels): the frame copied there, then every series and what lies
   // over them drawn clipped to it, which gives the pixels of drawing them all.
   mutable QImage frame_;
   mutable bool frameValid_ = false;
+  mutable bool frameCurrent_ = false;
+  mutable qreal frameScale_ = 0.0;
   mutable QImage picture_;
   mutable bool pictureValid_ = false;
   mutable bool wholePicture_ = true;
