@@ -6,7 +6,8 @@
 // stroke covers. The stroke is the outline a wide pen with flat caps and bevel joins
 // gives: along each side of the polyline at half the width, each outer corner cut by a
 // straight bevel, each inner side passing through the corner's point (so that the inside
-// of a bend is covered twice, never left open), the two ends cut square. A pixel's
+// of a bend is covered twice, never left open; a turn of under two degrees joins straight
+// there too), the two ends cut square. A pixel's
 // coverage is the area of its square inside the outline counted with the outline's
 // winding, its magnitude taken and capped at one; that is the fill of the outline with
 // the non-zero rule.
@@ -60,6 +61,8 @@ class PolylineRaster {
   std::vector<std::vector<Cell>> rows_;
   int firstRow_ = 0, lastRow_ = -1;
   std::vector<QPointF> points_, normals_, outline_;
+  // One row's cells gathered by column (one to the right; column 0 holds the cover of all
+  // left of the clip), and a bit for each column that has one.
   std::vector<float> rowArea_, rowCover_;
   std::vector<std::uint64_t> rowBits_;
 };
