@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A batch of 1000 cases through the batch reader, the Compute command and the CSV writer,
-// computed one at a time and several at once; and 1000 rows that end early (a conversion
+// computed one at a time and several at once, and as rows per second on one thread
+// (BM_BatchRows; bench/peer/numpy_batch.py is its peer); and 1000 rows that end early (a conversion
 // error or a row that cannot be read), where the reading and writing are all the cost.
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,16 @@ void BM_Batch1000(benchmark::State& state) {
   RunBatchOf(state, text, static_cast<unsigned>(state.range(0)));
 }
 BENCHMARK(BM_Batch1000)->Arg(1)->Arg(ke::cli::DefaultBatchThreads())->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What `compute --batch` answers per second on one thread, with neither --series nor
+// --report (so no chart points are built): the 1000 cases above read, computed and written
+// as CSV. The rate counter is rows per second of the whole batch.
+void BM_BatchRows(benchmark::State& state) {
+  static const std::string text = ComputedCases();
+  RunBatchOf(state, text, 1);
+  state.counters["rows"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_BatchRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Batch1000EarlyEndings(benchmark::State& state) {
   static const std::string text = EarlyEndings();

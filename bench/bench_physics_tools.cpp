@@ -11,6 +11,8 @@
 //                              height-gain curve for the new h, the map's colours, and the
 //                              map and the height-gain chart painted at device-pixel ratio
 //                              1 or 2; with the window's factor or the exact one
+//   BM_ObstacleDragStepMaximised the same step in the window maximised at ratio 2, painted
+//                              by the event loop as on screen, with the slowest step
 //
 // A plain Compute click with the tool windows closed is BM_ComputeClickAndRepaint of
 // knife_bench_window.
@@ -19,6 +21,8 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QMouseEvent>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "bench/window_fixture.h"
@@ -59,12 +63,24 @@ void BM_CornuSpiralWindowBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_CornuSpiralWindowBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Arguments: the device-pixel ratio, and whether the spiral window is open.
+// Measures: one step of the drag, the three charts (and the spiral window's chart when it
+// is open) painted once each into the benchmark's image at the device-pixel ratio of the
+// first argument. The spiral window is open (the second argument) but kept off the screen,
+// so the event loop does not paint it a second time at the screen's own ratio.
 void BM_ObstacleDragStep(benchmark::State& state) {
   const auto form = ke::bench::UnshownWindow(1);
   ke::test::ComputeButton(*form).click();
   QCoreApplication::processEvents();
-  if (state.range(1) != 0) ke::test::PhysicsTools(*form).openSpiral();
+  if (state.range(1) != 0) {
+    ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(*form);
+    tools.openSpiral();
+    // Shown, so it follows every step, but never on screen.
+    ke::ui::CornuSpiralWindow* spiral = tools.spiralWindow();
+    spiral->hide();
+    spiral->setAttribute(Qt::WA_DontShowOnScreen);
+    spiral->show();
+    QCoreApplication::processEvents();
+  }
   const auto charts = ke::bench::Charts(*form);
   const qreal ratio = static_cast<qreal>(state.range(0));
   QImage image(charts[0]->size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -133,6 +149,42 @@ BENCHMARK(BM_FieldMapStep)
     ->Args({0, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// Measures: one step of the same drag in the window maximised on a screen of 1920 × 1080
+// logical pixels at device-pixel ratio 2 (window_fixture.h), the spiral window closed: the
+// mouse move and everything the event loop then does, the charts' changed places painted
+// into the window's backing store as on screen. The counter "slowest_ms" is the slowest
+// step of the run, which a 60 Hz screen needs within 16.7 ms.
+void BM_ObstacleDragStepMaximised(benchmark::State& state) {
+  const auto form = ke::bench::MaximisedWindow(2.0);
+  if (form == nullptr) {
+    state.SkipWithError("no screen of device-pixel ratio 2");
+    return;
+  }
+  ke::test::VariantSelectorOf(*form).stepBy(1);
+  ke::test::ComputeButton(*form).click();
+  QCoreApplication::processEvents();
+  ke::ui::LineChart& chart2 = ke::test::Chart(*form, ke::ChartId::CrossSection);
+  const std::vector<ke::charts::Point>& obstacle = chart2.shownPoints(ke::charts::kObstacleSeries);
+  const QPointF start = chart2.mapping().toPixel(0.0, obstacle.front().y);
+  SendMouse(chart2, QEvent::MouseButtonPress, start, Qt::LeftButton);
+  int step = 0;
+  double slowest = 0.0;
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    SendMouse(chart2, QEvent::MouseMove, start - QPointF(0.0, (++step % 2) * 6.0), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+  }
+  SendMouse(chart2, QEvent::MouseButtonRelease, start, Qt::NoButton);
+  state.counters["slowest_ms"] = slowest;
+  state.SetLabel(QStringLiteral("%1 x %2 at ratio %3, h %4")
+                     .arg(form->width())
+                     .arg(form->height())
+                     .arg(form->devicePixelRatioF())
+                     .arg(ke::test::FieldEdit(*form, ke::Field::h).text())
+                     .toStdString());
+}
+BENCHMARK(BM_ObstacleDragStepMaximised)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

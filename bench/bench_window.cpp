@@ -5,14 +5,18 @@
 //       one whole Compute click through the real window (variants 1 and 2 in turn), with
 //       the repaint of the three charts into an offscreen image (at scale factors 1 and
 //       2), and with the charts' layout alone; the click in the window maximised on a
-//       1920 × 1080 screen, painted as the screen shows it; the three charts' repaint at a
+//       screen of 1920 × 1080 logical pixels at ratio 1 and 2, painted as the screen
+//       shows it; the three charts' repaint at a
 //       scale factor of 2 with nothing changed (an expose: the kept pictures, drawn
 //       onto the image); and Chart3's repaint with and without antialiasing (its
 //       reference lines are dashed).
 //   knife_bench_window --first-paint START_NS
 //       START_NS: the wall clock (date +%s%N) just before the process was started. Prints
-//       the time from then to the first painted window, then the peak resident memory
-//       after the first paint and after one Compute click; exits.
+//       the time from then to the first paint of a widget of the shown window (on the
+//       benchmarks' first screen unless QT_QPA_PLATFORM names another platform), then the
+//       peak resident memory after the first paint and after one Compute click; exits.
+//
+//         knife_bench_window --first-paint "$(date +%s%N)"
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -89,12 +93,17 @@ void BM_ComputeClickAndRepaintAtScale2(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeClickAndRepaintAtScale2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
-// The clicks in the window maximised on a 1920 × 1080 screen, the charts grown to fill it,
-// laid out and painted by the event loop as on screen.
+// Measures: the clicks in the window maximised on a screen of 1920 × 1080 logical pixels at
+// device-pixel ratio 1 or 2 (the argument; the benchmarks' screens, window_fixture.h), the
+// charts grown to fill it, laid out and painted into the window's backing store as on
+// screen. The label gives the window's and Chart1's logical size and the ratio painted, so
+// a run on another platform or screen says what it measured.
 void BM_ComputeClickMaximised(benchmark::State& state) {
-  auto form = std::make_unique<MainWindow>(ke::test::kApplicationTitle);
-  form->showMaximized();
-  for (int i = 0; i < 50 && form->width() < 1900; ++i) QCoreApplication::processEvents();
+  const auto form = ke::bench::MaximisedWindow(static_cast<qreal>(state.range(0)));
+  if (form == nullptr) {
+    state.SkipWithError("no screen of this device-pixel ratio");
+    return;
+  }
   ke::test::VariantSelectorOf(*form).stepBy(1);
   QCoreApplication::processEvents();
   int step = 1;
@@ -102,14 +111,21 @@ void BM_ComputeClickMaximised(benchmark::State& state) {
     ke::bench::ClickWithTheOtherVariant(state, *form, step);
     form->repaint();  // the whole window, as the event loop paints it after the click
   }
-  state.SetLabel(QStringLiteral("%1 x %2, Chart1 %3 x %4")
+  state.SetLabel(QStringLiteral("%1 x %2 at ratio %5, Chart1 %3 x %4")
                      .arg(form->width())
                      .arg(form->height())
                      .arg(ke::test::Chart(*form, ChartId::LongitudinalSection).width())
                      .arg(ke::test::Chart(*form, ChartId::LongitudinalSection).height())
+                     .arg(form->devicePixelRatioF())
                      .toStdString());
 }
-BENCHMARK(BM_ComputeClickMaximised)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ComputeClickMaximised)
+    ->ArgName("ratio")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 // The three charts of variant 1 painted again with nothing changed, as on a screen with
 // twice as many pixels per logical pixel: what an expose costs.
@@ -154,17 +170,22 @@ long long WallNs() {
       .count();
 }
 
-// Notes the first paint of the window and reports on the next turn of the event loop,
-// when everything painted with it has been flushed.
+// Notes the first paint of any widget of the window (the window itself paints nothing: its
+// children cover it) and reports on the next turn of the event loop, when everything
+// painted with it has been flushed.
 class FirstPaint final : public QObject {
  public:
-  FirstPaint(MainWindow& form, long long startNs) : form_(form), startNs_(startNs) { form.installEventFilter(this); }
+  FirstPaint(MainWindow& form, long long startNs) : form_(form), startNs_(startNs) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &form_ && event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, this, [this] { report(); });
-    }
+    if (event->type() != QEvent::Paint || seen_) return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget == nullptr || widget->window() != &form_) return false;
+    seen_ = true;
+    QCoreApplication::instance()->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { report(); });
     return false;
   }
 
@@ -187,6 +208,7 @@ class FirstPaint final : public QObject {
 };
 
 int FirstPaintMode(int argc, char* argv[], long long startNs) {
+  ke::bench::UseBenchmarkScreens();
   QApplication app(argc, argv);
   MainWindow form(ke::test::kApplicationTitle);
   FirstPaint watch(form, startNs);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -62,13 +63,45 @@ inline void ClickWithTheOtherVariant(benchmark::State& state, MainWindow& form, 
   compute.click();
 }
 
-// Runs the registered benchmarks on the offscreen platform unless another one is asked for.
-// KNIFE_BENCH_SCREEN_CONFIG names the offscreen screen's configuration (bench/CMakeLists.txt).
-inline int RunWindowBenchmarks(int argc, char* argv[]) {
-  // A 1920 × 1080 screen: an unshown window is the design whatever the screen, and a
-  // maximised one fills a common laptop's.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+// The benchmarks' screens: on the offscreen platform (QT_QPA_PLATFORM unset, or plain
+// "offscreen", as the tests' environment exports it) the two screens that
+// KNIFE_BENCH_SCREEN_CONFIG names (bench/CMakeLists.txt), 1920 × 1080 logical pixels each,
+// the first at ratio 1 and the second at ratio 2 (QT_SCREEN_SCALE_FACTORS, unless set). An
+// unshown window is the design whatever the screen; a maximised one fills a common
+// laptop's. Another platform, or offscreen with options of its own, is used as it is.
+inline void UseBenchmarkScreens() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || platform == "offscreen") {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KNIFE_BENCH_SCREEN_CONFIG);
+    if (qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS")) qputenv("QT_SCREEN_SCALE_FACTORS", "1;2");
+  }
+}
+
+// The first screen of device-pixel ratio `ratio`, if any.
+inline QScreen* ScreenOfRatio(qreal ratio) {
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->devicePixelRatio() == ratio) return screen;
+  return nullptr;
+}
+
+// The window as the program makes it (with its report commands), maximised on the first
+// screen of device-pixel ratio `ratio` and laid out; nullptr when there is none.
+inline std::unique_ptr<MainWindow> MaximisedWindow(qreal ratio) {
+  QScreen* screen = ScreenOfRatio(ratio);
+  if (screen == nullptr) return nullptr;
+  auto form = std::make_unique<MainWindow>(ke::test::kApplicationTitle);
+  new ke::ui::ReportCommands(*form);
+  form->setScreen(screen);
+  form->move(screen->availableGeometry().topLeft());
+  form->showMaximized();
+  const int wide = screen->availableGeometry().width() - 20;
+  for (int i = 0; i < 50 && form->width() < wide; ++i) QCoreApplication::processEvents();
+  return form;
+}
+
+// Runs the registered benchmarks on the benchmarks' screens (UseBenchmarkScreens).
+inline int RunWindowBenchmarks(int argc, char* argv[]) {
+  UseBenchmarkScreens();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

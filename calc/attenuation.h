@@ -41,6 +41,9 @@ Real6 FactorFromIntegrals(Real6 C, Real6 S, int sign);
 
 // The attenuation factor of the signed reduced clearance v: the integrals of |v| combined
 // with the sign of v (v = 0 counts as positive). Gives exactly 0.5 at v = 0.
+// Completes for every Real6 v: the rational formulas' denominators exceed 2, their
+// quotients stay within 0..1, sine and cosine within -1..1 (0 beyond 2^63), so C, S and
+// the factor stay within a few units and no statement overflows or is invalid.
 Real6 AttenuationFactor(Real6 v);
 
 // The reduced clearance of a clearance `clearance` (m): ((-clearance) * √2) / Rz1, with √2

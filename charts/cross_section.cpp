@@ -19,6 +19,9 @@ void AddCrossSection(CalcState& st, SeriesTarget& view) {
   for (int n = 1; n <= st.NF; ++n) {
     const auto zone = static_cast<std::size_t>(n);
     st.Rz[zone] = geometry::ZoneRadius(st.lam, st.r, st.z0, n);
+    // The steps scale the stored radius by a cosine or sine (|.| <= 1, so the product and
+    // its rounding stay within the radius): they cannot raise, and only points use them.
+    if (!view.TakesPoints()) continue;
     const Colour colour = st.ColorCycle[static_cast<std::size_t>(ColourEntry(n))];
     charts::Series& upper = view.ChartSeries(ChartId::CrossSection, UpperHalfSeries(n));
     charts::Series& lower = view.ChartSeries(ChartId::CrossSection, LowerHalfSeries(n, st.NF));

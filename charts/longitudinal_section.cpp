@@ -26,6 +26,9 @@ void AddLongitudinalSection(CalcState& st, SeriesTarget& view) {
   for (int n = 1; n <= st.NF; ++n) {
     const auto zone = static_cast<std::size_t>(n);
     st.bz[zone] = geometry::ZoneSemiAxis(st.r, st.lam, n);
+    // The steps scale stored semi-axes by a sine or cosine (|.| <= 1): they cannot raise,
+    // and only points use them.
+    if (!view.TakesPoints()) continue;
     const Colour colour = st.ColorCycle[static_cast<std::size_t>(ColourEntry(n))];
     charts::Series& upper = view.ChartSeries(ChartId::LongitudinalSection, UpperHalfSeries(n));
     charts::Series& lower = view.ChartSeries(ChartId::LongitudinalSection, LowerHalfSeries(n, st.NF));

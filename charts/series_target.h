@@ -23,6 +23,11 @@ class SeriesTarget {
 
   // Series `index` (0-based, in design order) of a chart.
   virtual Series& ChartSeries(ChartId chart, int index) = 0;
+
+  // False when nothing reads the points: the builders then still compute every value of
+  // the state that the command goes on with, and every statement that can end it, in the
+  // same order, but skip the statements that only make points (none of which can raise).
+  virtual bool TakesPoints() const { return true; }
 };
 
 }  // namespace charts

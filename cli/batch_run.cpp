@@ -39,7 +39,8 @@ CaseReport ReportOf(RecordedView& view, BatchCase& batchCase, const std::vector<
 // view of its own that it keeps for the whole batch, and handed one block at a time.
 class BlockWorkers {
  public:
-  explicit BlockWorkers(unsigned helpers) {
+  // `points`: the views keep the chart points (a report's pages draw them).
+  BlockWorkers(unsigned helpers, bool points) : points_(points), ownView_(points) {
     threads_.reserve(helpers);
     for (unsigned i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
   }
@@ -90,7 +91,7 @@ class BlockWorkers {
   }
 
   void Serve() {
-    RecordedView view;
+    RecordedView view(points_);
     std::uint64_t seen = 0;
     for (;;) {
       {
@@ -120,6 +121,7 @@ class BlockWorkers {
   char separator_ = '.';
   Language language_ = Language::Russian;
   std::atomic<std::size_t> next_{0};
+  bool points_;
   RecordedView ownView_;
   std::vector<std::jthread> threads_;  // last: they stop and join before the rest goes
 };
@@ -165,7 +167,7 @@ BatchSummary RunCases(CaseSource& source, std::ostream& out, const BatchSettings
   };
   if (settings.streaming && !write()) return summary;
 
-  BlockWorkers workers(std::max(settings.threads, 1u) - 1);
+  BlockWorkers workers(std::max(settings.threads, 1u) - 1, settings.report != nullptr);
   std::vector<BatchCase> block;
   std::vector<CaseReport> reports;
   std::vector<CaseSeries> series;

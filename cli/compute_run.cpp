@@ -157,7 +157,8 @@ int RunOneCase(const ComputeOptions& options, char separator, std::ostream& err,
   ReportBook book(options, reportSink, err);
   if (const int status = book.Open(); status != 0) return status;
 
-  RecordedView view;
+  // The chart points only for the files that hold them.
+  RecordedView view(options.seriesPath.has_value() || book.Pages() != nullptr);
   const CaseOutcome outcome = RunCase(view, options.inputs, separator, options.language);
 
   if (options.seriesPath) {

@@ -7,7 +7,7 @@
 
 namespace ke {
 
-RecordedView::RecordedView() {
+RecordedView::RecordedView(bool takesPoints) : takesPoints_(takesPoints) {
   for (const charts::ChartEntry& entry : charts::kChartCatalogue)
     series_[static_cast<std::size_t>(entry.id)].resize(static_cast<std::size_t>(entry.seriesCount));
   Reset();

@@ -22,7 +22,9 @@ namespace ke {
 
 class RecordedView : public ComputeView {
  public:
-  RecordedView();
+  // Without `takesPoints` every series stays empty (TakesPoints): for a caller that reads
+  // only the fields and the message label.
+  explicit RecordedView(bool takesPoints = true);
 
   // Back to the start state; the series keep their storage for the next command.
   void Reset();
@@ -33,6 +35,7 @@ class RecordedView : public ComputeView {
   void SetMessageCaption(std::string_view caption) override;
   void SetMessageVisible(bool visible) override;
   charts::Series& ChartSeries(ChartId chart, int index) override;
+  bool TakesPoints() const override { return takesPoints_; }
 
   const std::string& Text(Field field) const { return texts_[Index(field)]; }
   Colour FieldColour(Field field) const { return colours_[Index(field)]; }
@@ -61,6 +64,7 @@ class RecordedView : public ComputeView {
   std::bitset<kFieldCount> changed_;
   std::string caption_;
   bool visible_ = false;
+  bool takesPoints_;
   // Each chart's series, as many as the catalogue gives it.
   std::array<std::vector<charts::Series>, charts::kChartCount> series_;
 };

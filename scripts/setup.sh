@@ -10,6 +10,7 @@
 # built Debian package, which debhelper and build-essential build from debian/ (the
 # package's Build-Depends); appstream-util is the second validator of the metainfo.
 # clang-format and clang-tidy are for scripts/lint.sh.
+# python3-numpy and python3-matplotlib run the benchmarks' peer scripts (bench/peer).
 set -eu
 
 # Installed without recommends, so the list names what a recommend would bring: the fuzz
@@ -29,6 +30,7 @@ PACKAGES="
   debhelper build-essential
   bsdutils util-linux
   poppler-utils
+  python3-numpy python3-matplotlib
 "
 
 missing=""

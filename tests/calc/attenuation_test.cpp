@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "calc/calc_error.h"
@@ -152,6 +153,21 @@ TEST(Attenuation, FactorIsEvenInTheIntegralsOnlyThroughTheSign) {
   const FresnelPair integrals = FresnelIntegrals(R6(0.43L));
   EXPECT_EQ(FactorFromIntegrals(integrals.C, integrals.S, -1), AttenuationFactor(R6(-0.43L)));
   EXPECT_EQ(FactorFromIntegrals(integrals.C, integrals.S, +1), AttenuationFactor(R6(0.43L)));
+}
+
+// The factor of every Real6 completes (the chart builders rely on it when they skip the
+// curve's factors): each exponent of the range with the smallest, a middle and the largest
+// significand, both signs.
+TEST(Attenuation, FactorOfEveryReal6Completes) {
+  for (int exponent = -129; exponent <= 126; ++exponent) {
+    for (const long double significand : {1.0L, 1.5L, 2.0L - 0x1p-39L}) {
+      for (const long double sign : {1.0L, -1.0L}) {
+        const long double v = std::ldexp(sign * significand, exponent);
+        SCOPED_TRACE(static_cast<double>(v));
+        EXPECT_EQ(ErrorOf([&] { AttenuationFactor(R6(v)); }), "");
+      }
+    }
+  }
 }
 
 TEST(Attenuation, Errors) {

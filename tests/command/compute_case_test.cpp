@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "command/field_captions.h"
 #include "command/language.h"
@@ -104,6 +108,69 @@ TEST(ComputeCase, EachCaseStartsFromANewWindow) {
   }
   EXPECT_EQ(view.FieldColour(Field::NF), clRed);
   EXPECT_EQ(view.FieldColour(Field::f), clWindow);
+}
+
+// A view that takes no points ends every case as one that does: the same ending, message,
+// red field, inputs, results and outcome values, and its series stay empty. The cases:
+// the ten variants with every zone count, the endings above, and inputs of every
+// magnitude and sign, so that each stage's checks meet values near the Real6 range's ends.
+TEST(ComputeCase, WithoutPointsEveryCaseEndsAsWithThem) {
+  std::vector<CaseInputs> cases;
+  for (int variant = 1; variant <= 10; ++variant) {
+    for (int nf = 1; nf <= 10; ++nf) cases.push_back(Inputs(variant, {.NF = std::to_string(nf)}));
+    cases.push_back(Inputs(variant, {.h = std::to_string(-7 * variant)}));
+  }
+  for (const Given& given : std::initializer_list<Given>{
+           {.NF = "-1"}, {.NF = "11"}, {.NF = "0"}, {.f = "abc"}, {.r = "10", .z0 = "20"}, {.r = "100", .z0 = "100"},
+           {.z0 = "1e-9", .h = "1e38"}, {.z0 = "1e-38", .h = "1"}, {.r = "1e39"}, {.r = "1.7e38", .z0 = "1e38"},
+           {.f = "2000000000", .z0 = "3e-39", .h = "4e-39"}, {.f = "1", .r = "1e38", .z0 = "5e37", .h = "1.7e38"}}) {
+    cases.push_back(Inputs(1, given));
+  }
+  // Mantissa and decimal exponent of each input drawn at random (a fixed seed).
+  std::mt19937 random(20270102);
+  const auto number = [&](int lowExponent, int highExponent) {
+    std::uniform_int_distribution<int> exponent(lowExponent, highExponent), digits(1, 99999), sign(0, 3);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%de%d", sign(random) == 0 ? "-" : "", digits(random), exponent(random));
+    return std::string(text);
+  };
+  std::uniform_int_distribution<int> integer(-3, 2000000), zones(-1, 10);
+  for (int i = 0; i < 600; ++i) {
+    cases.push_back(Inputs(std::nullopt, {.f = std::to_string(integer(random)), .r = number(-40, 39),
+                                          .z0 = number(-40, 39), .h = number(-40, 39),
+                                          .NF = std::to_string(zones(random))}));
+  }
+
+  RecordedView withPoints, withoutPoints(false);
+  ASSERT_FALSE(withoutPoints.TakesPoints());
+  int endings[3] = {};
+  for (const CaseInputs& inputs : cases) {
+    const CaseOutcome full = RunCase(withPoints, inputs, '.');
+    const CaseOutcome lean = RunCase(withoutPoints, inputs, '.');
+    std::ostringstream trace;
+    for (const std::string& input : full.inputs) trace << '[' << input << ']';
+    SCOPED_TRACE(trace.str());
+    ++endings[static_cast<int>(full.ending)];
+    EXPECT_EQ(lean.ending, full.ending);
+    EXPECT_EQ(lean.message, full.message);
+    EXPECT_EQ(lean.redField, full.redField);
+    EXPECT_EQ(lean.inputs, full.inputs);
+    EXPECT_EQ(lean.results, full.results);
+    ASSERT_EQ(lean.computed.has_value(), full.computed.has_value());
+    if (full.computed) {
+      EXPECT_EQ(lean.computed->Rz1, full.computed->Rz1);
+      EXPECT_EQ(lean.computed->hpr, full.computed->hpr);
+      EXPECT_EQ(lean.computed->h, full.computed->h);
+      EXPECT_EQ(lean.computed->h0, full.computed->h0);
+    }
+    for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
+      for (int s = 0; s < charts::ChartEntryOf(chart).seriesCount; ++s) ASSERT_TRUE(withoutPoints.Series(chart, s).Empty());
+    }
+  }
+  // The random inputs reach every ending, the errors of the later stages among them.
+  EXPECT_GT(endings[static_cast<int>(Ending::Completed)], 100);
+  EXPECT_GT(endings[static_cast<int>(Ending::Message)], 10);
+  EXPECT_GT(endings[static_cast<int>(Ending::Error)], 100);
 }
 
 TEST(ComputeCase, VariantNumbers) {

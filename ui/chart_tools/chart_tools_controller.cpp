@@ -192,7 +192,8 @@ void ChartToolsController::commandFinished(const CommandResult& result) {
   updateZoneKey();
   comparison_->rebuild();
   for (const ChartId id : charts::kChartIds) {
-    chart(id).restoreView();
+    // New points end a zoom; a chart showing its designed limits keeps its view.
+    if (chart(id).isZoomed()) chart(id).restoreView();
     interaction(id).setDescription(description(id));
     interaction(id).refresh();
   }

@@ -17,7 +17,7 @@
 #include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/polyline_clip.h"
 #include "ui/chart_view/qt_colour.h"
-#include "ui/chart_view/strip_painter.h"
+#include "ui/chart_view/polyline_raster.h"
 
 namespace ke::ui {
 namespace {
@@ -86,8 +86,63 @@ void JoinCollinear(QPolygonF& polyline) {
   polyline = QPolygonF{from + lo * direction, from + hi * direction};
 }
 
+// Points this close (pixels, |dx| + |dy|) to the point kept before them are at its place.
+constexpr double kSamePlacePixels = 1.0 / 64.0;
+
+// Leaves out each point at the place of the one kept before it (a zone's half passes every
+// X twice, at the angles θ and 180° − θ, so half its points lie a rounding from another).
+// A segment so short moves no pixel, but its direction, all rounding, would turn a wide
+// pen's corners at both its ends any way: small burrs beside the line.
+//
+//   (0, 0) (1, 1) (1.001, 1) (2, 0)  ->  (0, 0) (1, 1) (2, 0)
+void DropRepeatedPlaces(QPolygonF& polyline) {
+  if (polyline.size() <= 2) return;
+  const auto samePlace = [](const QPointF& a, const QPointF& b) {
+    return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y()) <= kSamePlacePixels;
+  };
+  qsizetype kept = 1;
+  for (qsizetype i = 1; i < polyline.size(); ++i) {
+    if (!samePlace(polyline[i], polyline[kept - 1])) polyline[kept++] = polyline[i];
+  }
+  // The last point stays where the line ends.
+  if (kept < polyline.size() && kept >= 2) polyline[kept - 1] = polyline.back();
+  polyline.resize(std::max<qsizetype>(kept, 2));
+}
+
 // Where the series are drawn: the plot area with its right and bottom edge lines.
 QRectF SeriesClip(const ChartMapping& mapping) { return mapping.plot().adjusted(0.0, 0.0, 1.0, 1.0); }
+
+// The image `painter` draws on when the series' solid pens, wider than a device pixel
+// there, go through PolylineRaster: an image of 32-bit pixels, more than one device pixel
+// per logical one, a painter that only scales (alike both ways) and moves, draws source
+// over and is clipped by nobody else. Else nullptr: the painter draws them (one-pixel
+// pens at ratio 1, SVG, PDF, printers).
+QImage* OwnRasterImage(const QPainter& painter) {
+  QPaintDevice* device = painter.device();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QTransform& transform = painter.deviceTransform();
+  const bool plainScale = transform.type() <= QTransform::TxScale && transform.m11() == transform.m22();
+  const bool format = image->format() == QImage::Format_ARGB32_Premultiplied || image->format() == QImage::Format_RGB32;
+  if (!plainScale || !(transform.m11() > 1.0) || !format || painter.hasClipping() || painter.opacity() != 1.0 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return nullptr;
+  return image;
+}
+
+// A clip rectangle in device pixels as the raster painter takes it: each edge rounded to
+// the nearest pixel boundary.
+QRect DeviceClip(const QTransform& transform, const QRectF& clip) {
+  const QRectF mapped = transform.mapRect(clip);
+  const auto edge = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+  return QRect(QPoint(edge(mapped.left()), edge(mapped.top())), QPoint(edge(mapped.right()) - 1, edge(mapped.bottom()) - 1));
+}
+
+// The one rasterizer of the charts' series (they are painted on the GUI thread only).
+PolylineRaster& SeriesRaster() {
+  static PolylineRaster raster;
+  return raster;
+}
 
 }  // namespace
 
@@ -158,18 +213,44 @@ bool LineChart::showPoints(int index, const std::vector<charts::Point>& points) 
 }
 
 void LineChart::commit() {
-  bool any = false;
-  for (Slot& slot : slots_) {
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& slot = slots_[i];
     if (!slot.staged) continue;
     slot.staged = false;
-    any = true;
+    changed.push_back(i);
     slot.runs = ColourRuns(slot.shown);
     updatePens(slot);
     slot.mapped = false;
   }
-  if (!any) return;
-  updateDesignedLimits();
-  contentChanged();  // painted when the event loop next runs
+  if (changed.empty()) return;
+  updateDesignedLimits();  // new limits: a new frame and everything over it
+  seriesChanged(changed);  // painted when the event loop next runs
+}
+
+void LineChart::seriesChanged(const std::vector<std::size_t>& changed) {
+  if (wholePicture_ || !frameCurrent_ || !layout_ || layout_->size != size()) {
+    contentChanged();
+    return;
+  }
+  // Where the series were drawn and where they go; the key where it moves.
+  QRectF dirty;
+  for (const std::size_t i : changed) {
+    const Slot& slot = slots_[i];
+    dirty |= slot.strokeBounds;
+    mapRuns(slot);
+    dirty |= slot.strokeBounds;
+  }
+  const QRectF keyBefore = keyRect();
+  keyPlace_.reset();
+  const QRectF keyAfter = keyRect();
+  if (keyAfter != keyBefore) dirty |= keyBefore | keyAfter;
+  dirty &= QRectF(rect());
+  pictureValid_ = false;
+  dirty_ |= dirty;
+  // What the box said may no longer be what lies under it; the next move shows it again.
+  hideCursorBox();
+  if (!dirty.isEmpty()) update(dirty.toAlignedRect());
 }
 
 void LineChart::updatePens(Slot& slot) const {
@@ -239,11 +320,12 @@ void LineChart::restoreView() {
 }
 
 void LineChart::setView(const AxisScale& x, const AxisScale& y) {
-  const bool changed = !(x == viewX_ && y == viewY_);
+  // The same limits keep the layout, the mapped series and the kept frame.
+  if (x == viewX_ && y == viewY_) return;
   viewX_ = x;
   viewY_ = y;
   invalidateLayout();
-  if (changed) emit viewChanged();
+  emit viewChanged();
 }
 
 void LineChart::setAxisTitles(const QString& x, const QString& y) {
@@ -299,11 +381,14 @@ void LineChart::setAntialiasing(bool on) {
 void LineChart::invalidateLayout() {
   layout_.reset();
   frameValid_ = false;
+  frameCurrent_ = false;
   contentChanged();
 }
 
 void LineChart::contentChanged() {
   pictureValid_ = false;
+  wholePicture_ = true;
+  dirty_ = QRectF();
   keyPlace_.reset();
   // What the box said may no longer be what lies under it; the next move shows it again.
   cursorBox_ = {};
@@ -414,7 +499,16 @@ void LineChart::mapRuns(const Slot& slot) const {
     QPointF* pixel = polyline.data();
     for (std::size_t i = run.first; i <= run.last; ++i) *pixel++ = mapping.toPixel(slot.shown[i].x, slot.shown[i].y);
     JoinCollinear(polyline);
+    DropRepeatedPlaces(polyline);
   }
+  // Every stroke lies within half its pen's width of its points; its antialiased edge
+  // within a pixel more.
+  QRectF bounds;
+  for (const QPolygonF& polyline : slot.polylines) bounds |= polyline.boundingRect();
+  double widest = 0.0;
+  for (const QPen& pen : slot.runPens) widest = std::max(widest, pen.widthF());
+  const double margin = widest / 2.0 + 1.0;
+  slot.strokeBounds = slot.polylines.empty() ? QRectF() : bounds.adjusted(-margin, -margin, margin, margin);
   slot.mapped = true;
 }
 
@@ -556,18 +650,36 @@ void LineChart::setDrawingOrder(std::vector<int> order) {
 
 // Step 3: the series in their drawing order (later ones on top), clipped to the plot area
 // and its right and bottom edge lines.
-void LineChart::paintSeries(QPainter& painter) const {
+void LineChart::paintSeries(QPainter& painter, const QRectF& within) const {
+  QImage* const ownRaster = antialiasing_ ? OwnRasterImage(painter) : nullptr;
   painter.save();
-  const QRectF clip = SeriesClip(mapping());
+  const QRectF clip = within.isNull() ? SeriesClip(mapping()) : SeriesClip(mapping()) & within;
+  if (clip.isEmpty()) {
+    painter.restore();
+    return;
+  }
   painter.setClipRect(clip);
   painter.setRenderHint(QPainter::Antialiasing, antialiasing_);
   // An SVG file keeps no clip of the painter's: the polylines are cut to the plot instead.
   const bool cut = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG;
+  const QTransform transform = painter.deviceTransform();
+  const QRect deviceClip = ownRaster != nullptr ? DeviceClip(transform, clip) : QRect();
+  std::vector<QPointF> devicePoints;
   for (const Slot* drawn : drawingOrder()) {
     const Slot& slot = *drawn;
     if (!slot.mapped) mapRuns(slot);
+    if (!within.isNull() && !slot.strokeBounds.intersects(clip)) continue;  // nothing of it in the clip
     for (std::size_t r = 0; r < slot.polylines.size(); ++r) {
-      painter.setPen(slot.runPens[r]);
+      const QPen& pen = slot.runPens[r];
+      if (ownRaster != nullptr && pen.style() == Qt::SolidLine && pen.widthF() * transform.m11() > 1.0) {
+        const QPolygonF& polyline = slot.polylines[r];
+        devicePoints.resize(static_cast<std::size_t>(polyline.size()));
+        std::transform(polyline.cbegin(), polyline.cend(), devicePoints.begin(),
+                       [&](const QPointF& p) { return transform.map(p); });
+        SeriesRaster().stroke(*ownRaster, deviceClip, devicePoints, pen.widthF() * transform.m11(), pen.color().rgb());
+        continue;
+      }
+      painter.setPen(pen);
       if (!cut) {
         painter.drawPolyline(slot.polylines[r]);
         continue;
@@ -578,12 +690,14 @@ void LineChart::paintSeries(QPainter& painter) const {
   painter.restore();
 }
 
-void LineChart::paintOverSeries(QPainter& painter) const {
+void LineChart::paintOverSeries(QPainter& painter, const QRectF& within) const {
   const QRectF plot = mapping().plot();
+  painter.save();
+  if (!within.isNull()) painter.setClipRect(within);
   // Step 4: the marks' labels beside their lines, cut to the plot.
   if (!plotLabels_.empty()) {
     painter.save();
-    painter.setClipRect(plot);
+    painter.setClipRect(plot, Qt::IntersectClip);
     painter.setFont(texts_.labelFont);
     const QFontMetricsF metrics(texts_.labelFont);
     constexpr double kGap = 2.0;
@@ -602,41 +716,72 @@ void LineChart::paintOverSeries(QPainter& painter) const {
     const KeyPlace& place = keyPlace();
     DrawKey(painter, key_, place.layout, place.rect.topLeft(), texts_.labelFont);
   }
+  painter.restore();
 }
 
 const QImage& LineChart::picture(qreal scale) const {
   const QSize pixels = size() * scale;
-  if (pictureValid_ && picture_.size() == pixels && picture_.devicePixelRatio() == scale) return picture_;
-  if (!frameValid_ || frame_.size() != pixels || frame_.devicePixelRatio() != scale) {
-    frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    frame_.setDevicePixelRatio(scale);
+  const auto fits = [&](const QImage& image) {
+    return image.size() == pixels && image.devicePixelRatio() == scale &&
+           image.format() == QImage::Format_ARGB32_Premultiplied;
+  };
+  if (pictureValid_ && fits(picture_)) return picture_;
+  // The picture's frame is the current one at this scale; the frame layer holds it too.
+  const bool frameCurrent = frameCurrent_ && frameScale_ == scale && fits(picture_);
+  const auto paintFrameLayer = [&] {
+    if (!fits(frame_)) {
+      frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+      frame_.setDevicePixelRatio(scale);
+    }
     QPainter painter(&frame_);
     paintFrame(painter);
     frameValid_ = true;
+  };
+  const bool frameKept = frameCurrent && frameValid_ && fits(frame_);
+  if (!wholePicture_ && frameCurrent) {
+    // Only the dirty rectangle, in whole device pixels: the frame there, then everything
+    // over it clipped to it.
+    if (!frameKept) paintFrameLayer();
+    const QRect device = QRectF(dirty_.topLeft() * scale, dirty_.size() * scale).toAlignedRect() & picture_.rect();
+    if (!device.isEmpty()) {
+      const auto rowBytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
+      for (int y = device.top(); y <= device.bottom(); ++y) {
+        std::memcpy(picture_.scanLine(y) + device.left() * static_cast<int>(sizeof(QRgb)),
+                    frame_.constScanLine(y) + device.left() * static_cast<int>(sizeof(QRgb)), rowBytes);
+      }
+      const QRectF within(QPointF(device.left() / scale, device.top() / scale),
+                          QSizeF(device.width() / scale, device.height() / scale));
+      QPainter painter(&picture_);
+      paintSeries(painter, within);
+      paintOverSeries(painter, within);
+    }
+    dirty_ = QRectF();
+    pictureValid_ = true;
+    return picture_;
   }
-  // The frame under the series, into the picture's own pixels when it has them.
-  if (picture_.size() == frame_.size() && picture_.format() == frame_.format()) {
+  if (!fits(picture_)) {
+    picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(scale);
+  }
+  if (frameCurrent) {
+    // The frame under the series, from the frame layer (drawn now if it was left out).
+    if (!frameKept) paintFrameLayer();
     std::memcpy(picture_.bits(), frame_.constBits(), static_cast<std::size_t>(frame_.sizeInBytes()));
   } else {
-    picture_ = frame_.copy();
-  }
-  picture_.setDevicePixelRatio(scale);
-  if (scale > 1.0) {
-    // Pens wider than a device pixel: the series in strips.
-    std::vector<StrokedPolyline> lines;
-    for (const Slot* drawn : drawingOrder()) {
-      const Slot& slot = *drawn;
-      if (!slot.mapped) mapRuns(slot);
-      for (std::size_t r = 0; r < slot.polylines.size(); ++r) lines.push_back({&slot.polylines[r], &slot.runPens[r]});
-    }
-    PaintPolylinesInStrips(picture_, SeriesClip(mapping()), antialiasing_, lines);
-  } else {
+    // A new frame: drawn straight under the series. The layer waits until a repaint needs
+    // it, for the next one may bring a new frame again.
     QPainter painter(&picture_);
-    paintSeries(painter);
+    paintFrame(painter);
+    frameValid_ = false;
+    frameCurrent_ = true;
+    frameScale_ = scale;
   }
   QPainter painter(&picture_);
+  paintSeries(painter);
   paintOverSeries(painter);
   pictureValid_ = true;
+  wholePicture_ = false;
+  dirty_ = QRectF();
   return picture_;
 }
 
@@ -695,6 +840,8 @@ void LineChart::paintMarks(QPainter& painter) const {
 void LineChart::resizeEvent(QResizeEvent* event) {
   pictureValid_ = false;
   frameValid_ = false;
+  frameCurrent_ = false;
+  wholePicture_ = true;
   keyPlace_.reset();
   QWidget::resizeEvent(event);
 }

@@ -33,10 +33,14 @@
 //
 // On screen the chart is that picture, drawn in layers: the frame (background, grid, axes
 // and texts) is kept until the layout, the size or the device scale changes, and a change
-// of the points draws only the series and what lies over them onto a copy of it. Where a
-// device pixel is smaller than a logical one the series are drawn in strips on several
-// threads (strip_painter.h). The picture has the pixels paintChart gives on an image of
-// the same scale, bit for bit.
+// of the points draws only the series and what lies over them onto a copy of it. When
+// only some series change and the frame stays (a drag step, a Compute that keeps the
+// axes), only the rectangle their old and new strokes cover is drawn again, everything
+// there clipped to it, and only it is repainted on screen. Where a device pixel is smaller
+// than a logical one, the solid pens wider than a device pixel are drawn on images by the
+// charts' own rasterizer (polyline_raster.h); the painter draws the rest, and everything
+// on SVG, PDF and printers. The picture has the pixels paintChart gives on an image of the
+// same scale, bit for bit.
 
 #include <QPen>
 #include <QPixmap>
@@ -225,8 +229,10 @@ class LineChart final : public QWidget {
     std::vector<ColourRun> runs;
     std::vector<QPen> runPens;
     bool staged = false;
-    // The runs mapped to pixels, made again after a change of the points or the mapping.
+    // The runs mapped to pixels, made again after a change of the points or the mapping,
+    // and the rectangle their strokes lie in (logical pixels, with a pixel to spare).
     mutable std::vector<QPolygonF> polylines;
+    mutable QRectF strokeBounds;
     mutable bool mapped = false;
   };
 
@@ -239,13 +245,17 @@ class LineChart final : public QWidget {
   void mapRuns(const Slot& slot) const;
   // Asks for a repaint of everything: the kept picture is stale.
   void contentChanged();
+  // Asks for a repaint of what the series `changed` (indices) covered and cover now, and of
+  // the key where it moves with them; everything when the frame is to be drawn anew.
+  void seriesChanged(const std::vector<std::size_t>& changed);
   // Repaints the places of a mark before and after a move.
   void markMoved(const QRectF& before, const QRectF& after);
   void paintMarks(QPainter& painter) const;
-  // paintChart's layers: the frame below the series, the series, and what lies over them.
+  // paintChart's layers: the frame below the series, the series, and what lies over them;
+  // the last two only within `within` (logical pixels) when it is not null.
   void paintFrame(QPainter& painter) const;
-  void paintSeries(QPainter& painter) const;
-  void paintOverSeries(QPainter& painter) const;
+  void paintSeries(QPainter& painter, const QRectF& within = QRectF()) const;
+  void paintOverSeries(QPainter& painter, const QRectF& within = QRectF()) const;
   // The series as they are drawn, bottom first.
   std::vector<const Slot*> drawingOrder() const;
 
@@ -280,11 +290,20 @@ class LineChart final : public QWidget {
 
   mutable std::optional<ChartLayout> layout_;
   // The frame layer, valid until the layout, the size or the scale changes; the whole
-  // chart, valid until the content changes too. Both at the scale they were drawn for.
+  // chart, valid until the content changes too. Both at the scale they were drawn for. A
+  // new frame is drawn straight into the picture (`frameCurrent_`: the picture's frame is
+  // the current one, at `frameScale_`), and into the layer only once a repaint needs it.
+  // A change of some series' points leaves the picture to be drawn again only within
+  // `dirty_` (logical pixels): the frame copied there, then every series and what lies
+  // over them drawn clipped to it, which gives the pixels of drawing them all.
   mutable QImage frame_;
   mutable bool frameValid_ = false;
+  mutable bool frameCurrent_ = false;
+  mutable qreal frameScale_ = 0.0;
   mutable QImage picture_;
   mutable bool pictureValid_ = false;
+  mutable bool wholePicture_ = true;
+  mutable QRectF dirty_;
 };
 
 // Where a box of `size` goes beside `cursor`: the first of below and right of it, below

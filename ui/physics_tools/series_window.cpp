@@ -5,14 +5,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>

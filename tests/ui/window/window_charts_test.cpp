@@ -115,8 +115,15 @@ class WindowChartsTest : public QObject {
   // --- Clean curves ---------------------------------------------------------------------
 
   // Each half of a zone passes every X twice (angles θ and 360° − θ): the duplicate points
-  // must leave no mark of their own, so the half draws as its distinct points do.
+  // must leave no mark of their own, so the half draws as its distinct points do, also
+  // where a pen is wider than a device pixel (a rounding's direction would turn its
+  // corners).
+  void duplicatePointsLeaveNoBurrs_data() {
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.5, 2.0}) QTest::addRow("scale %.1f", scale) << scale;
+  }
   void duplicatePointsLeaveNoBurrs() {
+    QFETCH(qreal, scale);
     compute(1);
     for (int n : {1, 2}) {
       const std::vector<ke::charts::Point> points = form->ChartSeries(static_cast<ke::ChartId>(n - 1), 1).Points();
@@ -128,9 +135,9 @@ class WindowChartsTest : public QObject {
       c.resize(chart(n)->size());
       c.addSeries(QStringLiteral("S"), {ke::clBlack, 1, false});
       c.showPoints(0, points);
-      const QImage all = Rendered(&c, 1.0);
+      const QImage all = Rendered(&c, scale);
       c.showPoints(0, distinct);
-      QCOMPARE(Rendered(&c, 1.0), all);
+      QCOMPARE(Rendered(&c, scale), all);
     }
   }
 

@@ -8,6 +8,7 @@
 // Also: what the screen shows of a chart is its reference drawing (paintChart on an image
 // of the same scale) bit for bit, for the ten variants at the scales 1, 1.5 and 2.
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -50,6 +51,44 @@ class WindowFitTest : public QObject {
  private:
   std::unique_ptr<MainWindow> form;
   QScrollArea* scroller() const { return form->findChild<QScrollArea*>(); }
+
+  // The comparison of `own` (the chart drawn at `scale`) with the painter's stroking.
+  static void CompareWithThePainter(const ke::ui::LineChart& chart, qreal scale, const QImage& own) {
+    QImage painted(own.size(), own.format());
+    painted.setDevicePixelRatio(scale);
+    {
+      QPainter painter(&painted);
+      painter.setClipRect(QRectF(QPointF(0.0, 0.0), QSizeF(chart.size())));
+      chart.paintChart(painter);
+    }
+    int largest = 0;
+    qsizetype differing = 0, beyondFour = 0;
+    for (int y = 0; y < own.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(own.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+      for (int x = 0; x < own.width(); ++x) {
+        if (a[x] == b[x]) continue;
+        int difference = 0;
+        for (const int shift : {0, 8, 16, 24})
+          difference = std::max(difference, std::abs(static_cast<int>((a[x] >> shift) & 0xff) -
+                                                     static_cast<int>((b[x] >> shift) & 0xff)));
+        ++differing;
+        if (difference > 4) ++beyondFour;
+        largest = std::max(largest, difference);
+      }
+    }
+    const qsizetype pixels = qsizetype{own.width()} * own.height();
+    const QString what = QStringLiteral("%1 at ratio %2: %3 of %4 pixels differ from the painter's, %5 by more than 4, by at most %6")
+                             .arg(chart.objectName())
+                             .arg(scale)
+                             .arg(differing)
+                             .arg(pixels)
+                             .arg(beyondFour)
+                             .arg(largest);
+    qInfo("%s", qPrintable(what));
+    if (scale == 1.0) QVERIFY2(differing == 0, qPrintable(what));
+    QVERIFY2(largest < 51 && differing * 10 <= pixels && beyondFour * 500 <= pixels, qPrintable(what));
+  }
 
  private slots:
   void init() { QVERIFY(ke::test::OpenWindow(form)); }
@@ -163,7 +202,11 @@ class WindowFitTest : public QObject {
   }
 
   // The screen's picture of each chart is its reference drawing, bit for bit, at the
-  // scales 1, 1.5 and 2 (at a scale above 1 the series are drawn in strips on threads).
+  // scales 1, 1.5 and 2. Above 1 the series' wide pens are the charts' own rasterizer's:
+  // against the painter's own stroking of the same lines (a painter clipped by its caller
+  // draws them itself) only edge pixels differ, almost all by a few levels of 255, none by
+  // a fifth of the range (a gap or a burr would differ by all of it). At 1 the painter
+  // draws them: the two are the same.
   void pictureIsTheReferenceDrawing_data() {
     QTest::addColumn<int>("variant");
     for (int v = 1; v <= 10; ++v) QTest::newRow(qPrintable(QStringLiteral("variant %1").arg(v))) << v;
@@ -180,9 +223,45 @@ class WindowFitTest : public QObject {
         QCOMPARE(shown.size(), reference.size());
         QVERIFY2(shown == reference,
                  qPrintable(QStringLiteral("%1 at scale %2").arg(chart.objectName()).arg(scale)));
+        CompareWithThePainter(chart, scale, reference);
+        if (QTest::currentTestFailed()) return;
       }
     }
   }
+
+  // A Compute that moves only the obstacle (a new h, as a drag step makes it) draws the
+  // kept picture again only where the moved series were and are: still the reference
+  // drawing bit for bit, at every scale, for h above, below and through the zones.
+  void pictureAfterANewClearanceIsTheReferenceDrawing_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("variant 1, h 50 to 20") << 1 << QStringLiteral("50") << QStringLiteral("20");
+    QTest::newRow("variant 2, h -50 to -120") << 2 << QStringLiteral("-50") << QStringLiteral("-120");
+    QTest::newRow("variant 7, h 50 to 3.5") << 7 << QStringLiteral("50") << QStringLiteral("3.5");
+    QTest::newRow("variant 10, h -50 to 400") << 10 << QStringLiteral("-50") << QStringLiteral("400");
+  }
+  void pictureAfterANewClearanceIsTheReferenceDrawing() {
+    QFETCH(int, variant);
+    QFETCH(QString, first);
+    QFETCH(QString, next);
+    ke::test::VariantSelectorOf(*form).setValue(variant);
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+      ke::test::FieldEdit(*form, ke::Field::h).setText(first);
+      ke::test::ComputeButton(*form).click();
+      for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation})
+        ke::test::Chart(*form, id).picture(scale);
+      ke::test::FieldEdit(*form, ke::Field::h).setText(next);
+      ke::test::ComputeButton(*form).click();
+      for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
+        const ke::ui::LineChart& chart = ke::test::Chart(*form, id);
+        const QImage shown = chart.picture(scale);
+        QVERIFY2(shown == ke::ui::ChartImage(chart, scale),
+                 qPrintable(QStringLiteral("%1 at scale %2").arg(chart.objectName()).arg(scale)));
+      }
+    }
+  }
+
 };
 
 QTEST_MAIN(WindowFitTest)
