@@ -14,7 +14,7 @@
 
 #include "support/window_fixture.h"
 #include "ui/window/main_window.h"
-#include "ui/window/window_placement.h"
+#include "ui/widgets/screen_fit.h"
 
 using ke::ui::MainWindow;
 

@@ -24,7 +24,6 @@
 #include "ui/window/geometry_picture.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
-#include "ui/window/window_placement.h"
 #include "support/chart_points.h"
 
 using ke::ui::MainWindow;
@@ -354,32 +353,6 @@ class WindowTest : public QObject {
     QVERIFY(black(317, 126));                     // the dot P
     QVERIFY(!black(100, 250) && !black(250, 60));
     QVERIFY(find<QLabel>("Image1")->hasScaledContents());
-  }
-
-  // The outer rectangle when shown: centred, and on a smaller screen within its available
-  // area, the top-left corner (the title bar) always on the screen.
-  void placedOuterRect_data() {
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QRect>("placed");
-    QTest::newRow("1280 x 1024: centred") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024) << QRect(190, 162, 900, 700);
-    QTest::newRow("a panel that leaves room: still centred on the screen")
-        << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 994) << QRect(190, 162, 900, 700);
-    QTest::newRow("scale 2 on 1280 x 1024: the whole logical screen")
-        << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512);
-    QTest::newRow("a task bar below a small screen") << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 499) << QRect(0, 0, 640, 499);
-    QTest::newRow("wide but low: centred across, at the top")
-        << QRect(0, 0, 1280, 600) << QRect(0, 24, 1280, 576) << QRect(190, 24, 900, 576);
-    QTest::newRow("a second screen to the right") << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600);
-    QTest::newRow("a work area larger than the screen is the screen")
-        << QRect(0, 0, 640, 512) << QRect(0, 0, 1280, 1024) << QRect(0, 0, 640, 512);
-    QTest::newRow("a panel on the left of a small screen") << QRect(0, 0, 800, 800) << QRect(48, 0, 752, 800) << QRect(48, 50, 752, 700);
-  }
-  void placedOuterRect() {
-    QFETCH(QRect, screen);
-    QFETCH(QRect, available);
-    QFETCH(QRect, placed);
-    QCOMPARE(ke::ui::PlacedOuterRect(QSize(900, 700), screen, available), placed);
   }
 
   // --- Focus and keys -------------------------------------------------------------------
