@@ -52,6 +52,8 @@
 #include "command/variants.h"
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
+#include "ui/physics_tools/accuracy_window.h"
+#include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/files/save_dialog.h"
@@ -1161,11 +1163,15 @@ class WindowRobustnessTest : public QObject {
           item->trigger();
           closer.disarm();
           // A box or a tool window took the activation (a tool window that opens takes it
-          // once it is shown, some events later); the focus comes back where it was with
-          // it, as when the user clicks the window again.
+          // once it is shown, some events later, and so does one opened again); the focus
+          // comes back where it was with it, as when the user clicks the window again.
+          const ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(*form);
+          const QWidget* openedTool = item == &tools.spiralItem()     ? tools.spiralWindow()
+                                      : item == &tools.accuracyItem() ? static_cast<QWidget*>(tools.accuracyWindow())
+                                                                      : nullptr;
           for (QWidget* top : VisibleTopLevels()) {
             // (A tool window counts as active with its parent: ask the window system.)
-            if (!shownBefore.contains(top) &&
+            if ((!shownBefore.contains(top) || top == openedTool) &&
                 !QTest::qWaitFor([top] { return QGuiApplication::focusWindow() == top->windowHandle(); }))
               fail(what + ": " + top->objectName() + " opened but never became active");
           }

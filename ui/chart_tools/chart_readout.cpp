@@ -131,7 +131,7 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
   // The cursor's X as the calculation holds a reduced clearance.
   const std::optional<Real6> v = charts::StoredReducedClearance(place->x());
   if (!v) return {};
-  QStringList lines{QCoreApplication::translate("ChartReadout", "приведённый просвет: %1").arg(WindowFixedText(LoadReal6(*v)))};
+  QStringList lines{QCoreApplication::translate("ChartReadout", "приведенный просвет: %1").arg(WindowFixedText(LoadReal6(*v)))};
   const std::vector<charts::Point>& curve = chart.shownPoints(charts::kCurveSeries);
   if (!curve.empty() && place->x() >= curve.front().x && place->x() <= curve.back().x) {
     if (context.comparison) {

@@ -11,7 +11,7 @@
 //   Chart2   x = 201,212 м, y = 201,212 м
 //            зона 3: радиус 284,605 м       the circle near it
 //            край препятствия: y = -h, h = 50 м     on the obstacle's edge
-//   Chart3   приведённый просвет: -1.000            the cursor's X
+//   Chart3   приведенный просвет: -1.000            the cursor's X
 //            множитель ослабления: 1.122            AttenuationFactor of that X
 //            маркер 5 из 10 (текущий случай): -0.215; 0.618     on a marker
 //            опорная линия: просвет R1              on a reference line
@@ -24,7 +24,7 @@
 // it; so does the comparison of the three factors while the exact and ITU-R curves are
 // shown (each factor, its decibels, and the difference to the exact one in dB):
 //
-//            приведённый просвет: 0.500
+//            приведенный просвет: 0.500
 //            приближение: 0.307 = -10.253 дБ, Δ -0.019 дБ
 //            точный расчёт: 0.308 = -10.234 дБ
 //            ITU-R P.526: 0.306 = -10.288 дБ, Δ -0.054 дБ

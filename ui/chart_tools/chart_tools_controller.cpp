@@ -82,7 +82,7 @@ void ChartToolsController::retranslate() {
       .setAxisTitles(QCoreApplication::translate("ChartTools", "x, м — в плоскости препятствия"),
                      QCoreApplication::translate("ChartTools", "y, м"));
   chart(ChartId::Attenuation)
-      .setAxisTitles(QCoreApplication::translate("ChartTools", "приведённая величина просвета"),
+      .setAxisTitles(QCoreApplication::translate("ChartTools", "приведенная величина просвета"),
                      QCoreApplication::translate("ChartTools", "множитель ослабления, раз"));
   for (ChartMenu* menu : menus_) menu->retranslate();
   comparison_->retranslate();
@@ -217,7 +217,7 @@ QString ChartToolsController::description(ChartId id) const {
   if (id == ChartId::Attenuation) {
     if (!currentCase_) return {};
     return QCoreApplication::translate("ChartTools",
-                                       "текущий случай: приведённый просвет %1, множитель ослабления %2 (%3 дБ)")
+                                       "текущий случай: приведенный просвет %1, множитель ослабления %2 (%3 дБ)")
         .arg(WindowFixedText(LoadReal6(currentCase_->hpr)), currentCase_->factorText, currentCase_->decibelText);
   }
   const int zones = charts::ZoneCountOf(series(id));
@@ -227,8 +227,9 @@ QString ChartToolsController::description(ChartId id) const {
     return QCoreApplication::translate("ChartTools", "зон: %1; край препятствия: y = -%2 м").arg(zones).arg(h);
   const std::vector<charts::Point>& obstacle = chart(id).shownPoints(charts::kObstacleSeries);
   if (obstacle.empty()) return {};
-  const QString z = QString::fromStdString(FormatGeneral(obstacle.front().x / 1000.0, decimalSeparator_));
-  return QCoreApplication::translate("ChartTools", "зон: %1; препятствие: z = %2 км, h = %3 м").arg(zones).arg(z, h);
+  // In the axis's unit, metres.
+  const QString z = QString::fromStdString(FormatGeneral(obstacle.front().x, decimalSeparator_));
+  return QCoreApplication::translate("ChartTools", "зон: %1; препятствие: z = %2 м, h = %3 м").arg(zones).arg(z, h);
 }
 
 }  // namespace ke::ui

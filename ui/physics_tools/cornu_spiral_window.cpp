@@ -31,7 +31,7 @@ QString Number(double value) { return FixedText(value, kDecimals, '.'); }
 
 }  // namespace
 
-CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
+CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : ToolWindow(owner, kDefaultSize) {
   setObjectName(QStringLiteral("cornuSpiralWindow"));
   chart_ = new LineChart(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню")), this);
   chart_->setObjectName(QStringLiteral("cornuSpiralChart"));
@@ -47,7 +47,6 @@ CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : QWidget(&owner, Qt::Tool)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(chart_);
-  resize(kDefaultSize);
 
   spiral_ = charts::CornuSpiral();
   // The stretches of rising or falling C, each in ascending C, sharing their end points.
@@ -117,7 +116,7 @@ void CornuSpiralWindow::updateMarks() {
     if (c.approximate && c.approximateFactor) {
       chart_->stagePoints(kWindowPoint, cross(c.approximate->C, c.approximate->S, kWindowColour));
       const double gap = std::hypot(c.approximate->C - c.exact.C, c.approximate->S - c.exact.S);
-      key.entries.push_back({kWindowColour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение окна: C = %1, S = %2, множитель %3; зазор %4"))
+      key.entries.push_back({kWindowColour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение программы: C = %1, S = %2, множитель %3; зазор %4"))
                                                 .arg(Number(c.approximate->C), Number(c.approximate->S),
                                                      WindowFixedText(LoadReal6(*c.approximateFactor)), Number(gap))});
     } else {
@@ -156,7 +155,7 @@ QString CornuSpiralWindow::readout(const QPointF& position) const {
   }
   QStringList lines;
   if (nearest != nullptr) {
-    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "t = %1 (приведённый просвет)")).arg(WindowFixedText(nearest->t))
+    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "t = %1 (приведенный просвет)")).arg(WindowFixedText(nearest->t))
           << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C = %1, S = %2")).arg(Number(nearest->C), Number(nearest->S))
           << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления (точный расчёт): %1")).arg(Number(exact::AttenuationFactor(nearest->t)));
   } else {
@@ -165,7 +164,7 @@ QString CornuSpiralWindow::readout(const QPointF& position) const {
   if (case_ && case_->approximate) {
     const QPointF window = mapping.toPixel(case_->approximate->C, case_->approximate->S);
     if (std::hypot(window.x() - position.x(), window.y() - position.y()) <= kReadoutRadius)
-      lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точка приближения окна при t = %1")).arg(WindowFixedText(case_->v));
+      lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точка приближения программы при t = %1")).arg(WindowFixedText(case_->v));
   }
   return lines.join(QLatin1Char('\n'));
 }
@@ -183,13 +182,17 @@ QString CornuSpiralWindow::csvText() const {
 void CornuSpiralWindow::retranslate() {
   setWindowTitle(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню")));
   chart_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню")));
+  tools_->interaction().setDescription(Tr(QT_TRANSLATE_NOOP(
+      "PhysicsTools", "Кривая точных интегралов Френеля (C(t), S(t)) при t от -5 до 5 с глазами в (-½, -½) и (½, ½); "
+                      "точка случая при t = v и вектор от неё до верхнего глаза: его длина, делённая на √2, — "
+                      "множитель ослабления")));
   chart_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C(t) — косинус-интеграл Френеля")), Tr(QT_TRANSLATE_NOOP("PhysicsTools", "S(t) — синус-интеграл Френеля")));
   updateMarks();
 }
 
 void CornuSpiralWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
-  QWidget::changeEvent(event);
+  ToolWindow::changeEvent(event);
 }
 
 bool CornuSpiralWindow::eventFilter(QObject* watched, QEvent* event) {

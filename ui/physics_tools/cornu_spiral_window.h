@@ -25,7 +25,6 @@
 // the spiral reads t, C, S and the exact factor there. Built when first opened, never
 // while hidden; texts in the context "PhysicsTools".
 
-#include <QWidget>
 #include <optional>
 #include <vector>
 
@@ -33,12 +32,13 @@
 #include "charts/cornu_spiral.h"
 #include "charts/series.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/physics_tools/tool_window.h"
 
 namespace ke::ui {
 
 class ToolChart;
 
-class CornuSpiralWindow final : public QWidget {
+class CornuSpiralWindow final : public ToolWindow {
   Q_OBJECT
  public:
   enum SeriesIndex { kLowerEye, kUpperEye, kVector, kExactPoint, kWindowPoint, kCursorPoint, kFirstSpiralSeries };

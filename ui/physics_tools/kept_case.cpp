@@ -63,7 +63,7 @@ QString KeptCase::readout() const {
   const FieldTexts& f = *fields_;
   return QCoreApplication::translate("PhysicsTools",
                                      "закреплённый случай (серым): f = %1 МГц, r = %2 км, z0 = %3 км, h = %4 м; "
-                                     "приведённый просвет %5, множитель %6 (%7 дБ)")
+                                     "приведенный просвет %5, множитель %6 (%7 дБ)")
       .arg(Trimmed(f[Field::f]), Trimmed(f[Field::r]), Trimmed(f[Field::z0]), Trimmed(f[Field::h]),
            Trimmed(f[Field::hpr]), Trimmed(f[Field::Vf]), Trimmed(f[Field::db]));
 }

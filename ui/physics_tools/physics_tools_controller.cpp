@@ -2,12 +2,15 @@
 #include "ui/physics_tools/physics_tools_controller.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 #include "calc/number_text.h"
 #include "calc/unit_factor_clearance.h"
@@ -27,7 +30,9 @@ namespace ke::ui {
 namespace {
 
 inline constexpr QKeyCombination kSpiralKey = QKeyCombination(Qt::CTRL, Qt::Key_K);
-constexpr int kBesideGap = 8;  // pixels between the window's frame and a tool window's
+// Between the windows, as Qt desktops go between documents (in a tool window F6 too).
+inline constexpr QKeyCombination kNextWindowKey = QKeyCombination(Qt::CTRL, Qt::Key_F6);
+inline constexpr QKeyCombination kPreviousWindowKey = QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_F6);
 constexpr int kMetreDecimals = 3;
 constexpr int kRatioDecimals = 3;  // of h / R1
 
@@ -57,6 +62,12 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   shortcut->setObjectName(QStringLiteral("cornuSpiralShortcut"));
   shortcut->setContext(Qt::WindowShortcut);
   connect(shortcut, &QShortcut::activated, this, &PhysicsToolsController::openSpiral);
+  for (const auto& [key, step] : {std::pair{kNextWindowKey, 1}, std::pair{kPreviousWindowKey, -1}}) {
+    auto* between = new QShortcut(QKeySequence(key), &window_);
+    between->setObjectName(step > 0 ? QStringLiteral("nextWindowShortcut") : QStringLiteral("previousWindowShortcut"));
+    between->setContext(Qt::ApplicationShortcut);
+    connect(between, &QShortcut::activated, this, [this, step = step] { activateNextWindow(step); });
+  }
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) { return marks_->readout(at); });
   // On a marker of the current case, its h in zone units.
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
@@ -129,35 +140,47 @@ void PhysicsToolsController::commandFinished(const CommandResult& result) {
   if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(hpr_);
 }
 
-void PhysicsToolsController::placeBeside(QWidget& tool) const {
-  const QRect frame = window_.frameGeometry();
-  QPoint at(frame.right() + 1 + kBesideGap, frame.top());
-  if (const QScreen* screen = window_.screen()) {
-    const QRect available = screen->availableGeometry();
-    // Where there is no room right of the window, over its right-hand side.
-    if (at.x() + tool.width() > available.right()) at.setX(std::max(available.left(), available.right() - tool.width()));
+template <class Tool>
+Tool& PhysicsToolsController::openTool(Tool*& tool) {
+  if (tool == nullptr) {
+    tool = new Tool(window_);
+    tool->setExplained([this] {
+      const LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);
+      return QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size());
+    });
+    connect(tool, &ToolWindow::windowKeyPressed, this, &PhysicsToolsController::activateNextWindow);
+    toolWindows_.push_back(tool);
   }
-  tool.move(at);
+  tool->show();
+  tool->raise();
+  tool->activateWindow();
+  return *tool;
 }
 
 void PhysicsToolsController::openSpiral() {
-  if (spiral_ == nullptr) {
-    spiral_ = new CornuSpiralWindow(window_);
-    placeBeside(*spiral_);
-  }
   // A hidden window is not kept up to date: it takes the case as it is shown.
-  spiral_->setCase(hpr_);
-  spiral_->show();
-  spiral_->raise();
+  openTool(spiral_).setCase(hpr_);
 }
 
-void PhysicsToolsController::openAccuracy() {
-  if (accuracy_ == nullptr) {
-    accuracy_ = new AccuracyWindow(window_);
-    placeBeside(*accuracy_);
+void PhysicsToolsController::openAccuracy() { openTool(accuracy_); }
+
+bool PhysicsToolsController::activateNextWindow(int step) {
+  std::vector<QWidget*> windows{&window_};
+  for (QWidget* tool : toolWindows_) {
+    if (tool->isVisible()) windows.push_back(tool);
   }
-  accuracy_->show();
-  accuracy_->raise();
+  if (windows.size() < 2) return false;
+  // The window with the keys, as the window system tells: Qt counts a tool window as
+  // active together with its parent.
+  const QWindow* focus = QGuiApplication::focusWindow();
+  const auto it = std::find_if(windows.begin(), windows.end(),
+                               [focus](const QWidget* w) { return focus != nullptr && w->windowHandle() == focus; });
+  const auto count = static_cast<std::ptrdiff_t>(windows.size());
+  const std::ptrdiff_t from = it == windows.end() ? 0 : it - windows.begin();
+  QWidget* next = windows[static_cast<std::size_t>(((from + step) % count + count) % count)];
+  next->raise();
+  next->activateWindow();
+  return true;
 }
 
 bool PhysicsToolsController::eventFilter(QObject* watched, QEvent* event) {

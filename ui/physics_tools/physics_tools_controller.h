@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "charts/chart_catalogue.h"
 #include "command/command_result.h"
@@ -58,9 +59,13 @@ class PhysicsToolsController final : public QObject {
   // After each Compute and Clear: the case the charts now show.
   void commandFinished(const CommandResult& result);
 
-  // Shows (building it the first time) and raises each tool window.
+  // Shows (building it the first time), raises and activates each tool window.
   void openSpiral();
   void openAccuracy();
+  // Activates the next (`step` 1) or the previous (-1) of the main window and the tool
+  // windows shown, in the order they were first opened (Ctrl+F6, Ctrl+Shift+F6; F6 and
+  // Shift+F6 in a tool window). False where no tool window is shown.
+  bool activateNextWindow(int step);
   // The tool windows, nullptr until first opened.
   CornuSpiralWindow* spiralWindow() const { return spiral_; }
   AccuracyWindow* accuracyWindow() const { return accuracy_; }
@@ -77,8 +82,11 @@ class PhysicsToolsController final : public QObject {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Places a tool window beside the main window the first time it is shown.
-  void placeBeside(QWidget& tool) const;
+  // The one way a tool window opens: built the first time, placed clear of Chart3 (the
+  // chart both explain) with the window's keys between windows, then shown, raised and
+  // activated.
+  template <class Tool>
+  Tool& openTool(Tool*& tool);
 
   QWidget& window_;
   ChartToolsController& chartTools_;
@@ -92,6 +100,7 @@ class PhysicsToolsController final : public QObject {
   std::array<ObstacleDrag*, 2> drags_{};
   CornuSpiralWindow* spiral_ = nullptr;
   AccuracyWindow* accuracy_ = nullptr;
+  std::vector<QWidget*> toolWindows_;  // in the order they were first opened
   // Of the last completed Compute.
   std::optional<Real6> hpr_;
   std::optional<double> h_, R1_;  // m

@@ -121,7 +121,7 @@ void ReportCommands::openPrintDialog() {
   printer.setPageOrientation(QPageLayout::Portrait);
   QPrintDialog dialog(&printer, &window_);
   dialog.setObjectName(QStringLiteral("printDialog"));
-  dialog.setWindowTitle(Translated(kPrintText));
+  dialog.setWindowTitle(Translated(kPrintDialogTitle));
   if (dialog.exec() != QDialog::Accepted) return;
   print(printer);
 }

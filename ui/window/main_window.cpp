@@ -28,6 +28,7 @@
 #include "ui/window/command_shortcuts.h"
 #include "ui/widgets/bounded_undo.h"
 #include "ui/widgets/error_report.h"
+#include "ui/widgets/frame_accessible.h"
 #include "ui/widgets/long_text_field.h"
 #include "ui/window/geometry_picture.h"
 #include "ui/window/pane_focus.h"
@@ -162,6 +163,7 @@ void MainWindow::createUi() {
   palette.setColor(QPalette::Window, ke::ui::ToQColor(ke::clWindow));
   setPalette(palette);
   setAutoFillBackground(true);
+  MarkAsFrame(*this);
   resize(design::kFormOuterWidth, design::kFormOuterHeight);
   // At the designed size where the screen holds it, else the design scaled to fit. The
   // window is never smaller than the scaled design, but where even that does not fit it
@@ -296,7 +298,8 @@ void MainWindow::createConnections() {
   InstallCommandShortcuts(*this, *compute, *clear);
   std::array<QWidget*, charts::kChartCount> chartWidgets{};
   for (std::size_t c = 0; c < charts_.size(); ++c) chartWidgets[c] = charts_[c].chart;
-  InstallPaneFocus(*this, *fieldEdit(Field::f), chartWidgets);
+  InstallPaneFocus(*this, *fieldEdit(Field::f), chartWidgets,
+                   [this](int step) { return physicsTools_ != nullptr && physicsTools_->activateNextWindow(step); });
   InstallResultsClipboard(*this, *this, computedCase_, fields_, labels_);
 
   ToolCharts tools;
@@ -412,10 +415,20 @@ void MainWindow::SetFieldText(ke::Field field, std::string_view text) {
 }
 
 void MainWindow::SetFieldColour(ke::Field field, ke::Colour colour) {
-  QLineEdit* edit = fieldEdit(field);
+  LongTextField* edit = fieldEdit(field);
   const QColor background = ke::ui::ToQColor(colour);
-  // A field turned red is the input the command refused: screen readers are alerted to it.
-  if (colour == clRed) {
+  // A field turned red is the input the command refused: screen readers are alerted to it,
+  // read it as an invalid entry described by the message, and find the message labelling it.
+  const bool refused = colour == clRed;
+  QLabel* message = label(design::LabelId::Message);
+  edit->setInvalidEntry(refused);
+  edit->setAccessibleDescription(refused ? message->text() : QString());
+  if (refused) {
+    message->setBuddy(edit);
+  } else if (message->buddy() == edit) {
+    message->setBuddy(nullptr);
+  }
+  if (refused) {
     QAccessibleEvent alert(edit, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
   }

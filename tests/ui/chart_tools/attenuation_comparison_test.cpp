@@ -210,7 +210,7 @@ class AttenuationComparisonTest : public QObject {
     // At X = -1 the ITU-R loss is 0 (v <= -0.78): a factor of exactly 1.
     QTest::newRow("X = -1, the top below the line of sight") << -1.0
                                                              << QStringLiteral(
-                                                                    "приведённый просвет: -1.000\n"
+                                                                    "приведенный просвет: -1.000\n"
                                                                     "приближение: 1.122 = 1.000 дБ, Δ -0.001 дБ\n"
                                                                     "точный расчёт: 1.122 = 1.001 дБ\n"
                                                                     "ITU-R P.526: 1.000 = 0.000 дБ, Δ -1.001 дБ\n"
@@ -218,7 +218,7 @@ class AttenuationComparisonTest : public QObject {
     // At X = 0.5, J = 6.9 + 20 log10(√1.16 + 0.4) = 10.288 dB.
     QTest::newRow("X = 0.5, in the shadow") << 0.5
                                             << QStringLiteral(
-                                                   "приведённый просвет: 0.500\n"
+                                                   "приведенный просвет: 0.500\n"
                                                    "приближение: 0.307 = -10.253 дБ, Δ -0.019 дБ\n"
                                                    "точный расчёт: 0.308 = -10.234 дБ\n"
                                                    "ITU-R P.526: 0.306 = -10.288 дБ, Δ -0.054 дБ\n"

@@ -127,12 +127,12 @@ class ChartReadingTest : public QObject {
         << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0.000 м, y = -50.000 м\nкрай препятствия: y = -h, h = 50 м\n"
                                                    "h = 50 м = 0.304·R1");
     QTest::newRow("Chart3, the curve at X = -1: the window's routine and text")
-        << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведённый просвет: -1.000\nмножитель ослабления: 1.122");
+        << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122");
     QTest::newRow("Chart3, in the shadow")
-        << 2 << QPointF(0.6, 0.5) << QStringLiteral("приведённый просвет: 0.600\nмножитель ослабления: 0.280");
+        << 2 << QPointF(0.6, 0.5) << QStringLiteral("приведенный просвет: 0.600\nмножитель ослабления: 0.280");
     QTest::newRow("Chart3, the negative reference line")
         << 2 << QPointF(-std::sqrt(2.0), 0.3)
-        << QStringLiteral("приведённый просвет: -1.414\nмножитель ослабления: 1.126\nопорная линия: просвет R1");
+        << QStringLiteral("приведенный просвет: -1.414\nмножитель ослабления: 1.126\nопорная линия: просвет R1");
     QTest::newRow("off the plot area: nothing") << 0 << QPointF(-70000.0, 0.0) << QString();
   }
   void readoutTexts() {
@@ -151,7 +151,7 @@ class ChartReadingTest : public QObject {
     QCOMPARE(markers.size(), std::size_t{10});
     const ke::charts::Point marker = markers[4];
     QCOMPARE(readoutAt(ChartId::Attenuation, marker.x, marker.y),
-             QStringLiteral("приведённый просвет: -0.215\nмножитель ослабления: 0.618\n"
+             QStringLiteral("приведенный просвет: -0.215\nмножитель ослабления: 0.618\n"
                             "маркер 5 из 10 (текущий случай): -0.215; 0.618\n"
                             "текущий случай: h = 50 м = 0.304·R1"));  // in zone units (physics_tools)
   }
@@ -169,7 +169,7 @@ class ChartReadingTest : public QObject {
     QCOMPARE(readoutAt(ChartId::LongitudinalSection, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
              QStringLiteral("z = 20000,000 м, y = 434,743 м\nзона 3: полувысота 434,743 м"));
     QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -Rz(1)), QStringLiteral("x = 0,000 м, y = -164,317 м\nзона 1: радиус 164,317 м"));
-    QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведённый просвет: -1.000\nмножитель ослабления: 1.122"));
+    QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122"));
     // One rule at every zoom: a length has 3 decimals, 3.7 m or 0.2 m a pixel.
     chart(ChartId::LongitudinalSection).zoomTo({19000.0, 21000.0, 400.0, 450.0});
     QVERIFY(readoutAt(ChartId::LongitudinalSection, z, 430.0).startsWith(QStringLiteral("z = 20000,000 м, y = 430,000 м")));
@@ -184,7 +184,7 @@ class ChartReadingTest : public QObject {
     for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection})
       QVERIFY(ChartTools(*form).readout(id, chart(id).mapping().plot().center()).isEmpty());
     // Clear leaves Chart3's reference lines: the X alone, no curve to read.
-    QCOMPARE(readoutAt(ChartId::Attenuation, -2.0, 0.5), QStringLiteral("приведённый просвет: -2.000"));
+    QCOMPARE(readoutAt(ChartId::Attenuation, -2.0, 0.5), QStringLiteral("приведенный просвет: -2.000"));
   }
 
   void numberTexts_data() {

@@ -171,7 +171,7 @@ class CornuSpiralTest : public QObject {
     const ke::charts::SpiralPoint& p = spiral.spiral()[600];  // t = 1
     QCOMPARE(p.t, 1.0);
     const QPointF at = spiral.chart().mapping().toPixel(p.C, p.S);
-    QCOMPARE(spiral.readout(at), QStringLiteral("t = 1.000 (приведённый просвет)\nC = 0.7799, S = 0.4383\n"
+    QCOMPARE(spiral.readout(at), QStringLiteral("t = 1.000 (приведенный просвет)\nC = 0.7799, S = 0.4383\n"
                                                 "множитель ослабления (точный расчёт): ") +
                                      QString::number(ke::exact::AttenuationFactor(1.0), 'f', 4));
     QMouseEvent move(QEvent::MouseMove, at, spiral.chart().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

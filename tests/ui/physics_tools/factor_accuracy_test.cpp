@@ -67,13 +67,13 @@ class FactorAccuracyTest : public QObject {
     QCOMPARE(markX(3), 0.0);
     QStringList labels;
     for (const ke::ui::PlotLabel& label : chart3().plotLabels()) labels << label.text;
-    QCOMPARE(labels, (QStringList{"множитель 1", "h0 окна", "0.6·R1", "касание: ½"}));
+    QCOMPARE(labels, (QStringList{"множитель 1", "h0 программы", "0.6·R1", "касание: ½"}));
     // The readout names the mark under the cursor, after what it says of the place.
     ke::ui::ChartToolsController& chartTools = ke::test::ChartTools(*form);
     const auto readoutAt = [&](double x) { return chartTools.readout(ChartId::Attenuation, chart3().mapping().toPixel(x, 0.4)); };
     QVERIFY2(readoutAt(markX(0)).contains(QStringLiteral("отметка: точный множитель впервые равен 1 (v = -0.778, h = 0.550·R1)")),
              qPrintable(readoutAt(markX(0))));
-    QVERIFY2(readoutAt(markX(1)).contains(QStringLiteral("отметка: h0 окна (v = -0.816, h = 0.577·R1), точный множитель здесь 1.0245")),
+    QVERIFY2(readoutAt(markX(1)).contains(QStringLiteral("отметка: h0 программы (v = -0.816, h = 0.577·R1), точный множитель здесь 1.0245")),
              qPrintable(readoutAt(markX(1))));
     QVERIFY(readoutAt(markX(2)).contains(QStringLiteral("отметка: правило 0.6·R1 (v = -0.849)")));
     QVERIFY(readoutAt(0.0).contains(QStringLiteral("отметка: касание линии прямой видимости (v = 0), множитель 0.5")));
@@ -127,13 +127,13 @@ class FactorAccuracyTest : public QObject {
       QCOMPARE(itu[i].y, factors.ituDecibels - factors.exactDecibels);
     }
     const QString summary = accuracy->findChild<QLabel*>(QStringLiteral("accuracySummary"))->text();
-    QVERIFY2(summary.contains(QStringLiteral("приближение окна: 0.0211 дБ при v = 0.226 на [-4; 0.5], -0.0403 дБ при v = 0.700")),
+    QVERIFY2(summary.contains(QStringLiteral("приближение программы: 0.0211 дБ при v = 0.226 на [-4; 0.5], -0.0403 дБ при v = 0.700")),
              qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("до -0.103 дБ при v = -0.551 на освещённом участке, до 0.122 дБ при v = 4.000 в тени")),
              qPrintable(summary));
     // The readout and the CSV, as on the charts.
     const QString readout = accuracy->readout(accuracy->factorChart(), accuracy->factorChart().mapping().toPixel(0.7, 0.5));
-    QVERIFY2(readout.startsWith(QStringLiteral("приведённый просвет: 0.700\nприближение: 0.2567, Δ -0.0403 дБ\n")),
+    QVERIFY2(readout.startsWith(QStringLiteral("приведенный просвет: 0.700\nприближение: 0.2567, Δ -0.0403 дБ\n")),
              qPrintable(readout));
     const QString csv = accuracy->factorTools().csvText();
     QVERIFY(csv.startsWith(QStringLiteral("v,approximation,exact,itu_r,approximation_minus_exact_db,itu_r_minus_exact_db\n-4,")));

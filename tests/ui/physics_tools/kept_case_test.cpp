@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::array<ChartId, 3> kCharts = {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation};
 const QString kKeptLine = QStringLiteral(
-    "закреплённый случай (серым): f = 100 МГц, r = 100 км, z0 = 10 км, h = 50 м; приведённый просвет -0.430, "
+    "закреплённый случай (серым): f = 100 МГц, r = 100 км, z0 = 10 км, h = 50 м; приведенный просвет -0.430, "
     "множитель 0.759 (-2.397 дБ)");
 
 }  // namespace

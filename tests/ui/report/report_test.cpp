@@ -141,7 +141,7 @@ class ReportTest : public QObject {
     for (const char* part : {"Исходные данные:", "Результаты:", "2.094", "94.868 м", "-0.430", "0.759 раз",
                              "-2.397 дБ", "Вариант 1", "просвете 90.398 м (0.550·R1)", "просвет 98.590 м",
                              "R1 = 164.317 м", "Продольное сечение", "Поперечное сечение", "Множитель ослабления",
-                             "z, м — от середины трассы", "приведённая величина просвета", "Зоны"})
+                             "z, м — от середины трассы", "приведенная величина просвета", "Зоны"})
       QVERIFY2(Contains(text, QString::fromUtf8(part)), part);
 
     const std::vector<ke::test::PdfFont> fonts = ke::test::PdfFonts(path);
@@ -195,11 +195,14 @@ class ReportTest : public QObject {
     ke::test::ComputeVariant(*form, 1);
     QWidget* parent = nullptr;
     bool printDialog = false;
+    QString title;
     QVERIFY(withModalDialog(pressCtrlP, [&](QDialog& dialog) {
       printDialog = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
       parent = dialog.parentWidget();
+      title = dialog.windowTitle();
     }));
     QVERIFY(printDialog);
+    QCOMPARE(title, QString::fromUtf8("Печать"));  // a dialog's title names it, with no dots after
     QCOMPARE(parent, form.get());
   }
 
