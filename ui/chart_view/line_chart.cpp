@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/polyline_clip.h"
@@ -21,6 +22,22 @@
 
 namespace ke::ui {
 namespace {
+
+// The ranges of `x` and `y` widened about their centres so that one unit takes as many
+// pixels across `plot` as up it; an axis kept as it is keeps its ticks, a widened one gets
+// round ticks within its new range.
+//   x -1..1, y -1..1 on a plot 400 × 200 -> x -2..2, y -1..1
+std::pair<AxisScale, AxisScale> EqualScaleRanges(const AxisScale& x, const AxisScale& y, const QRectF& plot) {
+  const double spanX = x.max - x.min, spanY = y.max - y.min;
+  if (!(spanX > 0.0) || !(spanY > 0.0) || plot.width() <= 0.0 || plot.height() <= 0.0) return {x, y};
+  const double unit = std::max(spanX / plot.width(), spanY / plot.height());  // data per pixel
+  const auto widened = [](const AxisScale& axis, double span) {
+    if (!(span > axis.max - axis.min)) return axis;
+    const double centre = axis.min + (axis.max - axis.min) / 2.0;
+    return ScaleWithin(centre - span / 2.0, centre + span / 2.0);
+  };
+  return {widened(x, unit * plot.width()), widened(y, unit * plot.height())};
+}
 
 // The chart's own look: the design fixes only the white backgrounds.
 struct ChartLook {
@@ -410,10 +427,30 @@ QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& b
 const ChartLayout& LineChart::layout() const {
   if (!layout_ || layout_->size != size()) {
     layout_ = LayOutChart(size(), texts_, viewX_, viewY_);
+    if (equalScale_ && size() != equalScaleDesignedSize_) {
+      // The plot depends a little on the labels of the widened axes: twice more at most.
+      AxisScale x = viewX_, y = viewY_;
+      for (int pass = 0; pass < 3; ++pass) {
+        const auto [wideX, wideY] = EqualScaleRanges(viewX_, viewY_, layout_->mapping.plot());
+        if (pass > 0 && wideX == x && wideY == y) break;
+        x = wideX;
+        y = wideY;
+        layout_ = LayOutChart(size(), texts_, x, y);
+      }
+    }
     for (const Slot& slot : slots_) slot.mapped = false;
   }
   return *layout_;
 }
+
+void LineChart::setEqualScale(bool on, QSize designedSize) {
+  if (on == equalScale_ && designedSize == equalScaleDesignedSize_) return;
+  equalScale_ = on;
+  equalScaleDesignedSize_ = designedSize;
+  invalidateLayout();
+}
+
+void LineChart::setEqualScaleDesignedSize(QSize designedSize) { setEqualScale(equalScale_, designedSize); }
 
 void LineChart::mapRuns(const Slot& slot) const {
   const ChartMapping& mapping = this->mapping();

@@ -121,6 +121,12 @@ class LineChart final : public QWidget {
 
   // The designed limits: fixed axes, or the automatic ones.
   void setFixedAxes(const FixedAxis& x, const FixedAxis& y);
+  // A chart of geometry: one scale on both axes, so that circles are round. At any size but
+  // `designedSize` the view's ranges are widened about their centres until a unit is as
+  // long across as up: the axis with room shows more of the plane. At `designedSize` the
+  // view is drawn as it is (the designed axes stay); an empty size: at every size.
+  void setEqualScale(bool on, QSize designedSize = {});
+  void setEqualScaleDesignedSize(QSize designedSize);
   bool hasFixedAxes() const { return fixedAxes_; }
   const AxisScale& axisX() const { return designedX_; }
   const AxisScale& axisY() const { return designedY_; }
@@ -270,6 +276,8 @@ class LineChart final : public QWidget {
   std::vector<int> drawingOrder_;
   std::vector<int> underlay_;
   AxisScale designedX_, designedY_;
+  bool equalScale_ = false;
+  QSize equalScaleDesignedSize_;
   AxisScale viewX_, viewY_;
   QString overlayText_;
   QStaticText overlay_;

@@ -42,6 +42,7 @@ CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : ToolWindow(owner, kDefaul
   chart_->addSeries(QStringLiteral("windowPoint"), {kWindowColour, 2, false});
   chart_->addSeries(QStringLiteral("cursorPoint"), {kCursorColour, 1, false});
   chart_->setFixedAxes(kSpiralAxis, kSpiralAxis);
+  chart_->setEqualScale(true);  // the eyes round and the vector as long as its key says, at any size
   tools_ = new ToolChart(*chart_, [this](const QPointF& position) { return readout(position); },
                          [this] { return csvText(); }, QStringLiteral("cornu-spiral"));
   auto* layout = new QVBoxLayout(this);

@@ -21,6 +21,8 @@ LineChart* MakeDesignedChart(ChartId id, QWidget* parent) {
   chart->setAccessibleName(title);
   for (const design::SeriesDesign& series : row.series) chart->addSeries(Text(series.name), series.pen);
   if (id == ChartId::Attenuation) chart->setFixedAxes(design::kChart3AxisX, design::kChart3AxisY);
+  // The cross-section is geometry: its zones are circles at any size but the designed one.
+  if (id == ChartId::CrossSection) chart->setEqualScale(true, QSize(row.rect.w, row.rect.h));
   return chart;
 }
 

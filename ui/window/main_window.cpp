@@ -282,8 +282,11 @@ void MainWindow::layOutControls() {
   for (const design::ButtonDesign& row : design::kButtons)
     button(row.id)->setGeometry(PlacedRect(row.rect, DesignAnchor::Panel, layout));
   geometryPicture_->setGeometry(PlacedRect(design::kImageRect, DesignAnchor::Panel, layout));
-  for (const design::ChartDesign& row : design::kCharts)
-    charts_[static_cast<std::size_t>(row.id)].chart->setGeometry(ChartRect(row.id, layout));
+  for (const design::ChartDesign& row : design::kCharts) {
+    LineChart* chart = charts_[static_cast<std::size_t>(row.id)].chart;
+    chart->setEqualScaleDesignedSize(ChartRect(row.id, {scale_, QSize(0, 0)}).size());
+    chart->setGeometry(ChartRect(row.id, layout));
+  }
   // A field of another size or font may show more or less of its text.
   for (int i = static_cast<int>(kFirstResultField); i < kFieldCount; ++i) updateFieldTooltip(static_cast<Field>(i));
 }

@@ -165,6 +165,34 @@ class CornuSpiralTest : public QObject {
     QVERIFY(spiral.chart().shownPoints(CornuSpiralWindow::kCursorPoint).empty());
   }
 
+  // One scale on both axes at any size: the eyes stay round and the vector as long on
+  // the screen as its key says; the designed ±0.8 always in view.
+  void oneScaleOnBothAxes_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("designed") << QSize(480, 500);
+    QTest::newRow("wide, 900 x 400") << QSize(900, 400);
+    QTest::newRow("tall, 300 x 640") << QSize(300, 640);
+  }
+  void oneScaleOnBothAxes() {
+    QFETCH(QSize, size);
+    compute(2);
+    CornuSpiralWindow& spiral = opened();
+    spiral.resize(size);
+    QTRY_COMPARE(spiral.size(), size);
+    const ke::ui::ChartMapping& mapping = spiral.chart().mapping();
+    const double acrossPerUnit = mapping.toPixelX(1.0) - mapping.toPixelX(0.0);
+    const double upPerUnit = mapping.toPixelY(0.0) - mapping.toPixelY(1.0);
+    QVERIFY2(std::abs(acrossPerUnit - upPerUnit) < 1e-9 * acrossPerUnit,
+             qPrintable(QStringLiteral("%1 and %2 pixels a unit").arg(acrossPerUnit).arg(upPerUnit)));
+    QVERIFY(mapping.range().xMin <= -0.8 && mapping.range().xMax >= 0.8);
+    QVERIFY(mapping.range().yMin <= -0.8 && mapping.range().yMax >= 0.8);
+    // The vector's drawn length over its pixels a unit is the length its key states.
+    const std::vector<ke::charts::Point>& vector = spiral.chart().shownPoints(CornuSpiralWindow::kVector);
+    QCOMPARE(vector.size(), std::size_t{2});
+    const QPointF a = mapping.toPixel(vector[0].x, vector[0].y), b = mapping.toPixel(vector[1].x, vector[1].y);
+    QVERIFY(std::abs(std::hypot(a.x() - b.x(), a.y() - b.y()) / acrossPerUnit - spiral.spiralCase()->length) < 1e-9);
+  }
+
   // Hovering the spiral reads t, C, S and the exact factor of the point under the cursor.
   void hoverReadsTheSpiral() {
     CornuSpiralWindow& spiral = opened();
