@@ -306,7 +306,8 @@ const LineChart::KeyPlace& LineChart::keyPlace() const {
     // The layout first: a new one leaves every series to be mapped again.
     const ChartMapping& mapping = this->mapping();
     KeyPlace place;
-    place.layout = LayOutKey(key_, texts_.labelFont);
+    // Within the plot, a pixel of the plot's edge left each side.
+    place.layout = LayOutKey(key_, texts_.labelFont, mapping.plot().width() - 2.0);
     std::vector<const QPolygonF*> lines;
     for (const Slot& slot : slots_) {
       if (!slot.mapped) mapRuns(slot);

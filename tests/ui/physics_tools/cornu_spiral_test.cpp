@@ -159,6 +159,14 @@ class CornuSpiralTest : public QObject {
     const ke::exact::FresnelPair exact = ke::exact::FresnelIntegrals(t);
     QCOMPARE(CrossCentre(spiral.chart(), CornuSpiralWindow::kCursorPoint), QPointF(exact.C, exact.S));
     QVERIFY(KeyTexts(spiral.chart()).last().startsWith(QStringLiteral("курсор на «Множителе ослабления»: t = ")));
+    // The key, with the case and the cursor, wraps within the plot, also in a narrow window.
+    for (const QSize size : {QSize(480, 500), QSize(320, 500)}) {
+      spiral.resize(size);
+      QTRY_COMPARE(spiral.size(), size);
+      const QRectF key = spiral.chart().keyRect();
+      QVERIFY(!key.isEmpty());
+      QVERIFY2(spiral.chart().mapping().plot().contains(key), qPrintable(QStringLiteral("%1 wide in %2").arg(key.width()).arg(spiral.chart().mapping().plot().width())));
+    }
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&chart3, &leave);
     QVERIFY(!spiral.cursor());
