@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "calc/number_text.h"
@@ -35,6 +36,7 @@ inline constexpr QKeyCombination kNextWindowKey = QKeyCombination(Qt::CTRL, Qt::
 inline constexpr QKeyCombination kPreviousWindowKey = QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_F6);
 constexpr int kMetreDecimals = 3;
 constexpr int kRatioDecimals = 3;  // of h / R1
+constexpr double kMarkerResolution = 1e-6;  // m: a marker's h from its v, to the micrometre
 
 }  // namespace
 
@@ -69,12 +71,16 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
     connect(between, &QShortcut::activated, this, [this, step = step] { activateNextWindow(step); });
   }
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) { return marks_->readout(at); });
-  // On a marker of the current case, its h in zone units.
+  // On a marker of the current case, the marker's own h (h = -v·R1/√2 at its v), in metres
+  // and in zone units.
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
-    if (!h_ || !R1_ || !chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, charts::kMarkerSeries))
-      return QString();
-    return QCoreApplication::translate("PhysicsTools", "текущий случай: h = %1 м = %2·R1")
-        .arg(QString::fromStdString(FormatGeneral(*h_, '.')), FixedText(*h_ / *R1_, kRatioDecimals, '.'));
+    const std::optional<ChartHit> hit =
+        R1_ ? chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, charts::kMarkerSeries) : std::nullopt;
+    if (!hit) return QString();
+    const double ratio = -hit->point.x / exact::kSqrtTwo;
+    const double h = std::round(ratio * *R1_ / kMarkerResolution) * kMarkerResolution;
+    return QCoreApplication::translate("PhysicsTools", "этот маркер: h = %1 м = %2·R1")
+        .arg(QString::fromStdString(FormatGeneral(h, '.')), FixedText(ratio, kRatioDecimals, '.'));
   });
   // With the marks shown, the cursor's X as a clearance: h = -v·R1/√2.
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {

@@ -573,10 +573,6 @@ Reason: %2</translation>
         <translation>h = %1 m = %2·R1</translation>
     </message>
     <message>
-        <source>текущий случай: h = %1 м = %2·R1</source>
-        <translation>this case: h = %1 m = %2·R1</translation>
-    </message>
-    <message>
         <source>приближение программы: %1 дБ при v = %2 на [-4; 0.5], %3 дБ при v = %4 на оси «Множителя ослабления» [-4; 0.7]</source>
         <translation>the program&apos;s approximation: %1 dB at v = %2 over [-4; 0.5], %3 dB at v = %4 over the X axis of “Attenuation factor” [-4; 0.7]</translation>
     </message>
@@ -627,6 +623,10 @@ Reason: %2</translation>
     <message>
         <source>закреплённый случай (серым): f = %1 МГц, r = %2 км, z0 = %3 км, h = %4 м; приведенный просвет %5, множитель %6 (%7 дБ)</source>
         <translation>kept case (in grey): f = %1 MHz, r = %2 km, z0 = %3 km, h = %4 m; reduced clearance %5, factor %6 (%7 dB)</translation>
+    </message>
+    <message>
+        <source>этот маркер: h = %1 м = %2·R1</source>
+        <translation>this marker: h = %1 m = %2·R1</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@ class AttenuationComparisonTest : public QObject {
     QCOMPARE(lines[5], QStringLiteral("маркер 5 из 10 (текущий случай): -0.215; 0.618"));
     QCOMPARE(lines[6],
              QStringLiteral("текущий случай: приближение 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (v = -0.430)"));
-    QCOMPARE(lines[7], QStringLiteral("текущий случай: h = 50 м = 0.304·R1"));  // in zone units (physics_tools)
+    QCOMPARE(lines[7], QStringLiteral("этот маркер: h = 25 м = 0.152·R1"));  // its own h, 50 - 5·5 m (physics_tools)
   }
 
   // Regression: on a marker with both curves shown the seven-line box ran past the chart's

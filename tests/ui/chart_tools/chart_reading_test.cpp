@@ -143,8 +143,8 @@ class ChartReadingTest : public QObject {
     QCOMPARE(readoutAt(static_cast<ChartId>(chartIndex), place.x(), place.y()), text);
   }
 
-  // On one of the ten markers: its place in the series, both coordinates, and that it is
-  // the current case's.
+  // On one of the ten markers: its place in the series, both coordinates, that it is the
+  // current case's, and its own h (not the case's).
   void readoutOnTheCurrentCasesMarker() {
     compute(1);
     const std::vector<ke::charts::Point>& markers = chart(ChartId::Attenuation).shownPoints(0);
@@ -153,7 +153,7 @@ class ChartReadingTest : public QObject {
     QCOMPARE(readoutAt(ChartId::Attenuation, marker.x, marker.y),
              QStringLiteral("приведенный просвет: -0.215\nмножитель ослабления: 0.618\n"
                             "маркер 5 из 10 (текущий случай): -0.215; 0.618\n"
-                            "текущий случай: h = 50 м = 0.304·R1"));  // in zone units (physics_tools)
+                            "этот маркер: h = 25 м = 0.152·R1"));  // its own h, 50 - 5·5 m (physics_tools)
   }
 
   // With ',' as the window's separator, Chart1 and Chart2 write it as the window's own
