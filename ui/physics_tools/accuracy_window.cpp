@@ -96,13 +96,13 @@ QString AccuracyWindow::summary() const {
   if (lit && chart3)
     lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение программы: %1 дБ при v = %2 на [-4; 0.5], %3 дБ при v = %4 на оси «Множителя ослабления» "
                 "[-4; 0.7]"))
-                 .arg(Number(lit->decibels, 4), Number(lit->v, 3), Number(chart3->decibels, 4), Number(chart3->v, 3));
+                 .arg(WindowSignedText(lit->decibels), Number(lit->v, 3), WindowSignedText(chart3->decibels), Number(chart3->v, 3));
   const auto below = worst(Compared::Itu, itu::kLowerBound, 0.0, Side::Below);
   const auto above = worst(Compared::Itu, 0.0, charts::kAccuracyTo, Side::Above);
   if (below && above)
     lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "ITU-R P.526 (его формула при v > -0.78): до %1 дБ при v = %2 на освещённом участке, до %3 дБ при "
                 "v = %4 в тени; при v ≤ -0.78 он равен 1, и вся разность — колебания точного множителя"))
-                 .arg(Number(below->decibels, 3), Number(below->v, 3), Number(above->decibels, 3), Number(above->v, 3));
+                 .arg(WindowSignedText(below->decibels), Number(below->v, 3), WindowSignedText(above->decibels), Number(above->v, 3));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -116,9 +116,11 @@ QString AccuracyWindow::readout(const LineChart& chart, const QPointF& position)
   const charts::AccuracyPoint& p = *it;
   QStringList lines{Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведенный просвет: %1")).arg(Number(p.v, 3))};
   if (p.approximateDecibels)
-    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение: %1, Δ %2 дБ")).arg(Number(p.approximate, 4), Number(*p.approximateDecibels, 4));
-  lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точный расчёт: %1")).arg(Number(p.exact, 4))
-        << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "ITU-R P.526: %1, Δ %2 дБ")).arg(Number(p.itu, 4), Number(p.ituDecibels, 4))
+    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение: %1, Δ %2 дБ"))
+                 .arg(WindowFixedText(p.approximate), WindowSignedText(*p.approximateDecibels));
+  lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точный расчёт: %1")).arg(WindowFixedText(p.exact))
+        << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "ITU-R P.526: %1, Δ %2 дБ"))
+               .arg(WindowFixedText(p.itu), WindowSignedText(p.ituDecibels))
         << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Δ — разность с точным"));
   return lines.join(QLatin1Char('\n'));
 }

@@ -108,23 +108,23 @@ class ChartReadingTest : public QObject {
     const double z = 20000.0;
     const double third = Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1));  // 434.743 m
     QTest::newRow("Chart1, the third ellipse: its half-height at that z")
-        << 0 << QPointF(z, third) << QStringLiteral("z = 20000.000 м, y = 434.743 м\nзона 3: полувысота 434.743 м");
+        << 0 << QPointF(z, third) << QStringLiteral("z = 20000 м, y = 430 м\nзона 3: полувысота 434.743 м");
     QTest::newRow("Chart1, the lower half of the third ellipse")
-        << 0 << QPointF(z, -third) << QStringLiteral("z = 20000.000 м, y = -434.743 м\nзона 3: полувысота 434.743 м");
+        << 0 << QPointF(z, -third) << QStringLiteral("z = 20000 м, y = -430 м\nзона 3: полувысота 434.743 м");
     QTest::newRow("Chart1, the eighth ellipse's top at mid-path")
-        << 0 << QPointF(0.0, Bz(8)) << QStringLiteral("z = 0.000 м, y = 774.597 м\nзона 8: полувысота 774.597 м");
+        << 0 << QPointF(0.0, Bz(8)) << QStringLiteral("z = 0 м, y = 770 м\nзона 8: полувысота 774.597 м");
     QTest::newRow("Chart1, the obstacle marker: the clearance")
-        << 0 << QPointF(-40000.0, -100.0) << QStringLiteral("z = -40000.000 м, y = -100.000 м\nпрепятствие: просвет h = 50 м\n"
+        << 0 << QPointF(-40000.0, -100.0) << QStringLiteral("z = -40000 м, y = -100 м\nпрепятствие: просвет h = 50 м\n"
                                                          "h = 50 м = 0.304·R1");  // in zone units (physics_tools)
     QTest::newRow("Chart1, no curve near: the coordinates alone")
-        << 0 << QPointF(45000.0, 800.0) << QStringLiteral("z = 45000.000 м, y = 800.000 м");
+        << 0 << QPointF(45000.0, 800.0) << QStringLiteral("z = 45000 м, y = 800 м");
     const double diagonal = Rz(3) / std::sqrt(2.0);
     QTest::newRow("Chart2, the third circle: Rz[3]")
-        << 1 << QPointF(diagonal, diagonal) << QStringLiteral("x = 201.246 м, y = 201.246 м\nзона 3: радиус 284.605 м");
-    QTest::newRow("Chart2, the first circle's bottom")
-        << 1 << QPointF(0.0, -Rz(1)) << QStringLiteral("x = 0.000 м, y = -164.317 м\nзона 1: радиус 164.317 м");
+        << 1 << QPointF(diagonal, diagonal) << QStringLiteral("x = 200 м, y = 200 м\nзона 3: радиус 284.605 м");
+    QTest::newRow("Chart2, beside the first circle's bottom (4.3 m above it)")
+        << 1 << QPointF(0.0, -160.0) << QStringLiteral("x = 0 м, y = -160 м\nзона 1: радиус 164.317 м");
     QTest::newRow("Chart2, the obstacle's edge")
-        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0.000 м, y = -50.000 м\nкрай препятствия: y = -h, h = 50 м\n"
+        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0 м, y = -50 м\nкрай препятствия: y = -h, h = 50 м\n"
                                                    "h = 50 м = 0.304·R1");
     QTest::newRow("Chart3, the curve at X = -1: the window's routine and text")
         << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122");
@@ -167,12 +167,14 @@ class ChartReadingTest : public QObject {
     compute(1);
     const double z = 20000.0;
     QCOMPARE(readoutAt(ChartId::LongitudinalSection, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
-             QStringLiteral("z = 20000,000 м, y = 434,743 м\nзона 3: полувысота 434,743 м"));
-    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -Rz(1)), QStringLiteral("x = 0,000 м, y = -164,317 м\nзона 1: радиус 164,317 м"));
+             QStringLiteral("z = 20000 м, y = 430 м\nзона 3: полувысота 434,743 м"));
+    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -160.0), QStringLiteral("x = 0 м, y = -160 м\nзона 1: радиус 164,317 м"));
     QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122"));
-    // One rule at every zoom: a length has 3 decimals, 3.7 m or 0.2 m a pixel.
+    // Zoomed in, the cursor's place to what a pixel resolves there (3.3 m and 0.17 m a
+    // pixel: steps of 5 m and 0.2 m), with the window's separator.
     chart(ChartId::LongitudinalSection).zoomTo({19000.0, 21000.0, 400.0, 450.0});
-    QVERIFY(readoutAt(ChartId::LongitudinalSection, z, 430.0).startsWith(QStringLiteral("z = 20000,000 м, y = 430,000 м")));
+    QVERIFY2(readoutAt(ChartId::LongitudinalSection, z, 430.0).startsWith(QStringLiteral("z = 20000 м, y = 430,0 м")),
+             qPrintable(readoutAt(ChartId::LongitudinalSection, z, 430.0)));
   }
 
   // Nothing on an empty chart, nor after Clear.

@@ -126,14 +126,15 @@ class FactorAccuracyTest : public QObject {
       QCOMPARE(difference[i].y, static_cast<double>(ke::LoadReal6(factors.approximate->decibels)) - factors.exactDecibels);
       QCOMPARE(itu[i].y, factors.ituDecibels - factors.exactDecibels);
     }
+    // Written as Chart3 writes them: a factor with 3 decimals, a difference with its sign.
     const QString summary = accuracy->findChild<QLabel*>(QStringLiteral("accuracySummary"))->text();
-    QVERIFY2(summary.contains(QStringLiteral("приближение программы: 0.0211 дБ при v = 0.226 на [-4; 0.5], -0.0403 дБ при v = 0.700")),
+    QVERIFY2(summary.contains(QStringLiteral("приближение программы: +0.021 дБ при v = 0.226 на [-4; 0.5], -0.040 дБ при v = 0.700")),
              qPrintable(summary));
-    QVERIFY2(summary.contains(QStringLiteral("до -0.103 дБ при v = -0.551 на освещённом участке, до 0.122 дБ при v = 4.000 в тени")),
+    QVERIFY2(summary.contains(QStringLiteral("до -0.103 дБ при v = -0.551 на освещённом участке, до +0.122 дБ при v = 4.000 в тени")),
              qPrintable(summary));
     // The readout and the CSV, as on the charts.
     const QString readout = accuracy->readout(accuracy->factorChart(), accuracy->factorChart().mapping().toPixel(0.7, 0.5));
-    QVERIFY2(readout.startsWith(QStringLiteral("приведенный просвет: 0.700\nприближение: 0.2567, Δ -0.0403 дБ\n")),
+    QVERIFY2(readout.startsWith(QStringLiteral("приведенный просвет: 0.700\nприближение: 0.257, Δ -0.040 дБ\n")),
              qPrintable(readout));
     const QString csv = accuracy->factorTools().csvText();
     QVERIFY(csv.startsWith(QStringLiteral("v,approximation,exact,itu_r,approximation_minus_exact_db,itu_r_minus_exact_db\n-4,")));
