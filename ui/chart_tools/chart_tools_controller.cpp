@@ -160,7 +160,26 @@ void ChartToolsController::saveData(ChartId id) {
 FieldTexts ChartToolsController::nameTexts() const { return computedCase_ ? *computedCase_ : FieldTextsOf(view_); }
 
 QString ChartToolsController::csvText(ChartId id) const {
-  return QString::fromStdString(charts::ChartCsv(id, series(id)));
+  std::string csv = charts::ChartCsv(id, series(id));
+  // What is drawn: on Chart3 the exact and ITU-R curves too while they are shown, each a
+  // series after the four designed ones, its numbers written as ChartCsv writes them.
+  if (id == ChartId::Attenuation) {
+    using Curve = AttenuationComparison::Curve;
+    const std::array<std::pair<Curve, const char*>, 2> curves = {{{Curve::Exact, "exact"}, {Curve::Itu, "itu-r p.526"}}};
+    for (const auto& [curve, role] : curves) {
+      if (!comparison_->shown(curve)) continue;
+      const int index = curve == Curve::Exact ? AttenuationComparison::kExactSeries : AttenuationComparison::kItuSeries;
+      const std::string prefix = std::to_string(index) + ',' + role + ',';
+      for (const charts::Point& p : chart(id).shownPoints(index)) {
+        csv += prefix;
+        charts::AppendCsvNumber(csv, p.x);
+        csv += ',';
+        charts::AppendCsvNumber(csv, p.y);
+        csv += '\n';
+      }
+    }
+  }
+  return QString::fromStdString(csv);
 }
 
 ZoneReadoutContext ChartToolsController::zoneContext(ChartId chart) const {

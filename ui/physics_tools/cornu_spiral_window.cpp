@@ -171,12 +171,23 @@ QString CornuSpiralWindow::readout(const QPointF& position) const {
 }
 
 QString CornuSpiralWindow::csvText() const {
-  QString csv = QStringLiteral("t,C,S\n");
-  const auto row = [&](double t, double C, double S) {
-    csv += QString::number(t, 'g', 17) + QLatin1Char(',') + QString::number(C, 'g', 17) + QLatin1Char(',') +
-           QString::number(S, 'g', 17) + QLatin1Char('\n');
+  // What is drawn, a row a point, named in the first column: the spiral, then for the case
+  // its point at t = v, the vector from it to the upper eye (the eye's row has no t) and
+  // the program's own point.
+  QString csv = QStringLiteral("series,t,C,S\n");
+  const auto number = [](double value) { return QString::number(value, 'g', 17); };
+  const auto row = [&](const char* series, const QString& t, double C, double S) {
+    csv += QLatin1String(series) + QLatin1Char(',') + t + QLatin1Char(',') + number(C) + QLatin1Char(',') + number(S) +
+           QLatin1Char('\n');
   };
-  for (const charts::SpiralPoint& p : spiral_) row(p.t, p.C, p.S);
+  for (const charts::SpiralPoint& p : spiral_) row("spiral", number(p.t), p.C, p.S);
+  if (case_) {
+    const QString v = number(case_->v);
+    row("case point", v, case_->exact.C, case_->exact.S);
+    row("vector", v, case_->exact.C, case_->exact.S);
+    row("vector", QString(), charts::kUpperEye, charts::kUpperEye);
+    if (case_->approximate) row("program point", v, case_->approximate->C, case_->approximate->S);
+  }
   return csv;
 }
 

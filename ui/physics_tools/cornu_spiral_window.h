@@ -62,7 +62,8 @@ class CornuSpiralWindow final : public ToolWindow {
   const std::optional<double>& cursor() const { return cursor_; }
 
   QString readout(const QPointF& position) const;
-  // One row a point of the spiral, then the case's points.
+  // One row a point: the spiral ("spiral"), then the case's point ("case point"), the two
+  // ends of its vector ("vector") and the program's point ("program point").
   QString csvText() const;
 
  protected:

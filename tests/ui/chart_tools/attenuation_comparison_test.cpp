@@ -139,6 +139,30 @@ class AttenuationComparisonTest : public QObject {
     QVERIFY(!chart3().keyShown());
   }
 
+  // The data the chart copies and saves hold the curves it draws: rows of series 4 and 5,
+  // named, after the designed four, only while shown, each point the drawn one.
+  void csvHoldsTheCurvesShown() {
+    compute(1);
+    const auto rowsOf = [this](const QString& start) {
+      QStringList rows;
+      for (const QString& line : ChartTools(*form).csvText(ChartId::Attenuation).split(QLatin1Char('\n')))
+        if (line.startsWith(start)) rows << line;
+      return rows;
+    };
+    QVERIFY(rowsOf(QStringLiteral("4,")).isEmpty() && rowsOf(QStringLiteral("5,")).isEmpty());
+    item(Curve::Exact)->trigger();
+    const QStringList exact = rowsOf(QStringLiteral("4,exact,"));
+    QCOMPARE(exact.size(), static_cast<qsizetype>(chart3().shownPoints(kExact).size()));
+    const ke::charts::Point& first = chart3().shownPoints(kExact).front();
+    QCOMPARE(exact.front().section(QLatin1Char(','), 2, 2).toDouble(), first.x);
+    QCOMPARE(exact.front().section(QLatin1Char(','), 3, 3).toDouble(), first.y);
+    QVERIFY(rowsOf(QStringLiteral("5,")).isEmpty());
+    item(Curve::Itu)->trigger();
+    QCOMPARE(rowsOf(QStringLiteral("5,itu-r p.526,")).size(), static_cast<qsizetype>(chart3().shownPoints(kItu).size()));
+    item(Curve::Exact)->trigger();
+    QVERIFY(rowsOf(QStringLiteral("4,")).isEmpty());
+  }
+
   // Thin dashed lines in colours no other series of Chart3 draws in, under the fixed
   // axes, which stay; the key sits where no line is.
   void drawnApartUnderTheFixedAxes() {

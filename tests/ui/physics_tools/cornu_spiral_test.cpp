@@ -140,7 +140,19 @@ class CornuSpiralTest : public QObject {
     QVERIFY2(key[0].endsWith(QStringLiteral("множитель 0.4800/√2 = 0.3394")), qPrintable(key[0]));
     QVERIFY2(key[1].contains(QStringLiteral("множитель 0.339;")), qPrintable(key[1]));
     QCOMPARE(spiral.chart().key().title, QStringLiteral("v > 0: тень (вершина выше линии прямой видимости)"));
+    // The data hold what is drawn: the spiral, then the case's point, its vector and the
+    // program's point, each row named.
+    const QStringList rows = spiral.csvText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.front(), QStringLiteral("series,t,C,S"));
+    QCOMPARE(rows.size(), static_cast<qsizetype>(spiral.spiral().size()) + 5);
+    const ke::charts::SpiralCase& c = *spiral.spiralCase();
+    const auto number = [](double value) { return QString::number(value, 'g', 17); };
+    QCOMPARE(rows[rows.size() - 4], "case point," + number(c.v) + ',' + number(c.exact.C) + ',' + number(c.exact.S));
+    QCOMPARE(rows[rows.size() - 3], "vector," + number(c.v) + ',' + number(c.exact.C) + ',' + number(c.exact.S));
+    QCOMPARE(rows[rows.size() - 2], QStringLiteral("vector,,0.5,0.5"));
+    QCOMPARE(rows.back(), "program point," + number(c.v) + ',' + number(c.approximate->C) + ',' + number(c.approximate->S));
     ke::test::ClearButton(*form).click();
+    QVERIFY(spiral.csvText().endsWith(QStringLiteral("\n")) && !spiral.csvText().contains(QStringLiteral("case point")));
     QVERIFY(spiral.chart().shownPoints(CornuSpiralWindow::kExactPoint).empty());
     QVERIFY(spiral.chart().shownPoints(CornuSpiralWindow::kWindowPoint).empty());
   }
