@@ -130,7 +130,7 @@ class ReportTest : public QObject {
     QCOMPARE(ke::test::PdfInfo(path, "Pages"), std::string("1"));
     QCOMPARE(ke::test::PdfInfo(path, "Page size"), std::string("595 x 842 pts (A4)"));
     QCOMPARE(QString::fromStdString(ke::test::PdfInfo(path, "Title")),
-             QString::fromUtf8("Исследование влияния препятствий на распространение радиоволн. — Вариант 1"));
+             QString::fromUtf8("Исследование влияния препятствий на распространение радиоволн — Вариант 1"));
     QCOMPARE(ke::test::PdfInfo(path, "Creator"), std::string("knife-edge " KNIFE_VERSION_TEXT));
 
     const std::string text = ke::test::PdfText(path);
@@ -214,7 +214,11 @@ class ReportTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = folder.filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFileName(path);
+    printer.setPageMargins(QMarginsF(3.5, 3.5, 3.5, 3.5), QPageLayout::Millimeter);  // a printer's own
     QVERIFY(commands->print(printer));
+    // The page keeps the PDF's 15 mm margins on a printer that would allow less.
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    for (const double side : {margins.left(), margins.top(), margins.right(), margins.bottom()}) QVERIFY(side >= 15.0 - 1e-6);
     QCOMPARE(ke::test::PdfInfo(path.toStdString(), "Pages"), std::string("1"));
     QVERIFY(Contains(ke::test::PdfText(path.toStdString()), QString::fromUtf8("Вариант 2")));
   }
