@@ -136,6 +136,15 @@ void StyleLabel(QLabel* label, design::LabelStyle style) {
       label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       break;
   }
+  // A designed colour the palette's background would swallow (a dark desktop palette)
+  // keeps its colour on a light background of its own, where that reads better.
+  const QColor text = palette.color(QPalette::WindowText);
+  const double onWindow = ke::ui::ContrastRatio(text, ke::ui::ToQColor(ke::clWindow));
+  if (style != design::LabelStyle::ButtonFace && onWindow < ke::ui::kReadableContrast &&
+      ke::ui::ContrastRatio(text, QColor(Qt::white)) > onWindow) {
+    label->setAutoFillBackground(true);
+    palette.setColor(QPalette::Window, QColor(Qt::white));
+  }
   if (font.resolveMask() != 0) label->setFont(font);
   label->setPalette(palette);
 }

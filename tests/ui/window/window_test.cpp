@@ -877,6 +877,38 @@ class WindowTest : public QObject {
     QVERIFY(box.lines >= 3);
     QVERIFY(box.wholeShown);
   }
+
+  // On a dark desktop palette the designed blue footer and red message keep their colours
+  // on a light background of their own; on the designed light palette nothing changes.
+  void unreadableColoursGetALightBackground_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("the designed palette") << false;
+    QTest::newRow("a dark palette") << true;
+  }
+  void unreadableColoursGetALightBackground() {
+    QFETCH(bool, dark);
+    const QPalette designed = QGuiApplication::palette();
+    QPalette palette = designed;
+    if (dark) {
+      for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setColor(role, QColor(0x2d, 0x2d, 0x2d));
+      for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, QColor(0xee, 0xee, 0xee));
+    }
+    QApplication::setPalette(palette);
+    {
+      MainWindow window(ke::test::kApplicationTitle);
+      for (const auto& [name, colour] : {std::pair{"Label15", QColor(Qt::blue)}, std::pair{"Label17", QColor(Qt::red)}}) {
+        const QLabel& label = ke::test::Control<QLabel>(window, name);
+        QCOMPARE(label.palette().color(QPalette::WindowText), colour);  // the designed colour kept
+        QCOMPARE(label.autoFillBackground(), dark);
+        if (dark) QCOMPARE(label.palette().color(QPalette::Window), QColor(Qt::white));
+      }
+      // Captions in the palette's own text colour need nothing.
+      QVERIFY(!ke::test::Control<QLabel>(window, "Label1").autoFillBackground());
+    }
+    QApplication::setPalette(designed);
+  }
 };
 
 QTEST_MAIN(WindowTest)
