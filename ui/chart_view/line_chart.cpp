@@ -23,6 +23,8 @@
 namespace ke::ui {
 namespace {
 
+constexpr double kLabelGap = 2.0;  // pixels between a mark's line and its label
+
 // The ranges of `x` and `y` widened about their centres so that one unit takes as many
 // pixels across `plot` as up it; an axis kept as it is keeps its ticks, a widened one gets
 // round ticks within its new range.
@@ -279,6 +281,54 @@ void LineChart::setOverlayText(const QString& text) {
   overlay_.setText(text);
   overlay_.prepare(QTransform(), texts_.labelFont);
   contentChanged();
+}
+
+std::vector<QRectF> LineChart::plotLabelRects() const {
+  const QRectF plot = mapping().plot();
+  const QFontMetricsF metrics(texts_.labelFont);
+  constexpr double kGap = kLabelGap;
+  std::vector<double> lines;
+  for (const PlotLabel& label : plotLabels_) lines.push_back(mapping().toPixelX(label.x));
+  // Each label, in order, at the first place from its own row down where it meets no label
+  // placed before it, crosses no mark's line and stays across the plot: on its own side of
+  // its line first, then on the other.
+  std::vector<QRectF> placed;
+  for (std::size_t i = 0; i < plotLabels_.size(); ++i) {
+    const PlotLabel& label = plotLabels_[i];
+    const double width = metrics.horizontalAdvance(label.text);
+    // Beside its own line, on its side, then on the other; then beside the other lines,
+    // nearest first, outside a cluster of lines too close for a text between them.
+    std::vector<double> lefts = {lines[i] - kGap - width, lines[i] + kGap};
+    if (!label.leftOfLine) std::swap(lefts[0], lefts[1]);
+    std::vector<double> others = lines;
+    std::sort(others.begin(), others.end(), [&](double a, double b) { return std::abs(a - lines[i]) < std::abs(b - lines[i]); });
+    for (const double line : others) {
+      lefts.push_back(label.leftOfLine ? line - kGap - width : line + kGap);
+      lefts.push_back(label.leftOfLine ? line + kGap : line - kGap - width);
+    }
+    const auto at = [&](int row, double left) {
+      return QRectF(left, plot.top() + kGap + row * metrics.height(), width, metrics.height());
+    };
+    const auto free = [&](const QRectF& rect) {
+      if (rect.left() < plot.left() || rect.right() > plot.right()) return false;
+      for (const QRectF& other : placed) {
+        if (other.intersects(rect)) return false;
+      }
+      for (const double line : lines) {
+        if (line > rect.left() - kGap / 2 && line < rect.right() + kGap / 2) return false;
+      }
+      return true;
+    };
+    std::optional<QRectF> chosen;
+    const int lastRow = label.row + static_cast<int>(plotLabels_.size()) + 2;
+    for (int row = label.row; !chosen && row <= lastRow; ++row) {
+      for (const double left : lefts) {
+        if (!chosen && free(at(row, left))) chosen = at(row, left);
+      }
+    }
+    placed.push_back(chosen ? *chosen : at(label.row, lefts[0]));
+  }
+  return placed;
 }
 
 void LineChart::setPlotLabels(std::vector<PlotLabel> labels) {
@@ -637,14 +687,18 @@ void LineChart::paintOverSeries(QPainter& painter) const {
     painter.setClipRect(plot);
     painter.setFont(texts_.labelFont);
     const QFontMetricsF metrics(texts_.labelFont);
-    constexpr double kGap = 2.0;
-    for (const PlotLabel& label : plotLabels_) {
-      const double lineX = mapping().toPixel(label.x, 0.0).x();
-      const double width = metrics.horizontalAdvance(label.text);
-      const double x = label.leftOfLine ? lineX - kGap - width : lineX + kGap;
-      const double y = plot.top() + kGap + label.row * metrics.height();
-      painter.setPen(ToQColor(label.colour));
-      painter.drawText(QPointF(x, y + metrics.ascent()), label.text);
+    const std::vector<QRectF> places = plotLabelRects();
+    for (std::size_t i = 0; i < plotLabels_.size(); ++i) {
+      const QRectF& place = places[i];
+      // On a veil of the plot's background, so that a curve under it does not cross the text.
+      painter.fillRect(place, QColor(255, 255, 255, 200));
+      painter.setPen(ToQColor(plotLabels_[i].colour));
+      painter.drawText(QPointF(place.left(), place.top() + metrics.ascent()), plotLabels_[i].text);
+      // A label moved away from its line points to it.
+      const double line = mapping().toPixelX(plotLabels_[i].x);
+      const double middle = std::round(place.center().y()) + 0.5;
+      if (line < place.left() - kLabelGap - 0.5) painter.drawLine(QPointF(line, middle), QPointF(place.left() - 1.0, middle));
+      if (line > place.right() + kLabelGap + 0.5) painter.drawLine(QPointF(place.right() + 1.0, middle), QPointF(line, middle));
     }
     painter.restore();
   }

@@ -101,6 +101,36 @@ class FactorAccuracyTest : public QObject {
     QVERIFY(std::isnan(markX(0)) && chart3().plotLabels().empty());
   }
 
+  // The marks' labels apart at the designed size and larger, for the variants whose marks
+  // lie close together: no two overlap, none crosses a mark's line or leaves the plot.
+  void labelsNeverCollide_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QSize>("size");  // of the window; empty: as designed
+    for (const int variant : {1, 2, 5, 10}) {
+      QTest::addRow("variant %d, designed", variant) << variant << QSize();
+      QTest::addRow("variant %d, 1250 x 760", variant) << variant << QSize(1250, 760);
+    }
+  }
+  void labelsNeverCollide() {
+    QFETCH(int, variant);
+    QFETCH(QSize, size);
+    if (size.isValid()) form->resize(size);
+    compute(variant);
+    tools().marksItem().trigger();
+    const std::vector<QRectF> rects = chart3().plotLabelRects();
+    QCOMPARE(rects.size(), chart3().plotLabels().size());
+    const QRectF plot = chart3().mapping().plot();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      const QByteArray name = chart3().plotLabels()[i].text.toUtf8();
+      QVERIFY2(plot.contains(rects[i]), name);
+      for (std::size_t j = 0; j < rects.size(); ++j) {
+        if (j != i) QVERIFY2(!rects[i].intersects(rects[j]), name + " meets " + chart3().plotLabels()[j].text.toUtf8());
+        const double line = chart3().mapping().toPixelX(chart3().plotLabels()[j].x);
+        QVERIFY2(line <= rects[i].left() || line >= rects[i].right(), name + " crosses a line");
+      }
+    }
+  }
+
   // Not built until opened; its curves and differences are the core's factors, the worst
   // differences named.
   void accuracyWindowIsTheCoresFactors() {
