@@ -16,6 +16,7 @@
 #include "calc/number_text.h"
 #include "calc/unit_factor_clearance.h"
 #include "charts/attenuation_series.h"
+#include "charts/chart_readings.h"
 #include "ui/chart_tools/chart_readout.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_interaction.h"
@@ -37,6 +38,8 @@ inline constexpr QKeyCombination kPreviousWindowKey = QKeyCombination(Qt::CTRL |
 constexpr int kMetreDecimals = 3;
 constexpr int kRatioDecimals = 3;  // of h / R1
 constexpr double kMarkerResolution = 1e-6;  // m: a marker's h from its v, to the micrometre
+constexpr Colour kCasePointColour = clBlack;
+constexpr int kCaseCrossPixels = 6;  // each way
 
 }  // namespace
 
@@ -71,6 +74,17 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
     connect(between, &QShortcut::activated, this, [this, step = step] { activateNextWindow(step); });
   }
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) { return marks_->readout(at); });
+  // The case itself, a black cross on the curve at its v, apart from the ten markers.
+  caseSeries_ = chart3.seriesCount();
+  chart3.addSeries(QStringLiteral("casePoint"), {kCasePointColour, 2, false});
+  chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
+    if (!casePoint_ || !h_ || !R1_ ||
+        !chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, caseSeries_))
+      return QString();
+    return QCoreApplication::translate("PhysicsTools", "текущий случай: h = %1 м = %2·R1, v = %3")
+        .arg(QString::fromStdString(FormatGeneral(*h_, '.')), FixedText(*h_ / *R1_, kRatioDecimals, '.'),
+             WindowFixedText(casePoint_->x()));
+  });
   // On a marker of the current case, the marker's own h (h = -v·R1/√2 at its v), in metres
   // and in zone units.
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
@@ -143,6 +157,12 @@ void PhysicsToolsController::commandFinished(const CommandResult& result) {
   if (radiusAndH0 && radiusAndH0->first > 0.0) R1_ = radiusAndH0->first;
   decimalSeparator_ = result.decimalSeparator;
   marks_->setCase(radiusAndH0);
+  casePoint_.reset();
+  if (hpr_) {
+    if (const std::optional<Real6> factor = charts::ApproximateFactor(*hpr_))
+      casePoint_ = QPointF(static_cast<double>(LoadReal6(*hpr_)), static_cast<double>(LoadReal6(*factor)));
+  }
+  drawCasePoint();
   if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(hpr_);
 }
 
@@ -189,8 +209,26 @@ bool PhysicsToolsController::activateNextWindow(int step) {
   return true;
 }
 
+void PhysicsToolsController::drawCasePoint() {
+  LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);
+  std::vector<charts::Point> cross;
+  if (casePoint_) {
+    // Arms of kCaseCrossPixels on the screen: left, centre, down, up, centre, right, in
+    // ascending X.
+    const ChartMapping& mapping = chart3.mapping();
+    const double v = casePoint_->x(), factor = casePoint_->y();
+    const QPointF at = mapping.toPixel(v, factor);
+    const double dx = std::abs(mapping.toDataX(at.x() + kCaseCrossPixels) - v);
+    const double dy = std::abs(mapping.toDataY(at.y() - kCaseCrossPixels) - factor);
+    cross = {{v - dx, factor, kCasePointColour}, {v, factor, kCasePointColour}, {v, factor - dy, kCasePointColour},
+             {v, factor + dy, kCasePointColour}, {v, factor, kCasePointColour}, {v + dx, factor, kCasePointColour}};
+  }
+  if (chart3.stagePoints(caseSeries_, cross)) chart3.commit();
+}
+
 bool PhysicsToolsController::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::LanguageChange) marks_->retranslate();
+  if (watched == &chartTools_.chart(ChartId::Attenuation) && event->type() == QEvent::Resize) drawCasePoint();
   // Chart3's cursor moves the spiral's.
   if (spiral_ == nullptr || !spiral_->isVisible()) return false;
   LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);

@@ -8,8 +8,9 @@
 //                   "Точность приближения…"                       the accuracy window
 //   Chart1, Chart2  the obstacle dragged by hand (ObstacleDrag)
 //   readouts        the clearance in zone units: on the obstacle of Chart1 and Chart2
-//                   "h = 50 м = 0,304·R1", on Chart3's markers the case's, and with
-//                   the marks shown the h of the cursor's X
+//                   "h = 50 м = 0,304·R1", on each of Chart3's markers its own, on
+//                   the case's cross (Chart3's point at the case's v) the case's, and
+//                   with the marks shown the h of the cursor's X
 //   every chart     "Закрепить случай для сравнения": the case kept, faint (KeptCase);
 //                   one state for the three items
 //
@@ -19,6 +20,7 @@
 // costs them nothing. Texts in the context "PhysicsTools".
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <array>
 #include <functional>
@@ -76,12 +78,16 @@ class PhysicsToolsController final : public QObject {
   FactorMarksView& marks() const { return *marks_; }
   KeptCase& keptCase() const { return *kept_; }
   QAction& keepItem(ChartId chart) const { return *keepItems_.at(static_cast<std::size_t>(chart)); }
+  // Chart3's series of the case's own point (a cross at its v on the curve).
+  int caseSeries() const { return caseSeries_; }
   ObstacleDrag& obstacleDrag(ChartId chart) const {
     return *drags_.at(chart == ChartId::LongitudinalSection ? 0 : 1);
   }
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The case's cross on Chart3 again: after a Compute or a change of the chart's size.
+  void drawCasePoint();
   // The one way a tool window opens: built the first time, placed clear of Chart3 (the
   // chart both explain) with the window's keys between windows, then shown, raised and
   // activated.
@@ -103,6 +109,8 @@ class PhysicsToolsController final : public QObject {
   std::vector<QWidget*> toolWindows_;  // in the order they were first opened
   // Of the last completed Compute.
   std::optional<Real6> hpr_;
+  std::optional<QPointF> casePoint_;  // (v, the window's factor) on Chart3
+  int caseSeries_ = -1;
   std::optional<double> h_, R1_;  // m
   char decimalSeparator_ = '.';
 };

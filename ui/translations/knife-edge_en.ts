@@ -628,6 +628,10 @@ Reason: %2</translation>
         <source>этот маркер: h = %1 м = %2·R1</source>
         <translation>this marker: h = %1 m = %2·R1</translation>
     </message>
+    <message>
+        <source>текущий случай: h = %1 м = %2·R1, v = %3</source>
+        <translation>this case: h = %1 m = %2·R1, v = %3</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 
+#include "charts/chart_readings.h"
 #include "support/window_fixture.h"
 #include "ui/chart_view/chart_export.h"
 #include "ui/chart_view/chart_interaction.h"
@@ -154,6 +155,23 @@ class ChartReadingTest : public QObject {
              QStringLiteral("приведенный просвет: -0.215\nмножитель ослабления: 0.618\n"
                             "маркер 5 из 10 (текущий случай): -0.215; 0.618\n"
                             "этот маркер: h = 25 м = 0.152·R1"));  // its own h, 50 - 5·5 m (physics_tools)
+  }
+
+  // The case itself: a cross of its own on the curve at the case's v (not one of the ten
+  // markers), whose readout names the case's h and v; gone after Clear.
+  void theCaseItselfIsMarkedApart() {
+    compute(1);
+    const int series = ke::test::PhysicsTools(*form).caseSeries();
+    const std::vector<ke::charts::Point>& cross = chart(ChartId::Attenuation).shownPoints(series);
+    QCOMPARE(cross.size(), std::size_t{6});
+    const ke::Real6 hpr = form->lastOutcome()->hpr;
+    QCOMPARE(cross[1].x, static_cast<double>(ke::LoadReal6(hpr)));
+    QCOMPARE(cross[1].y, static_cast<double>(ke::LoadReal6(*ke::charts::ApproximateFactor(hpr))));
+    for (const ke::charts::Point& marker : chart(ChartId::Attenuation).shownPoints(0)) QVERIFY(marker.x != cross[1].x);
+    QVERIFY2(readoutAt(ChartId::Attenuation, cross[1].x, cross[1].y).endsWith(QStringLiteral("текущий случай: h = 50 м = 0.304·R1, v = -0.430")),
+             qPrintable(readoutAt(ChartId::Attenuation, cross[1].x, cross[1].y)));
+    ke::test::ClearButton(*form).click();
+    QVERIFY(chart(ChartId::Attenuation).shownPoints(series).empty());
   }
 
   // With ',' as the window's separator, Chart1 and Chart2 write it as the window's own

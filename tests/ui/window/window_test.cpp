@@ -282,8 +282,8 @@ class WindowTest : public QObject {
     QFETCH(bool, dashed);
     LineChart* c = chart(chartNumber);
     // And the faint copies of a kept case (physics_tools/kept_case.h); Chart3 also the
-    // four marks (physics_tools/factor_marks_view.h).
-    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 + 2 + 4 + 2 : 21 + 21);
+    // four marks (physics_tools/factor_marks_view.h) and the case's own cross.
+    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 + 2 + 4 + 1 + 2 : 21 + 21);
     QCOMPARE(c->seriesName(index), name);
     const QPen pen = ke::ui::RunPen(c->seriesPen(index), ke::clBlack);
     QCOMPARE(pen.widthF(), width);
