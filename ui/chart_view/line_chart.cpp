@@ -406,7 +406,8 @@ void LineChart::showCursorBox(const QPointF& cursor, const QString& text) {
     cursorBox_.text = text;
     // Never wider than the chart: a longer line wraps between its words.
     const double widest = std::max(1.0, width() - 2 * kLook.overlayPadding - 2.0);
-    const QSizeF textSize = QFontMetricsF(texts_.labelFont)
+    // In the window's own font at its size, as its fields write numbers: read, not glanced at.
+    const QSizeF textSize = QFontMetricsF(font())
                                 .boundingRect(QRectF(0.0, 0.0, widest, 1e6), kCursorBoxTextFlags, text)
                                 .size();
     cursorBox_.rect.setSize(textSize + QSizeF(2 * kLook.overlayPadding, 2 * kLook.overlayPadding));
@@ -806,7 +807,7 @@ void LineChart::paintMarks(QPainter& painter) const {
     painter.setBrush(QColor(kLook.background));
     painter.drawRect(cursorBox_.rect.adjusted(0.0, 0.0, -1.0, -1.0));
     painter.setPen(QColor(kLook.text));
-    painter.setFont(texts_.labelFont);
+    painter.setFont(font());
     painter.drawText(cursorBox_.rect.adjusted(kLook.overlayPadding, kLook.overlayPadding, -kLook.overlayPadding,
                                               -kLook.overlayPadding),
                      kCursorBoxTextFlags, cursorBox_.text);
