@@ -621,16 +621,18 @@ Reason: %2</translation>
         <translation>mark: the program&apos;s h0 (v = %1, h = %2·R1), the exact factor here %3</translation>
     </message>
     <message>
-        <source>закреплённый случай (серым): f = %1 МГц, r = %2 км, z0 = %3 км, h = %4 м; приведенный просвет %5, множитель %6 (%7 дБ)</source>
-        <translation>kept case (in grey): f = %1 MHz, r = %2 km, z0 = %3 km, h = %4 m; reduced clearance %5, factor %6 (%7 dB)</translation>
-    </message>
-    <message>
         <source>этот маркер: h = %1 м = %2·R1</source>
         <translation>this marker: h = %1 m = %2·R1</translation>
     </message>
     <message>
         <source>текущий случай: h = %1 м = %2·R1, v = %3</source>
         <translation>this case: h = %1 m = %2·R1, v = %3</translation>
+    </message>
+    <message>
+        <source>закреплено (серым): h = %4 м при f = %1 МГц, r = %2 км, z0 = %3 км
+  v = %5, множитель %6 (%7 дБ)</source>
+        <translation>kept (in grey): h = %4 m at f = %1 MHz, r = %2 km, z0 = %3 km
+  v = %5, factor %6 (%7 dB)</translation>
     </message>
 </context>
 <context>
