@@ -29,6 +29,7 @@
 #include "command/recorded_view.h"
 #include "ui/report/pdf_report_sink.h"
 #include "ui/report/report_commands.h"
+#include "ui/report/report_page.h"
 #include "ui/texts/window_text.h"
 #include "ui/window/main_window.h"
 #include "ui/window/results_clipboard.h"
@@ -311,6 +312,27 @@ class ReportTest : public QObject {
     QVERIFY(offered.contains(&commands->saveAction()));
     QCOMPARE(commands->printAction().text(), QString::fromUtf8("Печать…"));
     QCOMPARE(commands->saveAction().text(), QString::fromUtf8("Сохранить отчёт (PDF)…"));
+  }
+
+  // The page's heading on one line where it fits, else on two of the most even lengths:
+  // no word left alone under the others.
+  void headingBreaksEvenly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");  // in widths of the whole text
+    QTest::addColumn<QString>("broken");
+    const QString heading = QString::fromUtf8("Исследование влияния препятствий на распространение радиоволн.");
+    QTest::newRow("fits: as it is") << heading << 1.0 << heading;
+    QTest::newRow("too long: two even lines")
+        << heading << 0.8 << QString::fromUtf8("Исследование влияния препятствий\nна распространение радиоволн.");
+    QTest::newRow("one word: as it is") << QStringLiteral("Word") << 0.5 << QStringLiteral("Word");
+  }
+  void headingBreaksEvenly() {
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFont font;
+    font.setPixelSize(20);
+    const QFontMetricsF metrics(font);
+    QTEST(ke::ui::EvenlyBroken(text, metrics, width * metrics.horizontalAdvance(text)), "broken");
   }
 };
 
