@@ -26,15 +26,15 @@ constexpr std::size_t kNumberTextMax = 24;
 
 // Appends the shortest text that reads back as `value`:
 //   0.1 -> "0.1", -50.000123 -> "-50.000123", 1e-05 -> "1e-05", 40000 -> "40000".
-void AppendNumber(std::string& out, double value) {
+}  // namespace
+
+void AppendCsvNumber(std::string& out, double value) {
   std::array<char, kNumberTextMax> text;
   const std::to_chars_result result = std::to_chars(text.data(), text.data() + text.size(), value);
   // Cannot fail: the buffer holds the longest shortest form.
   if (result.ec != std::errc{}) return;
   out.append(text.data(), result.ptr);
 }
-
-}  // namespace
 
 std::string_view CsvHeader(ChartId chart) { return ChartEntryOf(chart).csvHeader; }
 
@@ -83,9 +83,9 @@ std::string ChartCsv(ChartId chart, std::span<const Series> series, int zoneCoun
     const std::string prefix = std::to_string(i) + ',' + SeriesRole(chart, static_cast<int>(i), zoneCount) + ',';
     for (const Point& p : series[i].Points()) {
       out.append(prefix);
-      AppendNumber(out, p.x);
+      AppendCsvNumber(out, p.x);
       out.push_back(',');
-      AppendNumber(out, p.y);
+      AppendCsvNumber(out, p.y);
       out.push_back('\n');
     }
   }

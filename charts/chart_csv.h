@@ -21,7 +21,8 @@
 // Roles, in English so the text stays plain ASCII (a CSV file without a byte-order mark
 // opens the same in every spreadsheet):
 //   Chart1, Chart2  0 "obstacle"; n "zone n upper"; NF + n "zone n lower" (n = 1..NF)
-//   Chart3          0 "markers"; 1 "curve"; 2 "reference +sqrt2"; 3 "reference -sqrt2"
+//   Chart3          0 "markers"; 1 "curve"; 2 "reference +sqrt2"; 3 "reference -sqrt2"; and
+//                   in the window, while they are drawn, 4 "exact" and 5 "itu-r p.526"
 
 #include <span>
 #include <string>
@@ -31,6 +32,10 @@
 #include "charts/series_target.h"
 
 namespace ke::charts {
+
+// Appends the shortest text of `value` that reads back as the same double, as every
+// number of the CSV text is written ("0.1", "1e-05").
+void AppendCsvNumber(std::string& out, double value);
 
 // The header line of a chart's CSV text, without its line end.
 std::string_view CsvHeader(ChartId chart);

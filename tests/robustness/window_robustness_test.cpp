@@ -54,10 +54,14 @@
 #include "command/variants.h"
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
+#include "ui/physics_tools/accuracy_window.h"
+#include "ui/physics_tools/cornu_spiral_window.h"
+#include "ui/physics_tools/field_window.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/files/save_dialog.h"
 #include "ui/physics_tools/obstacle_drag.h"
+#include "ui/physics_tools/series_window.h"
 #include "ui/texts/case_text.h"
 #include "ui/window/main_window.h"
 #include "ui/chart_view/line_chart.h"
@@ -1004,11 +1008,19 @@ class WindowRobustnessTest : public QObject {
           item->trigger();
           closer.disarm();
           // A box or a tool window took the activation (a tool window that opens takes it
-          // once it is shown, some events later); the focus comes back where it was with
-          // it, as when the user clicks the window again.
+          // once it is shown, some events later, and so does one opened again); the focus
+          // comes back where it was with it, as when the user clicks the window again.
+          const ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(*form);
+          const QWidget* openedTool = nullptr;
+          if (item == &tools.spiralItem()) openedTool = tools.spiralWindow();
+          if (item == &tools.accuracyItem()) openedTool = tools.accuracyWindow();
+          if (item == &tools.fieldItem()) openedTool = tools.fieldWindow();
+          for (const ke::ChartId id : ke::charts::kChartIds) {
+            if (item == &tools.seriesItem(id)) openedTool = tools.seriesWindow();
+          }
           for (QWidget* top : VisibleTopLevels()) {
             // (A tool window counts as active with its parent: ask the window system.)
-            if (!shownBefore.contains(top) &&
+            if ((!shownBefore.contains(top) || top == openedTool) &&
                 !QTest::qWaitFor([top] { return QGuiApplication::focusWindow() == top->windowHandle(); }))
               fail(what + ": " + top->objectName() + " opened but never became active");
           }

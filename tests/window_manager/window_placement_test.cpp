@@ -13,8 +13,12 @@
 #include <memory>
 
 #include "support/window_fixture.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/physics_tools/accuracy_window.h"
+#include "ui/physics_tools/cornu_spiral_window.h"
+#include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/window/main_window.h"
-#include "ui/window/window_placement.h"
+#include "ui/widgets/screen_fit.h"
 
 using ke::ui::MainWindow;
 
@@ -169,6 +173,42 @@ class WindowPlacementTest : public QObject {
     form->resize(300, 200);
     QTest::qWait(300);
     QCOMPARE(form->size(), form->minimumSize());
+  }
+
+  // The tool windows as the manager frames them: each whole on the screen and clear of
+  // Chart3, the chart both explain; opening one (Ctrl+K for the spiral) gives it the keys,
+  // and F6 and Ctrl+F6 go between them.
+  void toolWindowsBesideTheirChart() {
+    QVERIFY(waitForPlacement());
+    const QWidget& chart3 = ke::test::Chart(*form, ke::ChartId::Attenuation);
+    const QRect chart3OnX = ToDevice(QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size()), ratio);
+    const QRect screen = ToDevice(form->screen()->geometry(), ratio).adjusted(-slack, -slack, slack, slack);
+    ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(*form);
+    const auto hasTheKeys = [](const QWidget* window) {
+      return window != nullptr && QGuiApplication::focusWindow() == window->windowHandle();
+    };
+    QTest::keyClick(&ke::test::FieldEdit(*form, ke::Field::h), Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(hasTheKeys(tools.spiralWindow()), 5000);
+    tools.openAccuracy();
+    QTRY_VERIFY_WITH_TIMEOUT(hasTheKeys(tools.accuracyWindow()), 5000);
+    for (QWidget* tool : {static_cast<QWidget*>(tools.spiralWindow()), static_cast<QWidget*>(tools.accuracyWindow())}) {
+      QRect seen;
+      const bool clear = QTest::qWaitFor([&] {
+        if (tool->windowHandle()->frameMargins().isNull()) return false;
+        seen = OuterOnX(tool->winId());
+        return screen.contains(seen) && !seen.adjusted(slack, slack, -slack, -slack).intersects(chart3OnX);
+      }, 15000);
+      QVERIFY2(clear, qPrintable(tool->objectName() + ": " + Shown(seen) + " beside Chart3 at " + Shown(chart3OnX)));
+    }
+    // The keys between the windows reach them: Shift+F6 in the accuracy window goes back
+    // to the spiral, Ctrl+F6 there on to the accuracy window. (The way back to the main
+    // window is tested offscreen: a manager may refuse to activate a window from a key
+    // the test makes, which carries no time of a user's event.)
+    QWidget& spiral = *tools.spiralWindow();
+    QTest::keyClick(tools.accuracyWindow(), Qt::Key_F6, Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(hasTheKeys(&spiral), 5000);
+    QTest::keyClick(&spiral, Qt::Key_F6, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(hasTheKeys(tools.accuracyWindow()), 5000);
   }
 };
 

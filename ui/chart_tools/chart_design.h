@@ -167,7 +167,7 @@ inline constexpr std::array<ChartDesign, charts::kChartCount> kCharts = {{
      {QT_TRANSLATE_NOOP("ChartTools", "x, м — в плоскости препятствия"), QT_TRANSLATE_NOOP("ChartTools", "y, м")},
      kMenuWithoutKey, kCrossSectionReadout, {1, 0, 1}},
     {ChartId::Attenuation, "Chart3", {580, 336, 300, 300}, kChart3Series, &kChart3Axes,
-     {QT_TRANSLATE_NOOP("ChartTools", "приведённая величина просвета"),
+     {QT_TRANSLATE_NOOP("ChartTools", "приведенная величина просвета"),
       QT_TRANSLATE_NOOP("ChartTools", "множитель ослабления, раз")},
      kMenuWithKey, kAttenuationReadout, {1, 1, 1}},
 }};

@@ -30,10 +30,35 @@ std::optional<QPointF> DataPlace(const LineChart& chart, const QPointF& position
   return QPointF(mapping.toDataX(position.x()), mapping.toDataY(position.y()));
 }
 
-// "z = -21738.261 м, y = 388.406 м" with the names of the chart's axes.
-QString CoordinatesLine(const QPointF& place, const QString& xName, char separator) {
+// `value` to what one pixel of `perPixel` resolves: rounded to the smallest step of
+// 1, 2 or 5 × 10ⁿ not below a pixel (at most kLengthDecimals decimals), written with the
+// step's decimals. (-20073.126, 197.4) -> "-20000"; (388.406, 2.6) -> "390"; (1.23456, 0.0004) -> "1.235".
+QString ResolvedText(double value, double perPixel, char separator) {
+  double step = std::pow(10.0, -kLengthDecimals);
+  if (perPixel > step) {
+    const double decade = std::pow(10.0, std::floor(std::log10(perPixel)));
+    step = decade * 10.0;
+    for (const double m : {1.0, 2.0, 5.0}) {
+      if (m * decade >= perPixel * (1.0 - 1e-9)) {
+        step = m * decade;
+        break;
+      }
+    }
+  }
+  const int decimals = step >= 1.0 ? 0 : std::min(kLengthDecimals, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+  const double rounded = std::round(value / step) * step;
+  return FixedText(rounded == 0.0 ? 0.0 : rounded, decimals, separator);
+}
+
+// "z = -20000 м, y = 390 м" with the names of the chart's axes, each to what a pixel of
+// the chart resolves.
+QString CoordinatesLine(const LineChart& chart, const QPointF& place, const QString& xName, char separator) {
+  const ChartMapping& mapping = chart.mapping();
+  const DataRange& range = mapping.range();
+  const double acrossPixel = (range.xMax - range.xMin) / std::max(1.0, mapping.plot().width());
+  const double upPixel = (range.yMax - range.yMin) / std::max(1.0, mapping.plot().height());
   return QCoreApplication::translate("ChartReadout", "%1 = %2 м, y = %3 м")
-      .arg(xName, FixedText(place.x(), kLengthDecimals, separator), FixedText(place.y(), kLengthDecimals, separator));
+      .arg(xName, ResolvedText(place.x(), acrossPixel, separator), ResolvedText(place.y(), upPixel, separator));
 }
 
 // The zone a series of Chart1 or Chart2 draws (upper half n or lower half NF + n), or 0.
@@ -48,12 +73,6 @@ std::optional<ChartHit> HitAt(const LineChart& chart, const QPointF& position) {
   return chart.curveAt(position, kReadoutRadius);
 }
 
-// "-2.397 дБ" of the window's fixed text; a difference gets its sign: "+0.021".
-QString SignedFixed(double value) {
-  const QString text = WindowFixedText(value);
-  return text.startsWith(QLatin1Char('-')) ? text : QStringLiteral("+") + text;
-}
-
 // The three factors at `v` with their decibels and each one's difference to the exact.
 QStringList ComparisonLines(Real6 v) {
   QStringList lines;
@@ -62,13 +81,13 @@ QStringList ComparisonLines(Real6 v) {
     const double decibels = static_cast<double>(LoadReal6(approximate->decibels));
     lines << QCoreApplication::translate("ChartReadout", "приближение: %1 = %2 дБ, Δ %3 дБ")
                  .arg(WindowFixedText(LoadReal6(approximate->factor)), WindowFixedText(decibels),
-                      SignedFixed(decibels - factors.exactDecibels));
+                      WindowSignedText(decibels - factors.exactDecibels));
   }
   lines << QCoreApplication::translate("ChartReadout", "точный расчёт: %1 = %2 дБ")
                .arg(WindowFixedText(factors.exact), WindowFixedText(factors.exactDecibels));
   lines << QCoreApplication::translate("ChartReadout", "ITU-R P.526: %1 = %2 дБ, Δ %3 дБ")
                .arg(WindowFixedText(factors.itu), WindowFixedText(factors.ituDecibels),
-                    SignedFixed(factors.ituDecibels - factors.exactDecibels));
+                    WindowSignedText(factors.ituDecibels - factors.exactDecibels));
   return lines;
 }
 
@@ -93,7 +112,7 @@ QString WindowFixedText(long double value) {
 QString LongitudinalReadout(const LineChart& chart, const QPointF& position, const ZoneReadoutContext& context) {
   const std::optional<QPointF> place = DataPlace(chart, position);
   if (!place) return {};
-  QStringList lines{CoordinatesLine(*place, QStringLiteral("z"), context.decimalSeparator)};
+  QStringList lines{CoordinatesLine(chart, *place, QStringLiteral("z"), context.decimalSeparator)};
   if (const std::optional<ChartHit> hit = HitAt(chart, position)) {
     if (hit->series == charts::kObstacleSeries && context.clearance) {
       lines << QCoreApplication::translate("ChartReadout", "препятствие: просвет h = %1 м")
@@ -111,7 +130,7 @@ QString LongitudinalReadout(const LineChart& chart, const QPointF& position, con
 QString CrossSectionReadout(const LineChart& chart, const QPointF& position, const ZoneReadoutContext& context) {
   const std::optional<QPointF> place = DataPlace(chart, position);
   if (!place) return {};
-  QStringList lines{CoordinatesLine(*place, QStringLiteral("x"), context.decimalSeparator)};
+  QStringList lines{CoordinatesLine(chart, *place, QStringLiteral("x"), context.decimalSeparator)};
   if (const std::optional<ChartHit> hit = HitAt(chart, position)) {
     if (hit->series == charts::kObstacleSeries && context.clearance) {
       lines << QCoreApplication::translate("ChartReadout", "край препятствия: y = -h, h = %1 м")
@@ -131,7 +150,7 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
   // The cursor's X as the calculation holds a reduced clearance.
   const std::optional<Real6> v = charts::StoredReducedClearance(place->x());
   if (!v) return {};
-  QStringList lines{QCoreApplication::translate("ChartReadout", "приведённый просвет: %1").arg(WindowFixedText(LoadReal6(*v)))};
+  QStringList lines{QCoreApplication::translate("ChartReadout", "приведенный просвет: %1").arg(WindowFixedText(LoadReal6(*v)))};
   const std::vector<charts::Point>& curve = chart.shownPoints(charts::kCurveSeries);
   if (!curve.empty() && place->x() >= curve.front().x && place->x() <= curve.back().x) {
     if (context.comparison) {
@@ -165,6 +184,11 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
     }
   }
   return lines.join(QLatin1Char('\n'));
+}
+
+QString WindowSignedText(double value) {
+  const QString text = WindowFixedText(value);
+  return text.startsWith(QLatin1Char('-')) ? text : QStringLiteral("+") + text;
 }
 
 }  // namespace ke::ui

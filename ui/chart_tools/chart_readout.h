@@ -5,26 +5,26 @@
 // the chart's units and, near a drawn curve, what that curve is in the terms of the
 // subject. Variant 1 (f = 100, r = 100, z0 = 10, h = 50, NF = 8), window separator ',':
 //
-//   Chart1   z = 20000,000 м, y = 435,000 м        the cursor, z from the middle of the path
+//   Chart1   z = 20000 м, y = 435 м                 the cursor, z from the middle of the path
 //            зона 3: полувысота 434,743 м           the ellipse near it, at that z
 //            препятствие: просвет h = 50 м          on the obstacle marker
-//   Chart2   x = 201,212 м, y = 201,212 м
+//   Chart2   x = 201 м, y = 201 м
 //            зона 3: радиус 284,605 м       the circle near it
 //            край препятствия: y = -h, h = 50 м     on the obstacle's edge
-//   Chart3   приведённый просвет: -1.000            the cursor's X
+//   Chart3   приведенный просвет: -1.000            the cursor's X
 //            множитель ослабления: 1.122            AttenuationFactor of that X
 //            маркер 5 из 10 (текущий случай): -0.215; 0.618     on a marker
 //            опорная линия: просвет R1              on a reference line
 //
 // Numbers: one rule a quantity, one minus sign ("-", as the fields write it). Chart1 and
-// Chart2 write every length in metres, the cursor's coordinates as the zones' values,
-// with 3 decimals and the window's decimal separator, as the fields and the h0 field's
-// tooltip do; h, an input, as its field shows it (the window's general text). Chart3 writes the window's own 8.3
+// Chart2 write every length in metres with the window's decimal separator: the cursor's
+// coordinates to what a pixel resolves (a round step of 1, 2 or 5 × 10ⁿ, at most 3
+// decimals), the zones' values with 3 decimals, as the fields and the h0 field's tooltip do; h, an input, as its field shows it (the window's general text). Chart3 writes the window's own 8.3
 // fixed text (always '.', as texthpr and textVf show it), without the blanks that pad
 // it; so does the comparison of the three factors while the exact and ITU-R curves are
 // shown (each factor, its decibels, and the difference to the exact one in dB):
 //
-//            приведённый просвет: 0.500
+//            приведенный просвет: 0.500
 //            приближение: 0.307 = -10.253 дБ, Δ -0.019 дБ
 //            точный расчёт: 0.308 = -10.234 дБ
 //            ITU-R P.526: 0.306 = -10.288 дБ, Δ -0.054 дБ
@@ -92,5 +92,8 @@ QString FixedText(double value, int decimals, char decimalSeparator);
 
 // The window's 8.3 fixed text of `value` without its padding: "-0.430".
 QString WindowFixedText(long double value);
+// The same of a difference, which always shows its sign: "+0.021", "-0.011" (every window
+// writes a difference so).
+QString WindowSignedText(double value);
 
 }  // namespace ke::ui

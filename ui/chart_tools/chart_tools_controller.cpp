@@ -153,7 +153,26 @@ FieldTexts ChartToolsController::nameTexts() const {
 }
 
 QString ChartToolsController::csvText(ChartId id) const {
-  return QString::fromStdString(charts::ChartCsv(id, series(id)));
+  std::string csv = charts::ChartCsv(id, series(id));
+  // What is drawn: on Chart3 the exact and ITU-R curves too while they are shown, each a
+  // series after the four designed ones, its numbers written as ChartCsv writes them.
+  if (id == ChartId::Attenuation) {
+    using Curve = AttenuationComparison::Curve;
+    const std::array<std::pair<Curve, const char*>, 2> curves = {{{Curve::Exact, "exact"}, {Curve::Itu, "itu-r p.526"}}};
+    for (const auto& [curve, role] : curves) {
+      if (!comparison_->shown(curve)) continue;
+      const int index = curve == Curve::Exact ? AttenuationComparison::kExactSeries : AttenuationComparison::kItuSeries;
+      const std::string prefix = std::to_string(index) + ',' + role + ',';
+      for (const charts::Point& p : chart(id).shownPoints(index)) {
+        csv += prefix;
+        charts::AppendCsvNumber(csv, p.x);
+        csv += ',';
+        charts::AppendCsvNumber(csv, p.y);
+        csv += '\n';
+      }
+    }
+  }
+  return QString::fromStdString(csv);
 }
 
 ZoneReadoutContext ChartToolsController::zoneContext(ChartId chart) const {
@@ -204,7 +223,7 @@ QString ChartToolsController::description(ChartId id) const {
   if (id == ChartId::Attenuation) {
     if (!currentCase_) return {};
     return QCoreApplication::translate("ChartTools",
-                                       "текущий случай: приведённый просвет %1, множитель ослабления %2 (%3 дБ)")
+                                       "текущий случай: приведенный просвет %1, множитель ослабления %2 (%3 дБ)")
         .arg(WindowFixedText(LoadReal6(currentCase_->hpr)), currentCase_->factorText, currentCase_->decibelText);
   }
   const int zones = charts::ZoneCountOf(series(id));
@@ -214,8 +233,9 @@ QString ChartToolsController::description(ChartId id) const {
     return QCoreApplication::translate("ChartTools", "зон: %1; край препятствия: y = -%2 м").arg(zones).arg(h);
   const std::vector<charts::Point>& obstacle = chart(id).shownPoints(charts::kObstacleSeries);
   if (obstacle.empty()) return {};
-  const QString z = QString::fromStdString(FormatGeneral(obstacle.front().x / 1000.0, decimalSeparator_));
-  return QCoreApplication::translate("ChartTools", "зон: %1; препятствие: z = %2 км, h = %3 м").arg(zones).arg(z, h);
+  // In the axis's unit, metres.
+  const QString z = QString::fromStdString(FormatGeneral(obstacle.front().x, decimalSeparator_));
+  return QCoreApplication::translate("ChartTools", "зон: %1; препятствие: z = %2 м, h = %3 м").arg(zones).arg(z, h);
 }
 
 }  // namespace ke::ui

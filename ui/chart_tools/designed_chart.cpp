@@ -16,6 +16,8 @@ LineChart* MakeDesignedChart(ChartId id, QWidget* parent) {
   chart->setAccessibleName(title);
   for (const design::SeriesDesign& series : row.series) chart->addSeries(Text(series.name), series.pen);
   if (row.axes != nullptr) chart->setFixedAxes(row.axes->x, row.axes->y);
+  // The cross-section is geometry: its zones are circles at any size but the designed one.
+  if (id == ChartId::CrossSection) chart->setEqualScale(true, QSize(row.rect.w, row.rect.h));
   return chart;
 }
 

@@ -29,43 +29,94 @@ inline constexpr KeyLook kKeyLook = {3.0, 10.0, 2.0, 3.0, 7.0, 0.0, 0xB0B0B8, 0x
 
 }  // namespace
 
-KeyLayout LayOutKey(const ChartKey& key, const QFont& font) {
+QStringList WrappedLines(const QString& text, const QFontMetricsF& metrics, double width) {
+  if (metrics.horizontalAdvance(text) <= width) return {text};
+  QStringList lines;
+  QString line;
+  const auto push = [&](const QString& word) {
+    const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
+      line = joined;
+      return;
+    }
+    lines << line;
+    line = word;
+  };
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (metrics.horizontalAdvance(word) <= width) {
+      push(word);
+      continue;
+    }
+    // Wider than the room alone: broken between characters.
+    QString piece;
+    for (const QChar c : word) {
+      if (!piece.isEmpty() && metrics.horizontalAdvance(piece + c) > width) {
+        push(piece);
+        piece.clear();
+      }
+      piece += c;
+    }
+    push(piece);
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+KeyLayout LayOutKey(const ChartKey& key, const QFont& font, double maxWidth) {
   KeyLayout layout;
   if (key.empty()) return layout;
   const QFontMetricsF metrics(font);
   const double lineHeight = metrics.height();
   const int columns = std::max(1, key.columns);
-  // Step 1: every column as wide as its widest entry.
+  const KeyLook& look = kKeyLook;
+  // Step 1: the texts broken to the room: a title within the frame, an entry beside its
+  // line (in columns, each column its share).
+  const double inside = std::max(1.0, maxWidth - 2 * look.padding);
+  const double entryRoom =
+      std::max(1.0, (inside + look.columnGap) / columns - look.columnGap - look.swatchLength - look.swatchToText);
+  layout.titleLines = key.title.isEmpty() ? QStringList() : WrappedLines(key.title, metrics, inside);
+  for (const KeyEntry& entry : key.entries) layout.entryLines.push_back(WrappedLines(entry.text, metrics, entryRoom));
+  // Step 2: every column as wide as its widest entry.
   std::vector<double> textWidths(static_cast<std::size_t>(columns), 0.0);
   for (std::size_t i = 0; i < key.entries.size(); ++i) {
     double& widest = textWidths[i % static_cast<std::size_t>(columns)];
-    widest = std::max(widest, metrics.horizontalAdvance(key.entries[i].text));
+    for (const QString& line : layout.entryLines[i]) widest = std::max(widest, metrics.horizontalAdvance(line));
   }
-  // Step 2: the places, row by row under the title.
-  const KeyLook& look = kKeyLook;
+  // Step 3: the places, row by row under the title.
   double top = look.padding;
   double width = 0.0;
   double rowStart = look.padding;
-  const bool oneRow = key.entries.size() <= static_cast<std::size_t>(columns);
-  if (!key.title.isEmpty()) {
+  double titleWidth = 0.0;
+  for (const QString& line : layout.titleLines) titleWidth = std::max(titleWidth, metrics.horizontalAdvance(line));
+  double entriesWidth = 0.0;
+  for (std::size_t c = 0; c < textWidths.size(); ++c)
+    entriesWidth += look.swatchLength + look.swatchToText + textWidths[c] + (c > 0 ? look.columnGap : 0.0);
+  const bool oneRow = key.entries.size() <= static_cast<std::size_t>(columns) && layout.titleLines.size() <= 1 &&
+                      titleWidth + look.columnGap + entriesWidth <= inside;
+  if (!layout.titleLines.isEmpty()) {
     layout.titleAt = {look.padding, top};
-    width = metrics.horizontalAdvance(key.title);
+    width = titleWidth;
     if (oneRow)
       rowStart += width + look.columnGap;
     else
-      top += lineHeight + look.rowGap;
+      top += lineHeight * static_cast<double>(layout.titleLines.size()) + look.rowGap;
   }
   double x = rowStart;
+  double rowHeight = lineHeight;
   for (std::size_t i = 0; i < key.entries.size(); ++i) {
     const std::size_t column = i % static_cast<std::size_t>(columns);
-    if (column == 0) x = rowStart;
+    if (column == 0) {
+      x = rowStart;
+      rowHeight = lineHeight;
+    }
     const double middle = std::round(top + lineHeight / 2.0);
     layout.swatches.emplace_back(x, middle, x + look.swatchLength, middle);
     layout.textsAt.emplace_back(x + look.swatchLength + look.swatchToText, top);
+    rowHeight = std::max(rowHeight, lineHeight * static_cast<double>(layout.entryLines[i].size()));
     x += look.swatchLength + look.swatchToText + textWidths[column];
     width = std::max(width, x - look.padding);
     x += look.columnGap;
-    if (column + 1 == static_cast<std::size_t>(columns) || i + 1 == key.entries.size()) top += lineHeight + look.rowGap;
+    if (column + 1 == static_cast<std::size_t>(columns) || i + 1 == key.entries.size()) top += rowHeight + look.rowGap;
   }
   layout.size = QSizeF(std::ceil(width + 2 * look.padding), std::ceil(top - look.rowGap + look.padding));
   return layout;
@@ -84,8 +135,12 @@ void DrawKey(QPainter& painter, const ChartKey& key, const KeyLayout& layout, co
   painter.setPen(QColor(look.text));
   const QFontMetricsF metrics(font);
   const auto textAt = [&](const QPointF& topLeft) { return topLeft + QPointF(0.0, metrics.ascent()); };
-  if (!key.title.isEmpty()) painter.drawText(textAt(layout.titleAt), key.title);
-  for (std::size_t i = 0; i < key.entries.size(); ++i) painter.drawText(textAt(layout.textsAt[i]), key.entries[i].text);
+  const auto drawLines = [&](const QPointF& topLeft, const QStringList& lines) {
+    for (qsizetype l = 0; l < lines.size(); ++l)
+      painter.drawText(textAt(topLeft + QPointF(0.0, metrics.height() * static_cast<double>(l))), lines[l]);
+  };
+  drawLines(layout.titleAt, layout.titleLines);
+  for (std::size_t i = 0; i < key.entries.size(); ++i) drawLines(layout.textsAt[i], layout.entryLines[i]);
   for (std::size_t i = 0; i < key.entries.size(); ++i) {
     QPen pen(ToQColor(key.entries[i].colour), look.swatchWidth, key.entries[i].dashed ? Qt::DashLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);

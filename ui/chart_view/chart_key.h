@@ -14,16 +14,22 @@
 //   +-----------------------------------+   entries that fit one row take the title
 //   | Зоны: — 1  — 2  — 3  — 4  — 5     |   at its start
 //   +-----------------------------------+
+//
+// A key never grows wider than the room it is given (the plot): a text too long for it is
+// broken between words onto further lines, its entry's line beside the first.
 
 #include <QFont>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <limits>
 #include <span>
 #include <vector>
 
 #include "calc/colour.h"
 
+class QFontMetricsF;
 class QPainter;
 
 namespace ke::ui {
@@ -51,9 +57,16 @@ struct KeyLayout {
   QPointF titleAt;
   std::vector<QLineF> swatches;  // one per entry
   std::vector<QPointF> textsAt;  // top-left of each entry's text
+  QStringList titleLines;                // the title as broken to fit
+  std::vector<QStringList> entryLines;   // each entry's text as broken to fit
 };
 
-KeyLayout LayOutKey(const ChartKey& key, const QFont& font);
+// `maxWidth`: the widest the frame may be (no bound: infinity).
+KeyLayout LayOutKey(const ChartKey& key, const QFont& font, double maxWidth = std::numeric_limits<double>::infinity());
+
+// `text` broken between words into lines no wider than `width` (a word wider than that
+// alone on its line, broken between characters).
+QStringList WrappedLines(const QString& text, const QFontMetricsF& metrics, double width);
 
 // Draws the laid-out key with its top-left corner at `at`.
 void DrawKey(QPainter& painter, const ChartKey& key, const KeyLayout& layout, const QPointF& at, const QFont& font);

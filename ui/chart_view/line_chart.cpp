@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/polyline_clip.h"
@@ -21,6 +22,24 @@
 
 namespace ke::ui {
 namespace {
+
+constexpr double kLabelGap = 2.0;  // pixels between a mark's line and its label
+
+// The ranges of `x` and `y` widened about their centres so that one unit takes as many
+// pixels across `plot` as up it; an axis kept as it is keeps its ticks, a widened one gets
+// round ticks within its new range.
+//   x -1..1, y -1..1 on a plot 400 × 200 -> x -2..2, y -1..1
+std::pair<AxisScale, AxisScale> EqualScaleRanges(const AxisScale& x, const AxisScale& y, const QRectF& plot) {
+  const double spanX = x.max - x.min, spanY = y.max - y.min;
+  if (!(spanX > 0.0) || !(spanY > 0.0) || plot.width() <= 0.0 || plot.height() <= 0.0) return {x, y};
+  const double unit = std::max(spanX / plot.width(), spanY / plot.height());  // data per pixel
+  const auto widened = [](const AxisScale& axis, double span) {
+    if (!(span > axis.max - axis.min)) return axis;
+    const double centre = axis.min + (axis.max - axis.min) / 2.0;
+    return ScaleWithin(centre - span / 2.0, centre + span / 2.0);
+  };
+  return {widened(x, unit * plot.width()), widened(y, unit * plot.height())};
+}
 
 // The chart's own look: the design fixes only the white backgrounds.
 struct ChartLook {
@@ -335,6 +354,54 @@ void LineChart::setAxisTitles(const QString& x, const QString& y) {
   invalidateLayout();
 }
 
+std::vector<QRectF> LineChart::plotLabelRects() const {
+  const QRectF plot = mapping().plot();
+  const QFontMetricsF metrics(texts_.labelFont);
+  constexpr double kGap = kLabelGap;
+  std::vector<double> lines;
+  for (const PlotLabel& label : plotLabels_) lines.push_back(mapping().toPixelX(label.x));
+  // Each label, in order, at the first place from its own row down where it meets no label
+  // placed before it, crosses no mark's line and stays across the plot: on its own side of
+  // its line first, then on the other.
+  std::vector<QRectF> placed;
+  for (std::size_t i = 0; i < plotLabels_.size(); ++i) {
+    const PlotLabel& label = plotLabels_[i];
+    const double width = metrics.horizontalAdvance(label.text);
+    // Beside its own line, on its side, then on the other; then beside the other lines,
+    // nearest first, outside a cluster of lines too close for a text between them.
+    std::vector<double> lefts = {lines[i] - kGap - width, lines[i] + kGap};
+    if (!label.leftOfLine) std::swap(lefts[0], lefts[1]);
+    std::vector<double> others = lines;
+    std::sort(others.begin(), others.end(), [&](double a, double b) { return std::abs(a - lines[i]) < std::abs(b - lines[i]); });
+    for (const double line : others) {
+      lefts.push_back(label.leftOfLine ? line - kGap - width : line + kGap);
+      lefts.push_back(label.leftOfLine ? line + kGap : line - kGap - width);
+    }
+    const auto at = [&](int row, double left) {
+      return QRectF(left, plot.top() + kGap + row * metrics.height(), width, metrics.height());
+    };
+    const auto free = [&](const QRectF& rect) {
+      if (rect.left() < plot.left() || rect.right() > plot.right()) return false;
+      for (const QRectF& other : placed) {
+        if (other.intersects(rect)) return false;
+      }
+      for (const double line : lines) {
+        if (line > rect.left() - kGap / 2 && line < rect.right() + kGap / 2) return false;
+      }
+      return true;
+    };
+    std::optional<QRectF> chosen;
+    const int lastRow = label.row + static_cast<int>(plotLabels_.size()) + 2;
+    for (int row = label.row; !chosen && row <= lastRow; ++row) {
+      for (const double left : lefts) {
+        if (!chosen && free(at(row, left))) chosen = at(row, left);
+      }
+    }
+    placed.push_back(chosen ? *chosen : at(label.row, lefts[0]));
+  }
+  return placed;
+}
+
 void LineChart::setPlotLabels(std::vector<PlotLabel> labels) {
   if (labels == plotLabels_) return;
   plotLabels_ = std::move(labels);
@@ -360,7 +427,8 @@ const LineChart::KeyPlace& LineChart::keyPlace() const {
     // The layout first: a new one leaves every series to be mapped again.
     const ChartMapping& mapping = this->mapping();
     KeyPlace place;
-    place.layout = LayOutKey(key_, texts_.labelFont);
+    // Within the plot, a pixel of the plot's edge left each side.
+    place.layout = LayOutKey(key_, texts_.labelFont, mapping.plot().width() - 2.0);
     std::vector<const QPolygonF*> lines;
     for (const Slot& slot : slots_) {
       if (!slot.mapped) mapRuns(slot);
@@ -412,7 +480,8 @@ void LineChart::showCursorBox(const QPointF& cursor, const QString& text) {
     cursorBox_.text = text;
     // Never wider than the chart: a longer line wraps between its words.
     const double widest = std::max(1.0, width() - 2 * kLook.boxPadding - 2.0);
-    const QSizeF textSize = QFontMetricsF(texts_.labelFont)
+    // In the window's own font at its size, as its fields write numbers: read, not glanced at.
+    const QSizeF textSize = QFontMetricsF(font())
                                 .boundingRect(QRectF(0.0, 0.0, widest, 1e6), kCursorBoxTextFlags, text)
                                 .size();
     cursorBox_.rect.setSize(textSize + QSizeF(2 * kLook.boxPadding, 2 * kLook.boxPadding));
@@ -484,10 +553,30 @@ QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& b
 const ChartLayout& LineChart::layout() const {
   if (!layout_ || layout_->size != size()) {
     layout_ = LayOutChart(size(), texts_, viewX_, viewY_);
+    if (equalScale_ && size() != equalScaleDesignedSize_) {
+      // The plot depends a little on the labels of the widened axes: twice more at most.
+      AxisScale x = viewX_, y = viewY_;
+      for (int pass = 0; pass < 3; ++pass) {
+        const auto [wideX, wideY] = EqualScaleRanges(viewX_, viewY_, layout_->mapping.plot());
+        if (pass > 0 && wideX == x && wideY == y) break;
+        x = wideX;
+        y = wideY;
+        layout_ = LayOutChart(size(), texts_, x, y);
+      }
+    }
     for (const Slot& slot : slots_) slot.mapped = false;
   }
   return *layout_;
 }
+
+void LineChart::setEqualScale(bool on, QSize designedSize) {
+  if (on == equalScale_ && designedSize == equalScaleDesignedSize_) return;
+  equalScale_ = on;
+  equalScaleDesignedSize_ = designedSize;
+  invalidateLayout();
+}
+
+void LineChart::setEqualScaleDesignedSize(QSize designedSize) { setEqualScale(equalScale_, designedSize); }
 
 void LineChart::mapRuns(const Slot& slot) const {
   const ChartMapping& mapping = this->mapping();
@@ -700,14 +789,18 @@ void LineChart::paintOverSeries(QPainter& painter, const QRectF& within) const {
     painter.setClipRect(plot, Qt::IntersectClip);
     painter.setFont(texts_.labelFont);
     const QFontMetricsF metrics(texts_.labelFont);
-    constexpr double kGap = 2.0;
-    for (const PlotLabel& label : plotLabels_) {
-      const double lineX = mapping().toPixel(label.x, 0.0).x();
-      const double width = metrics.horizontalAdvance(label.text);
-      const double x = label.leftOfLine ? lineX - kGap - width : lineX + kGap;
-      const double y = plot.top() + kGap + label.row * metrics.height();
-      painter.setPen(ToQColor(label.colour));
-      painter.drawText(QPointF(x, y + metrics.ascent()), label.text);
+    const std::vector<QRectF> places = plotLabelRects();
+    for (std::size_t i = 0; i < plotLabels_.size(); ++i) {
+      const QRectF& place = places[i];
+      // On a veil of the plot's background, so that a curve under it does not cross the text.
+      painter.fillRect(place, QColor(255, 255, 255, 200));
+      painter.setPen(ToQColor(plotLabels_[i].colour));
+      painter.drawText(QPointF(place.left(), place.top() + metrics.ascent()), plotLabels_[i].text);
+      // A label moved away from its line points to it.
+      const double line = mapping().toPixelX(plotLabels_[i].x);
+      const double middle = std::round(place.center().y()) + 0.5;
+      if (line < place.left() - kLabelGap - 0.5) painter.drawLine(QPointF(line, middle), QPointF(place.left() - 1.0, middle));
+      if (line > place.right() + kLabelGap + 0.5) painter.drawLine(QPointF(place.right() + 1.0, middle), QPointF(line, middle));
     }
     painter.restore();
   }
@@ -830,7 +923,7 @@ void LineChart::paintMarks(QPainter& painter) const {
     painter.setBrush(QColor(kLook.background));
     painter.drawRect(cursorBox_.rect.adjusted(0.0, 0.0, -1.0, -1.0));
     painter.setPen(QColor(kLook.text));
-    painter.setFont(texts_.labelFont);
+    painter.setFont(font());
     painter.drawText(cursorBox_.rect.adjusted(kLook.boxPadding, kLook.boxPadding, -kLook.boxPadding,
                                               -kLook.boxPadding),
                      kCursorBoxTextFlags, cursorBox_.text);

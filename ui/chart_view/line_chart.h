@@ -78,7 +78,9 @@ std::vector<ColourRun> ColourRuns(const std::vector<charts::Point>& points);
 
 // A text beside a vertical line of the plot (a mark at data X `x`): on text row `row`
 // counted from the plot's top (row 0 first), ending just left of the line or starting just
-// right of it, in `colour`. Drawn over the series, under the key, cut to the plot area.
+// right of it, in `colour`; moved to a lower row or the other side where it would meet
+// another label or line (plotLabelRects). Drawn over the series, under the key, cut to the
+// plot area.
 struct PlotLabel {
   double x;
   int row;
@@ -124,6 +126,12 @@ class LineChart final : public QWidget {
 
   // The designed limits: fixed axes, or the automatic ones.
   void setFixedAxes(const FixedAxis& x, const FixedAxis& y);
+  // A chart of geometry: one scale on both axes, so that circles are round. At any size but
+  // `designedSize` the view's ranges are widened about their centres until a unit is as
+  // long across as up: the axis with room shows more of the plane. At `designedSize` the
+  // view is drawn as it is (the designed axes stay); an empty size: at every size.
+  void setEqualScale(bool on, QSize designedSize = {});
+  void setEqualScaleDesignedSize(QSize designedSize);
   const AxisScale& axisX() const { return designedX_; }
   const AxisScale& axisY() const { return designedY_; }
 
@@ -153,6 +161,9 @@ class LineChart final : public QWidget {
 
   // The labels of marks in the plot; empty, as at first: none.
   void setPlotLabels(std::vector<PlotLabel> labels);
+  // Where each label is drawn: on its row and side where it meets no other label, crosses
+  // no mark's line and stays within the plot, else lower rows, or the other side.
+  std::vector<QRectF> plotLabelRects() const;
   const std::vector<PlotLabel>& plotLabels() const { return plotLabels_; }
 
   // The readout box: `text` (lines apart by '\n', a line longer than the chart is wide
@@ -273,6 +284,8 @@ class LineChart final : public QWidget {
   std::vector<int> drawingOrder_;
   std::vector<int> underlay_;
   AxisScale designedX_, designedY_;
+  bool equalScale_ = false;
+  QSize equalScaleDesignedSize_;
   AxisScale viewX_, viewY_;
   std::vector<PlotLabel> plotLabels_;
 

@@ -37,7 +37,7 @@ QString Number(double value, int decimals) { return FixedText(value, decimals, '
 
 }  // namespace
 
-AccuracyWindow::AccuracyWindow(QWidget& owner) : QWidget(&owner, Qt::Tool), points_(charts::AccuracyOver()) {
+AccuracyWindow::AccuracyWindow(QWidget& owner) : ToolWindow(owner, kDefaultSize), points_(charts::AccuracyOver()) {
   setObjectName(QStringLiteral("accuracyWindow"));
   factors_ = new LineChart(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Множитель ослабления: три расчёта")), this);
   factors_->setObjectName(QStringLiteral("accuracyFactorChart"));
@@ -81,7 +81,6 @@ AccuracyWindow::AccuracyWindow(QWidget& owner) : QWidget(&owner, Qt::Tool), poin
   layout->addWidget(factors_, 3);
   layout->addWidget(differences_, 2);
   layout->addWidget(summary_);
-  resize(kDefaultSize);
   retranslate();
 }
 
@@ -95,15 +94,15 @@ QString AccuracyWindow::summary() const {
   const auto lit = worst(Compared::Approximation, charts::kAccuracyFrom, kLitAndGrazing, Side::Either);
   const auto chart3 = worst(Compared::Approximation, charts::kAccuracyFrom, kChart3Right, Side::Either);
   if (lit && chart3)
-    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение окна: %1 дБ при v = %2 на [-4; 0.5], %3 дБ при v = %4 на оси «Множителя ослабления» "
+    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение программы: %1 дБ при v = %2 на [-4; 0.5], %3 дБ при v = %4 на оси «Множителя ослабления» "
                 "[-4; 0.7]"))
-                 .arg(Number(lit->decibels, 4), Number(lit->v, 3), Number(chart3->decibels, 4), Number(chart3->v, 3));
+                 .arg(WindowSignedText(lit->decibels), Number(lit->v, 3), WindowSignedText(chart3->decibels), Number(chart3->v, 3));
   const auto below = worst(Compared::Itu, itu::kLowerBound, 0.0, Side::Below);
   const auto above = worst(Compared::Itu, 0.0, charts::kAccuracyTo, Side::Above);
   if (below && above)
     lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "ITU-R P.526 (его формула при v > -0.78): до %1 дБ при v = %2 на освещённом участке, до %3 дБ при "
                 "v = %4 в тени; при v ≤ -0.78 он равен 1, и вся разность — колебания точного множителя"))
-                 .arg(Number(below->decibels, 3), Number(below->v, 3), Number(above->decibels, 3), Number(above->v, 3));
+                 .arg(WindowSignedText(below->decibels), Number(below->v, 3), WindowSignedText(above->decibels), Number(above->v, 3));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -115,11 +114,13 @@ QString AccuracyWindow::readout(const LineChart& chart, const QPointF& position)
                              [](const charts::AccuracyPoint& p, double v) { return p.v < v; });
   if (it == points_.end() || (it != points_.begin() && x - (it - 1)->v < it->v - x)) --it;
   const charts::AccuracyPoint& p = *it;
-  QStringList lines{Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведённый просвет: %1")).arg(Number(p.v, 3))};
+  QStringList lines{Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведенный просвет: %1")).arg(Number(p.v, 3))};
   if (p.approximateDecibels)
-    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение: %1, Δ %2 дБ")).arg(Number(p.approximate, 4), Number(*p.approximateDecibels, 4));
-  lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точный расчёт: %1")).arg(Number(p.exact, 4))
-        << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "ITU-R P.526: %1, Δ %2 дБ")).arg(Number(p.itu, 4), Number(p.ituDecibels, 4))
+    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение: %1, Δ %2 дБ"))
+                 .arg(WindowFixedText(p.approximate), WindowSignedText(*p.approximateDecibels));
+  lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точный расчёт: %1")).arg(WindowFixedText(p.exact))
+        << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "ITU-R P.526: %1, Δ %2 дБ"))
+               .arg(WindowFixedText(p.itu), WindowSignedText(p.ituDecibels))
         << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Δ — разность с точным"));
   return lines.join(QLatin1Char('\n'));
 }
@@ -138,10 +139,17 @@ QString AccuracyWindow::csvText() const {
 
 void AccuracyWindow::retranslate() {
   setWindowTitle(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Точность приближения")));
-  factors_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведённый просвет v")), Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления, раз")));
-  differences_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведённый просвет v")), Tr(QT_TRANSLATE_NOOP("PhysicsTools", "разность, дБ")));
+  factors_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Множитель ослабления: три расчёта")));
+  differences_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Разность с точным расчётом, дБ")));
+  factorTools_->interaction().setDescription(Tr(QT_TRANSLATE_NOOP(
+      "PhysicsTools", "Множитель ослабления при приведенном просвете v от -4 до 4: приближение программы, точный "
+                      "расчёт и ITU-R P.526")));
+  differenceTools_->interaction().setDescription(Tr(QT_TRANSLATE_NOOP(
+      "PhysicsTools", "Разность с точным множителем в дБ при v от -4 до 4: приближение программы и ITU-R P.526")));
+  factors_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведенный просвет v")), Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления, раз")));
+  differences_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведенный просвет v")), Tr(QT_TRANSLATE_NOOP("PhysicsTools", "разность, дБ")));
   ChartKey key;
-  key.entries.push_back({kApproximationPen.colour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение окна"))});
+  key.entries.push_back({kApproximationPen.colour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение программы"))});
   key.entries.push_back({kExactPen.colour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точный расчёт")), true});
   key.entries.push_back({kItuPen.colour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "ITU-R P.526")), true});
   factors_->setKey(key);
@@ -154,7 +162,7 @@ void AccuracyWindow::retranslate() {
 
 void AccuracyWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
-  QWidget::changeEvent(event);
+  ToolWindow::changeEvent(event);
 }
 
 }  // namespace ke::ui

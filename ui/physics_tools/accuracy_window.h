@@ -15,10 +15,10 @@
 // on a case: it is built when the window is first opened, never while hidden. Texts in the
 // context "PhysicsTools".
 
-#include <QWidget>
 #include <vector>
 
 #include "charts/approximation_accuracy.h"
+#include "ui/physics_tools/tool_window.h"
 
 class QLabel;
 
@@ -27,7 +27,7 @@ namespace ke::ui {
 class LineChart;
 class ToolChart;
 
-class AccuracyWindow final : public QWidget {
+class AccuracyWindow final : public ToolWindow {
   Q_OBJECT
  public:
   enum FactorSeries { kApproximation, kExact, kItu };

@@ -34,7 +34,7 @@ QString Number(double value) { return FixedText(value, kDecimals, '.'); }
 
 }  // namespace
 
-CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
+CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : ToolWindow(owner, kDefaultSize) {
   setObjectName(QStringLiteral("cornuSpiralWindow"));
   chart_ = new LineChart(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню")), this);
   chart_->setObjectName(QStringLiteral("cornuSpiralChart"));
@@ -47,12 +47,12 @@ CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : QWidget(&owner, Qt::Tool)
   for (int n = 1; n <= charts::kZoneEndMarks; ++n)
     chart_->addSeries(QStringLiteral("zoneEnd%1").arg(n), {kZoneEndColour, 1, false});
   chart_->setFixedAxes(kSpiralAxis, kSpiralAxis);
+  chart_->setEqualScale(true);  // the eyes round and the vector as long as its key says, at any size
   tools_ = new ToolChart(*chart_, [this](const QPointF& position) { return readout(position); },
                          [this] { return csvText(); }, QStringLiteral("cornu-spiral"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(chart_);
-  resize(kDefaultSize);
 
   spiral_ = charts::CornuSpiral();
   // The stretches of rising or falling C, each in ascending C, sharing their end points.
@@ -126,7 +126,7 @@ void CornuSpiralWindow::updateMarks() {
     if (c.approximate && c.approximateFactor) {
       chart_->stagePoints(kWindowPoint, cross(c.approximate->C, c.approximate->S, kWindowColour));
       const double gap = std::hypot(c.approximate->C - c.exact.C, c.approximate->S - c.exact.S);
-      key.entries.push_back({kWindowColour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение окна: C = %1, S = %2, множитель %3; зазор %4"))
+      key.entries.push_back({kWindowColour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение программы: C = %1, S = %2, множитель %3; зазор %4"))
                                                 .arg(Number(c.approximate->C), Number(c.approximate->S),
                                                      WindowFixedText(LoadReal6(*c.approximateFactor)), Number(gap))});
     } else {
@@ -165,7 +165,7 @@ QString CornuSpiralWindow::readout(const QPointF& position) const {
   }
   QStringList lines;
   if (nearest != nullptr) {
-    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "t = %1 (приведённый просвет)")).arg(WindowFixedText(nearest->t))
+    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "t = %1 (приведенный просвет)")).arg(WindowFixedText(nearest->t))
           << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C = %1, S = %2")).arg(Number(nearest->C), Number(nearest->S))
           << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления (точный расчёт): %1")).arg(Number(exact::AttenuationFactor(nearest->t)))
           << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "фаза поля (угол вектора к глазу): %1°"))
@@ -185,31 +185,46 @@ QString CornuSpiralWindow::readout(const QPointF& position) const {
   if (case_ && case_->approximate) {
     const QPointF window = mapping.toPixel(case_->approximate->C, case_->approximate->S);
     if (std::hypot(window.x() - position.x(), window.y() - position.y()) <= kReadoutRadius)
-      lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точка приближения окна при t = %1")).arg(WindowFixedText(case_->v));
+      lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точка приближения программы при t = %1")).arg(WindowFixedText(case_->v));
   }
   return lines.join(QLatin1Char('\n'));
 }
 
 QString CornuSpiralWindow::csvText() const {
-  QString csv = QStringLiteral("t,C,S\n");
-  const auto row = [&](double t, double C, double S) {
-    csv += QString::number(t, 'g', 17) + QLatin1Char(',') + QString::number(C, 'g', 17) + QLatin1Char(',') +
-           QString::number(S, 'g', 17) + QLatin1Char('\n');
+  // What is drawn, a row a point, named in the first column: the spiral, then for the case
+  // its point at t = v, the vector from it to the upper eye (the eye's row has no t) and
+  // the program's own point.
+  QString csv = QStringLiteral("series,t,C,S\n");
+  const auto number = [](double value) { return QString::number(value, 'g', 17); };
+  const auto row = [&](const char* series, const QString& t, double C, double S) {
+    csv += QLatin1String(series) + QLatin1Char(',') + t + QLatin1Char(',') + number(C) + QLatin1Char(',') + number(S) +
+           QLatin1Char('\n');
   };
-  for (const charts::SpiralPoint& p : spiral_) row(p.t, p.C, p.S);
+  for (const charts::SpiralPoint& p : spiral_) row("spiral", number(p.t), p.C, p.S);
+  if (case_) {
+    const QString v = number(case_->v);
+    row("case point", v, case_->exact.C, case_->exact.S);
+    row("vector", v, case_->exact.C, case_->exact.S);
+    row("vector", QString(), charts::kUpperEye, charts::kUpperEye);
+    if (case_->approximate) row("program point", v, case_->approximate->C, case_->approximate->S);
+  }
   return csv;
 }
 
 void CornuSpiralWindow::retranslate() {
   setWindowTitle(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню")));
   chart_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню")));
+  tools_->interaction().setDescription(Tr(QT_TRANSLATE_NOOP(
+      "PhysicsTools", "Кривая точных интегралов Френеля (C(t), S(t)) при t от -5 до 5 с глазами в (-½, -½) и (½, ½); "
+                      "точка случая при t = v и вектор от неё до верхнего глаза: его длина, делённая на √2, — "
+                      "множитель ослабления")));
   chart_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C(t) — косинус-интеграл Френеля")), Tr(QT_TRANSLATE_NOOP("PhysicsTools", "S(t) — синус-интеграл Френеля")));
   updateMarks();
 }
 
 void CornuSpiralWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
-  QWidget::changeEvent(event);
+  ToolWindow::changeEvent(event);
 }
 
 bool CornuSpiralWindow::eventFilter(QObject* watched, QEvent* event) {

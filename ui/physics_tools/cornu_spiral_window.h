@@ -27,7 +27,6 @@
 // the spiral reads t, C, S, the exact factor and the field's phase there. Built when first opened, never
 // while hidden; texts in the context "PhysicsTools".
 
-#include <QWidget>
 #include <optional>
 #include <vector>
 
@@ -35,12 +34,13 @@
 #include "charts/cornu_spiral.h"
 #include "charts/series.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/physics_tools/tool_window.h"
 
 namespace ke::ui {
 
 class ToolChart;
 
-class CornuSpiralWindow final : public QWidget {
+class CornuSpiralWindow final : public ToolWindow {
   Q_OBJECT
  public:
   enum SeriesIndex {
@@ -73,7 +73,8 @@ class CornuSpiralWindow final : public QWidget {
   const std::optional<double>& cursor() const { return cursor_; }
 
   QString readout(const QPointF& position) const;
-  // One row a point of the spiral, then the case's points.
+  // One row a point: the spiral ("spiral"), then the case's point ("case point"), the two
+  // ends of its vector ("vector") and the program's point ("program point").
   QString csvText() const;
 
  protected:

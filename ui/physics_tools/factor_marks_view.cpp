@@ -23,7 +23,7 @@ struct MarkLook {
 };
 constexpr std::array<MarkLook, charts::kFactorMarkCount> kMarkLooks = {{
     {"unitFactorMark", clBlue, 0, false, QT_TRANSLATE_NOOP("PhysicsTools", "множитель 1")},
-    {"windowH0Mark", clGreen, 1, true, QT_TRANSLATE_NOOP("PhysicsTools", "h0 окна")},
+    {"windowH0Mark", clGreen, 1, true, QT_TRANSLATE_NOOP("PhysicsTools", "h0 программы")},
     {"ruleOfThumbMark", clMaroon, 0, true, QT_TRANSLATE_NOOP("PhysicsTools", "0.6·R1")},
     {"grazingMark", clGray, 2, true, QT_TRANSLATE_NOOP("PhysicsTools", "касание: ½")},
 }};
@@ -90,7 +90,7 @@ QString FactorMarksView::readout(const QPointF& position) const {
     case charts::FactorMark::UnitFactor:
       return Tr(QT_TRANSLATE_NOOP("PhysicsTools", "отметка: точный множитель впервые равен 1 (v = %1, h = %2·R1)")).arg(v, ratio);
     case charts::FactorMark::WindowH0:
-      return Tr(QT_TRANSLATE_NOOP("PhysicsTools", "отметка: h0 окна (v = %1, h = %2·R1), точный множитель здесь %3"))
+      return Tr(QT_TRANSLATE_NOOP("PhysicsTools", "отметка: h0 программы (v = %1, h = %2·R1), точный множитель здесь %3"))
           .arg(v, ratio, Number(exact::AttenuationFactor(nearest->v), 4));
     case charts::FactorMark::RuleOfThumb:
       return Tr(QT_TRANSLATE_NOOP("PhysicsTools", "отметка: правило 0.6·R1 (v = %1)")).arg(v);

@@ -6,7 +6,7 @@
 // top so that the three close together (v = −0.849, −0.816, −0.778) stay readable:
 //
 //   row 0   0.6·R1 |  | множитель 1          (left of its line / right of its line)
-//   row 1     h0 окна |
+//   row 1     h0 программы |
 //   row 2                      касание: ½ |
 //
 // The lines are series of Chart3's widget after the design's four and the comparison

@@ -43,7 +43,7 @@ QString Number(double value, int decimals) { return QString::number(value, 'f', 
 
 }  // namespace
 
-FieldWindow::FieldWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
+FieldWindow::FieldWindow(QWidget& owner) : ToolWindow(owner, kDefaultSize) {
   setObjectName(QStringLiteral("fieldWindow"));
   exact_ = new QCheckBox(this);
   exact_->setObjectName(QStringLiteral("fieldExactItem"));
@@ -72,7 +72,6 @@ FieldWindow::FieldWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
   setTabOrder(view_, heightGain_);
   heightGain_->setFocusPolicy(Qt::StrongFocus);
   connect(exact_, &QCheckBox::toggled, this, &FieldWindow::recompute);
-  resize(kDefaultSize);
   retranslate();
 }
 
@@ -133,7 +132,7 @@ QString FieldWindow::readout(double x, double y) const {
                         .arg(Number(x, kPlaceDecimals), Number(y, kPlaceDecimals), Number(fieldCase->c0 - x, kPlaceDecimals))};
   const std::optional<charts::FieldPoint> point = charts::FieldAtPlace(*fieldCase, x, y, exact());
   if (!point) return lines.first();
-  lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведённый просвет приёмника здесь: v = %1"))
+  lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведенный просвет приёмника здесь: v = %1"))
                .arg(Number(static_cast<double>(LoadReal6(point->v)), kVDecimals));
   if (exact()) {
     lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точный множитель: %1 (%2 дБ)"))

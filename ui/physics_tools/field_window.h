@@ -21,6 +21,7 @@
 
 #include "charts/field_map.h"
 #include "charts/series.h"
+#include "ui/physics_tools/tool_window.h"
 
 class QCheckBox;
 
@@ -38,7 +39,7 @@ struct FieldScene {
   std::vector<std::vector<charts::Point>> ellipses;
 };
 
-class FieldWindow final : public QWidget {
+class FieldWindow final : public ToolWindow {
   Q_OBJECT
  public:
   enum HeightGainSeries { kHeightGainCurve, kReceiverAcross, kReceiverAlong };

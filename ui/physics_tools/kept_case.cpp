@@ -64,9 +64,11 @@ void KeptCase::release() {
 QString KeptCase::readout() const {
   if (!kept_ || !case_) return {};
   const FieldTexts& f = case_->fields;
+  // Folded under one heading, the inputs beside it and the results on a line of their
+  // own, so that the box stays small beside what it reads.
   return QCoreApplication::translate("PhysicsTools",
-                                     "закреплённый случай (серым): f = %1 МГц, r = %2 км, z0 = %3 км, h = %4 м; "
-                                     "приведённый просвет %5, множитель %6 (%7 дБ)")
+                                     "закреплено (серым): h = %4 м при f = %1 МГц, r = %2 км, z0 = %3 км\n"
+                                     "  v = %5, множитель %6 (%7 дБ)")
       .arg(Trimmed(f[Field::f]), Trimmed(f[Field::r]), Trimmed(f[Field::z0]), Trimmed(f[Field::h]),
            Trimmed(f[Field::hpr]), Trimmed(f[Field::Vf]), Trimmed(f[Field::db]));
 }

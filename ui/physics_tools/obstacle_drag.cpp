@@ -37,6 +37,12 @@ QString SteppedText(double value, double step, char decimalSeparator) {
   return FixedText(std::round(value / step) * step, decimals, decimalSeparator);
 }
 
+double SteppedClearance(double value, double step, double from) {
+  const double stepped = std::round(value / step) * step;
+  if (stepped != 0.0) return stepped;
+  return from < 0.0 ? -step : step;
+}
+
 ObstacleDrag::ObstacleDrag(LineChart& chart, ChartInteraction& interaction, Compute compute, FieldText fieldText,
                            Fields fields)
     : QObject(&chart),
@@ -77,7 +83,8 @@ void ObstacleDrag::moved(const QPointF& position) {
   const double rise = startMapping_.toDataY(position.y()) - startMapping_.toDataY(start_.y());
   const DataRange& range = startMapping_.range();
   const double step = DragStep((range.yMax - range.yMin) / std::max(1.0, startMapping_.plot().height()));
-  const QString text = SteppedText(startH_ - rise, step, decimalSeparator_);
+  const double h = SteppedClearance(startH_ - rise, step, shownH_);
+  const QString text = SteppedText(h, step, decimalSeparator_);
   if (text == lastText_) return;
   // The step shows the fields with this h: nothing to compute when that is the last
   // completed case already and the h field says so (whatever it held at the press).
@@ -85,6 +92,7 @@ void ObstacleDrag::moved(const QPointF& position) {
   shown[Field::h] = text.toStdString();
   if (record_.Shows(shown) && fieldText_() == text) return;
   lastText_ = text;
+  shownH_ = h;
   compute_(text);
 }
 
@@ -104,6 +112,7 @@ bool ObstacleDrag::eventFilter(QObject* watched, QEvent* event) {
         return false;
       dragging_ = true;
       startH_ = *h_;
+      shownH_ = startH_;
       start_ = mouse->position();
       startMapping_ = chart_.mapping();
       startText_ = fieldText_();

@@ -38,6 +38,13 @@ double DragStep(double dataPerPixel);
 // step has, `decimalSeparator` between. (47.3, 5, '.') -> "45"; (47.34, 0.2, ',') -> "47,4".
 QString SteppedText(double value, double step, char decimalSeparator);
 
+// The clearance a drag shows for the stepped `value`: its multiple of `step`, but never
+// h = 0, where the three charts would be empty and the window would show its message: a
+// value that rounds to 0 is the first step on the side of `from`, the h the drag showed
+// last, so the drag goes from the last step above the line of sight to the first below.
+// (0.4, 1, 3) -> 1; (-2.6, 1, 3) -> -3; (0.4, 1, -1) -> -1. A typed h = 0 is the user's.
+double SteppedClearance(double value, double step, double from);
+
 class ObstacleDrag final : public QObject {
   Q_OBJECT
  public:
@@ -75,6 +82,7 @@ class ObstacleDrag final : public QObject {
   char decimalSeparator_ = '.';
   bool dragging_ = false;
   double startH_ = 0.0;
+  double shownH_ = 0.0;  // the h the drag computed last (at the press, the case's)
   QPointF start_;
   ChartMapping startMapping_;
   QString startText_;  // the h field's text at the press

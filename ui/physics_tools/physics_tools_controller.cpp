@@ -2,16 +2,21 @@
 #include "ui/physics_tools/physics_tools_controller.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "calc/number_text.h"
 #include "calc/unit_factor_clearance.h"
 #include "charts/attenuation_series.h"
+#include "charts/chart_readings.h"
 #include "ui/chart_tools/chart_readout.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_interaction.h"
@@ -34,9 +39,14 @@ inline constexpr QKeyCombination kSpiralKey = QKeyCombination(Qt::CTRL, Qt::Key_
 inline constexpr QKeyCombination kSeriesKey = QKeyCombination(Qt::CTRL, Qt::Key_L);
 inline constexpr QKeyCombination kFieldKey = QKeyCombination(Qt::CTRL, Qt::Key_M);
 constexpr const char* kSeriesText = QT_TRANSLATE_NOOP("PhysicsTools", "Серия расчётов…");
-constexpr int kBesideGap = 8;  // pixels between the window's frame and a tool window's
+// Between the windows, as Qt desktops go between documents (in a tool window F6 too).
+inline constexpr QKeyCombination kNextWindowKey = QKeyCombination(Qt::CTRL, Qt::Key_F6);
+inline constexpr QKeyCombination kPreviousWindowKey = QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_F6);
 constexpr int kMetreDecimals = 3;
 constexpr int kRatioDecimals = 3;  // of h / R1
+constexpr double kMarkerResolution = 1e-6;  // m: a marker's h from its v, to the micrometre
+constexpr Colour kCasePointColour = clBlack;
+constexpr int kCaseCrossPixels = 6;  // each way
 
 // The two arguments of "h = %1 м = %2·R1": h as its field shows it, and h / R1.
 std::pair<QString, QString> ZoneUnitTexts(double h, double R1, char separator) {
@@ -69,14 +79,37 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   shortcut->setObjectName(QStringLiteral("cornuSpiralShortcut"));
   shortcut->setContext(Qt::WindowShortcut);
   connect(shortcut, &QShortcut::activated, this, &PhysicsToolsController::openSpiral);
+  for (const auto& [key, step] : {std::pair{kNextWindowKey, 1}, std::pair{kPreviousWindowKey, -1}}) {
+    auto* between = new QShortcut(QKeySequence(key), &window_);
+    between->setObjectName(step > 0 ? QStringLiteral("nextWindowShortcut") : QStringLiteral("previousWindowShortcut"));
+    between->setContext(Qt::ApplicationShortcut);
+    connect(between, &QShortcut::activated, this, [this, step = step] { activateNextWindow(step); });
+  }
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) { return marks_->readout(at); });
-  // On a marker of the current case, its h in zone units.
+  // The case itself, a black cross on the curve at its v, apart from the ten markers.
+  caseSeries_ = chart3.seriesCount();
+  chart3.addSeries(QStringLiteral("casePoint"), {kCasePointColour, 2, false});
+  chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
+    const CompletedCase* shown = shownCase();
+    const std::optional<double> R1 = shownR1();
+    if (!casePoint_ || !R1 || !chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, caseSeries_))
+      return QString();
+    const auto [h, ratio] = ZoneUnitTexts(shown->h(), *R1, shown->decimalSeparator);
+    return QCoreApplication::translate("PhysicsTools", "текущий случай: h = %1 м = %2·R1, v = %3")
+        .arg(h, ratio, WindowFixedText(casePoint_->x()));
+  });
+  // On a marker of the current case, the marker's own h (h = -v·R1/√2 at its v), in metres
+  // and in zone units.
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
     const std::optional<double> R1 = shownR1();
-    if (!R1 || !chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, charts::kMarkerSeries))
-      return QString();
-    const auto [h, ratio] = ZoneUnitTexts(shownCase()->h(), *R1, shownCase()->decimalSeparator);
-    return QCoreApplication::translate("PhysicsTools", "текущий случай: h = %1 м = %2·R1").arg(h, ratio);
+    const std::optional<ChartHit> hit =
+        R1 ? chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, charts::kMarkerSeries) : std::nullopt;
+    if (!hit) return QString();
+    const double ratio = -hit->point.x / exact::kSqrtTwo;
+    const double h = std::round(ratio * *R1 / kMarkerResolution) * kMarkerResolution;
+    const char separator = shownCase()->decimalSeparator;
+    return QCoreApplication::translate("PhysicsTools", "этот маркер: h = %1 м = %2·R1")
+        .arg(QString::fromStdString(FormatGeneral(h, separator)), FixedText(ratio, kRatioDecimals, separator));
   });
   // With the marks shown, the cursor's X as a clearance: h = -v·R1/√2.
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
@@ -175,6 +208,13 @@ void PhysicsToolsController::commandFinished(const CommandResult& result) {
   std::optional<BlockedZonesView::Case> zonesCase;
   if (shown != nullptr) zonesCase = BlockedZonesView::Case{result.zones, -shown->h()};
   blocked_->setCase(zonesCase);
+  // The case's own point on Chart3 while the charts show it.
+  casePoint_.reset();
+  if (shown != nullptr) {
+    if (const std::optional<Real6> factor = charts::ApproximateFactor(shown->hpr()))
+      casePoint_ = QPointF(static_cast<double>(LoadReal6(shown->hpr())), static_cast<double>(LoadReal6(*factor)));
+  }
+  drawCasePoint();
   if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(spiralCase());
   if (series_ != nullptr) series_->setCase(completedFields());
   // A drag of the obstacle computes at every step: the field follows it.
@@ -221,57 +261,76 @@ FieldScene PhysicsToolsController::fieldScene() const {
 }
 
 void PhysicsToolsController::openField() {
-  if (field_ == nullptr) {
-    field_ = new FieldWindow(window_);
-    placeBeside(*field_);
-  }
   // A hidden window is not kept up to date: it takes the case as it is shown.
-  field_->setScene(fieldScene());
-  field_->show();
-  field_->raise();
+  openTool(field_).setScene(fieldScene());
 }
 
-void PhysicsToolsController::placeBeside(QWidget& tool) const {
-  const QRect frame = window_.frameGeometry();
-  QPoint at(frame.right() + 1 + kBesideGap, frame.top());
-  if (const QScreen* screen = window_.screen()) {
-    const QRect available = screen->availableGeometry();
-    // Where there is no room right of the window, over its right-hand side.
-    if (at.x() + tool.width() > available.right()) at.setX(std::max(available.left(), available.right() - tool.width()));
+template <class Tool, class Make>
+Tool& PhysicsToolsController::openTool(Tool*& tool, Make make) {
+  if (tool == nullptr) {
+    tool = make();
+    tool->setExplained([this] {
+      const LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);
+      return QRect(chart3.mapToGlobal(QPoint(0, 0)), chart3.size());
+    });
+    connect(tool, &ToolWindow::windowKeyPressed, this, &PhysicsToolsController::activateNextWindow);
+    toolWindows_.push_back(tool);
   }
-  tool.move(at);
+  tool->show();
+  tool->raise();
+  tool->activateWindow();
+  return *tool;
 }
 
 void PhysicsToolsController::openSpiral() {
-  if (spiral_ == nullptr) {
-    spiral_ = new CornuSpiralWindow(window_);
-    placeBeside(*spiral_);
-  }
   // A hidden window is not kept up to date: it takes the case as it is shown.
-  spiral_->setCase(spiralCase());
-  spiral_->show();
-  spiral_->raise();
+  openTool(spiral_).setCase(spiralCase());
 }
 
-void PhysicsToolsController::openAccuracy() {
-  if (accuracy_ == nullptr) {
-    accuracy_ = new AccuracyWindow(window_);
-    placeBeside(*accuracy_);
+void PhysicsToolsController::openAccuracy() { openTool(accuracy_); }
+
+bool PhysicsToolsController::activateNextWindow(int step) {
+  std::vector<QWidget*> windows{&window_};
+  for (QWidget* tool : toolWindows_) {
+    if (tool->isVisible()) windows.push_back(tool);
   }
-  accuracy_->show();
-  accuracy_->raise();
+  if (windows.size() < 2) return false;
+  // The window with the keys, as the window system tells: Qt counts a tool window as
+  // active together with its parent.
+  const QWindow* focus = QGuiApplication::focusWindow();
+  const auto it = std::find_if(windows.begin(), windows.end(),
+                               [focus](const QWidget* w) { return focus != nullptr && w->windowHandle() == focus; });
+  const auto count = static_cast<std::ptrdiff_t>(windows.size());
+  const std::ptrdiff_t from = it == windows.end() ? 0 : it - windows.begin();
+  QWidget* next = windows[static_cast<std::size_t>(((from + step) % count + count) % count)];
+  next->raise();
+  next->activateWindow();
+  return true;
+}
+
+void PhysicsToolsController::drawCasePoint() {
+  LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);
+  std::vector<charts::Point> cross;
+  if (casePoint_) {
+    // Arms of kCaseCrossPixels on the screen: left, centre, down, up, centre, right, in
+    // ascending X.
+    const ChartMapping& mapping = chart3.mapping();
+    const double v = casePoint_->x(), factor = casePoint_->y();
+    const QPointF at = mapping.toPixel(v, factor);
+    const double dx = std::abs(mapping.toDataX(at.x() + kCaseCrossPixels) - v);
+    const double dy = std::abs(mapping.toDataY(at.y() - kCaseCrossPixels) - factor);
+    cross = {{v - dx, factor, kCasePointColour}, {v, factor, kCasePointColour}, {v, factor - dy, kCasePointColour},
+             {v, factor + dy, kCasePointColour}, {v, factor, kCasePointColour}, {v + dx, factor, kCasePointColour}};
+  }
+  if (chart3.stagePoints(caseSeries_, cross)) chart3.commit();
 }
 
 void PhysicsToolsController::openSeries() {
-  if (series_ == nullptr) {
-    const std::function<FieldTexts()> fieldTexts = hooks_.fieldTexts;
-    series_ = new SeriesWindow(window_, {[fieldTexts](Field field) { return fieldTexts()[field]; },
-                                         hooks_.decimalSeparator});
-    placeBeside(*series_);
-  }
-  series_->setCase(completedFields());
-  series_->show();
-  series_->raise();
+  const std::function<FieldTexts()> fieldTexts = hooks_.fieldTexts;
+  const std::function<char()> separator = hooks_.decimalSeparator;
+  openTool(series_, [this, fieldTexts, separator] {
+    return new SeriesWindow(window_, {[fieldTexts](Field field) { return fieldTexts()[field]; }, separator});
+  }).setCase(completedFields());
 }
 
 bool PhysicsToolsController::eventFilter(QObject* watched, QEvent* event) {
@@ -279,6 +338,7 @@ bool PhysicsToolsController::eventFilter(QObject* watched, QEvent* event) {
     marks_->retranslate();
     seriesWindowItem_->setText(QCoreApplication::translate("PhysicsTools", kSeriesText));
   }
+  if (watched == &chartTools_.chart(ChartId::Attenuation) && event->type() == QEvent::Resize) drawCasePoint();
   // Chart3's cursor moves the spiral's.
   if (spiral_ == nullptr || !spiral_->isVisible()) return false;
   LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);

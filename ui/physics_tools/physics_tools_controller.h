@@ -13,8 +13,9 @@
 //                   (BlockedZonesView, a check item)
 //   Chart1, Chart2  the obstacle dragged by hand (ObstacleDrag)
 //   readouts        the clearance in zone units: on the obstacle of Chart1 and Chart2
-//                   "h = 50 м = 0,304·R1", on Chart3's markers the case's, and with
-//                   the marks shown the h of the cursor's X
+//                   "h = 50 м = 0,304·R1", on each of Chart3's markers its own, on
+//                   the case's cross (Chart3's point at the case's v) the case's, and
+//                   with the marks shown the h of the cursor's X
 //   every chart     "Закрепить случай для сравнения": the case kept, faint (KeptCase);
 //                   one state for the three items
 //
@@ -24,6 +25,7 @@
 // costs them nothing. Texts in the context "PhysicsTools".
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <array>
 #include <functional>
@@ -73,11 +75,15 @@ class PhysicsToolsController final : public QObject {
   // After each Compute and Clear: the case the charts now show.
   void commandFinished(const CommandResult& result);
 
-  // Shows (building it the first time) and raises each tool window.
+  // Shows (building it the first time), raises and activates each tool window.
   void openSpiral();
   void openAccuracy();
   void openSeries();
   void openField();
+  // Activates the next (`step` 1) or the previous (-1) of the main window and the tool
+  // windows shown, in the order they were first opened (Ctrl+F6, Ctrl+Shift+F6; F6 and
+  // Shift+F6 in a tool window). False where no tool window is shown.
+  bool activateNextWindow(int step);
   // The tool windows, nullptr until first opened.
   CornuSpiralWindow* spiralWindow() const { return spiral_; }
   AccuracyWindow* accuracyWindow() const { return accuracy_; }
@@ -96,17 +102,28 @@ class PhysicsToolsController final : public QObject {
   QAction& blockedZonesItem() const { return *blockedItem_; }
   KeptCase& keptCase() const { return *kept_; }
   QAction& keepItem(ChartId chart) const { return *keepItems_.at(static_cast<std::size_t>(chart)); }
+  // Chart3's series of the case's own point (a cross at its v on the curve).
+  int caseSeries() const { return caseSeries_; }
   ObstacleDrag& obstacleDrag(ChartId chart) const {
     return *drags_.at(chart == ChartId::LongitudinalSection ? 0 : 1);
   }
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Places a tool window beside the main window the first time it is shown.
-  void placeBeside(QWidget& tool) const;
   // The field window's picture of the current case: its inputs, Chart1's heights and
   // ellipses as Chart1 shows them now.
   FieldScene fieldScene() const;
+  // The case's cross on Chart3 again: after a Compute or a change of the chart's size.
+  void drawCasePoint();
+  // The one way a tool window opens: built by `make` the first time, placed clear of
+  // Chart3 (the chart the physics tools explain) with the window's keys between windows,
+  // then shown, raised and activated.
+  template <class Tool, class Make>
+  Tool& openTool(Tool*& tool, Make make);
+  template <class Tool>
+  Tool& openTool(Tool*& tool) {
+    return openTool(tool, [this] { return new Tool(window_); });
+  }
 
   QWidget& window_;
   ChartToolsController& chartTools_;
@@ -136,6 +153,9 @@ class PhysicsToolsController final : public QObject {
   FieldWindow* field_ = nullptr;
   QAction* fieldItem_ = nullptr;
   PhysicsToolHooks hooks_;
+  std::vector<QWidget*> toolWindows_;  // in the order they were first opened
+  std::optional<QPointF> casePoint_;   // (v, the window's factor) on Chart3
+  int caseSeries_ = -1;
 };
 
 }  // namespace ke::ui

@@ -121,7 +121,7 @@ QString MessageOf(const CaseOutcome& outcome) {
 
 }  // namespace
 
-SeriesWindow::SeriesWindow(QWidget& owner, SeriesSource source) : QWidget(&owner, Qt::Tool), source_(std::move(source)) {
+SeriesWindow::SeriesWindow(QWidget& owner, SeriesSource source) : ToolWindow(owner, kDefaultSize), source_(std::move(source)) {
   setObjectName(QStringLiteral("seriesWindow"));
   inputChoice_ = new QComboBox(this);
   inputChoice_->setObjectName(QStringLiteral("seriesInput"));
@@ -220,7 +220,6 @@ SeriesWindow::SeriesWindow(QWidget& owner, SeriesSource source) : QWidget(&owner
   connect(runButton_, &QPushButton::clicked, this, &SeriesWindow::run);
   for (QLineEdit* field : {start_, stop_, step_}) connect(field, &QLineEdit::returnPressed, this, &SeriesWindow::run);
   inputChosen();
-  resize(kDefaultSize);
   retranslate();
 }
 

@@ -27,6 +27,7 @@
 
 #include "cli/sweep_rows.h"
 #include "command/command_result.h"
+#include "ui/physics_tools/tool_window.h"
 
 class QAction;
 class QComboBox;
@@ -46,7 +47,7 @@ struct SeriesSource {
   std::function<char()> decimalSeparator;
 };
 
-class SeriesWindow final : public QWidget {
+class SeriesWindow final : public ToolWindow {
   Q_OBJECT
  public:
   // The inputs that may be varied, in the order of the choice: f, r, z0, h.

@@ -130,7 +130,7 @@ void ReportCommands::openPrintDialog() {
   printer.setPageOrientation(QPageLayout::Portrait);
   QPrintDialog dialog(&printer, &window_);
   dialog.setObjectName(QStringLiteral("printDialog"));
-  dialog.setWindowTitle(Translated(kPrintText));
+  dialog.setWindowTitle(Translated(kPrintDialogTitle));
   if (dialog.exec() != QDialog::Accepted) return;
   printChosen(printer);
 }

@@ -41,6 +41,8 @@ class ChartToolsController;
 class ReportCharts;
 
 inline constexpr std::string_view kPrintText = QT_TRANSLATE_NOOP("Report", "Печать…");
+// The print dialog's title: the item's text without the dots that say a dialog follows.
+inline constexpr std::string_view kPrintDialogTitle = QT_TRANSLATE_NOOP("Report", "Печать");
 inline constexpr std::string_view kSaveReportText = QT_TRANSLATE_NOOP("Report", "Сохранить отчёт (PDF)…");
 inline constexpr std::string_view kSaveReportCaption = QT_TRANSLATE_NOOP("Report", "Сохранить отчёт");
 inline constexpr FileFormat kPdfFormat = {QT_TRANSLATE_NOOP("MainWindow", "Документ PDF"), "pdf"};

@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <algorithm>
 
 #include "ui/report/report_page.h"
 #include "ui/report/report_series.h"
@@ -32,12 +33,21 @@ void SetUpPdfWriter(QPdfWriter& writer, const QString& title) {
 
 QString ReportTitle(const ReportCase& content) {
   QString title = WindowText(design::kHeadingText).trimmed();
+  // The heading is a sentence; in a title before the dash its full stop would stand alone.
+  if (title.endsWith(QLatin1Char('.'))) title.chop(1);
   if (const std::optional<int> variant = VariantOf(content.fields))
     title += QStringLiteral(" — ") + QCoreApplication::translate(kReportContext, "Вариант %1").arg(*variant);
   return title;
 }
 
-ReportDocument::ReportDocument(QPagedPaintDevice& device) : device_(device) { painter_.begin(&device); }
+ReportDocument::ReportDocument(QPagedPaintDevice& device) : device_(device) {
+  // The page keeps the PDF's margins at least, whatever a printer would allow.
+  const QMarginsF given = device.pageLayout().margins(QPageLayout::Millimeter);
+  const QMarginsF kept(std::max(given.left(), kMarginMillimetres), std::max(given.top(), kMarginMillimetres),
+                       std::max(given.right(), kMarginMillimetres), std::max(given.bottom(), kMarginMillimetres));
+  if (kept != given) device.setPageMargins(kept, QPageLayout::Millimeter);
+  painter_.begin(&device);
+}
 
 void ReportDocument::addPage(const ReportCase& content, const ReportCharts& charts) {
   paintPage([&](const QRectF& area) { PaintReportPage(painter_, area, content, charts); });

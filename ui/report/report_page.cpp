@@ -107,6 +107,20 @@ QString Translated(const char* text) { return QCoreApplication::translate(kRepor
 
 }  // namespace
 
+QString EvenlyBroken(const QString& text, const QFontMetricsF& metrics, double width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  qsizetype best = -1;
+  double bestLonger = 0.0;
+  for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+    const double longer = std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
+    if (best < 0 || longer < bestLonger) {
+      best = at;
+      bestLonger = longer;
+    }
+  }
+  return best < 0 ? text : text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
+}
+
 QString ReportCreator() { return QStringLiteral("knife-edge " KNIFE_VERSION); }
 
 ReportCase ReportCaseOf(const CaseRecord& record, const FieldTexts& now) {
@@ -164,8 +178,10 @@ void PaintReportPage(QPainter& painter, const QRectF& page, const ReportCase& co
   const QString date = content.date.toString(Qt::ISODate);
   const double dateWidth = QFontMetricsF(body).horizontalAdvance(date);
   DrawBlock(painter, QRectF(left, y, width, 0.0), body, kLook.text, date, Qt::AlignRight);
-  y += DrawBlock(painter, QRectF(left, y, width - dateWidth - kLook.columnGap, 0.0), HeadingFont(), kLook.text,
-                 WindowText(design::kHeadingText).trimmed());
+  const double headingWidth = width - dateWidth - kLook.columnGap;
+  y += DrawBlock(painter, QRectF(left, y, headingWidth, 0.0), HeadingFont(), kLook.text,
+                 EvenlyBroken(WindowText(design::kHeadingText).trimmed(),
+                              QFontMetricsF(HeadingFont(), painter.device()), headingWidth));
   if (content.pageNumber)
     DrawBlock(painter, QRectF(left, y, width, 0.0), small, kLook.quiet,
               Translated(QT_TRANSLATE_NOOP("Report", "Страница %1")).arg(*content.pageNumber), Qt::AlignRight);

@@ -33,6 +33,7 @@
 #include "cli/report_sink.h"
 #include "command/completed_case.h"
 
+class QFontMetricsF;
 class QPainter;
 
 namespace ke::ui {
@@ -70,6 +71,12 @@ inline constexpr char kReportContext[] = "Report";
 void PaintReportPage(QPainter& painter, const QRectF& page, const ReportCase& content, const ReportCharts& charts);
 
 // "knife-edge 1.1.0": the program and its version, the report's creator.
+// `text` on one line where it fits `width`, else broken between the two words that make
+// its two lines most even (the longer as short as it can be), so no word stands alone on a
+// line of its own: "Исследование … распространение радиоволн." -> "Исследование влияния
+// препятствий\nна распространение радиоволн.".
+QString EvenlyBroken(const QString& text, const QFontMetricsF& metrics, double width);
+
 QString ReportCreator();
 
 }  // namespace ke::ui

@@ -74,10 +74,6 @@
         <translation>zone %1: radius %2 m</translation>
     </message>
     <message>
-        <source>приведённый просвет: %1</source>
-        <translation>reduced clearance: %1</translation>
-    </message>
-    <message>
         <source>множитель ослабления: %1</source>
         <translation>attenuation factor: %1</translation>
     </message>
@@ -113,6 +109,10 @@
         <source>текущий случай: приближение %2 = %3 дБ, точно %4 = %5 дБ (v = %1)</source>
         <translation>this case: approximation %2 = %3 dB, exact %4 = %5 dB (v = %1)</translation>
     </message>
+    <message>
+        <source>приведенный просвет: %1</source>
+        <translation>reduced clearance: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartTools</name>
@@ -133,10 +133,6 @@
         <translation>y, m</translation>
     </message>
     <message>
-        <source>приведённая величина просвета</source>
-        <translation>reduced clearance</translation>
-    </message>
-    <message>
         <source>множитель ослабления, раз</source>
         <translation>attenuation factor</translation>
     </message>
@@ -153,16 +149,20 @@
         <translation>Save the chart data</translation>
     </message>
     <message>
-        <source>зон: %1; препятствие: z = %2 км, h = %3 м</source>
-        <translation>zones: %1; obstacle: z = %2 km, h = %3 m</translation>
-    </message>
-    <message>
         <source>зон: %1; край препятствия: y = -%2 м</source>
         <translation>zones: %1; obstacle edge: y = -%2 m</translation>
     </message>
     <message>
-        <source>текущий случай: приведённый просвет %1, множитель ослабления %2 (%3 дБ)</source>
+        <source>приведенная величина просвета</source>
+        <translation>reduced clearance</translation>
+    </message>
+    <message>
+        <source>текущий случай: приведенный просвет %1, множитель ослабления %2 (%3 дБ)</source>
         <translation>this case: reduced clearance %1, attenuation factor %2 (%3 dB)</translation>
+    </message>
+    <message>
+        <source>зон: %1; препятствие: z = %2 м, h = %3 м</source>
+        <translation>zones: %1; obstacle: z = %2 m, h = %3 m</translation>
     </message>
 </context>
 <context>
@@ -469,10 +469,6 @@ Reason: %2</translation>
         <translation>factor 1</translation>
     </message>
     <message>
-        <source>h0 окна</source>
-        <translation>window&apos;s h0</translation>
-    </message>
-    <message>
         <source>0.6·R1</source>
         <translation>0.6·R1</translation>
     </message>
@@ -505,16 +501,8 @@ Reason: %2</translation>
         <translation>The largest differences from the exact factor:</translation>
     </message>
     <message>
-        <source>приближение окна: %1 дБ при v = %2 на [-4; 0.5], %3 дБ при v = %4 на оси «Множителя ослабления» [-4; 0.7]</source>
-        <translation>the window&apos;s approximation: %1 dB at v = %2 over [-4; 0.5], %3 dB at v = %4 over the X axis of “Attenuation factor” [-4; 0.7]</translation>
-    </message>
-    <message>
         <source>ITU-R P.526 (его формула при v &gt; -0.78): до %1 дБ при v = %2 на освещённом участке, до %3 дБ при v = %4 в тени; при v ≤ -0.78 он равен 1, и вся разность — колебания точного множителя</source>
         <translation>ITU-R P.526 (its formula for v &gt; -0.78): down to %1 dB at v = %2 in the lit region, up to %3 dB at v = %4 in the shadow; for v ≤ -0.78 it is 1, and the whole difference is the swing of the exact factor</translation>
-    </message>
-    <message>
-        <source>приведённый просвет: %1</source>
-        <translation>reduced clearance: %1</translation>
     </message>
     <message>
         <source>приближение: %1, Δ %2 дБ</source>
@@ -537,20 +525,12 @@ Reason: %2</translation>
         <translation>Accuracy of the approximation</translation>
     </message>
     <message>
-        <source>приведённый просвет v</source>
-        <translation>reduced clearance v</translation>
-    </message>
-    <message>
         <source>множитель ослабления, раз</source>
         <translation>attenuation factor</translation>
     </message>
     <message>
         <source>разность, дБ</source>
         <translation>difference, dB</translation>
-    </message>
-    <message>
-        <source>приближение окна</source>
-        <translation>window&apos;s approximation</translation>
     </message>
     <message>
         <source>точный расчёт</source>
@@ -581,16 +561,8 @@ Reason: %2</translation>
         <translation>t = v = %1: vector to the eye (½, ½) of length %2, factor %2/√2 = %3</translation>
     </message>
     <message>
-        <source>приближение окна: C = %1, S = %2, множитель %3; зазор %4</source>
-        <translation>window&apos;s approximation: C = %1, S = %2, factor %3; gap %4</translation>
-    </message>
-    <message>
         <source>курсор на «Множителе ослабления»: t = %1, множитель %2</source>
         <translation>cursor on “Attenuation factor”: t = %1, factor %2</translation>
-    </message>
-    <message>
-        <source>t = %1 (приведённый просвет)</source>
-        <translation>t = %1 (reduced clearance)</translation>
     </message>
     <message>
         <source>C = %1, S = %2</source>
@@ -599,10 +571,6 @@ Reason: %2</translation>
     <message>
         <source>множитель ослабления (точный расчёт): %1</source>
         <translation>attenuation factor (exact): %1</translation>
-    </message>
-    <message>
-        <source>точка приближения окна при t = %1</source>
-        <translation>the window&apos;s approximation at t = %1</translation>
     </message>
     <message>
         <source>C(t) — косинус-интеграл Френеля</source>
@@ -617,20 +585,12 @@ Reason: %2</translation>
         <translation>mark: the exact factor first equals 1 (v = %1, h = %2·R1)</translation>
     </message>
     <message>
-        <source>отметка: h0 окна (v = %1, h = %2·R1), точный множитель здесь %3</source>
-        <translation>mark: the window&apos;s h0 (v = %1, h = %2·R1), the exact factor here %3</translation>
-    </message>
-    <message>
         <source>отметка: правило 0.6·R1 (v = %1)</source>
         <translation>mark: the 0.6·R1 rule (v = %1)</translation>
     </message>
     <message>
         <source>отметка: касание линии прямой видимости (v = 0), множитель 0.5</source>
         <translation>mark: grazing the line of sight (v = 0), factor 0.5</translation>
-    </message>
-    <message>
-        <source>закреплённый случай (серым): f = %1 МГц, r = %2 км, z0 = %3 км, h = %4 м; приведённый просвет %5, множитель %6 (%7 дБ)</source>
-        <translation>kept case (in grey): f = %1 MHz, r = %2 km, z0 = %3 km, h = %4 m; reduced clearance %5, factor %6 (%7 dB)</translation>
     </message>
     <message>
         <source>Закрепить случай для сравнения</source>
@@ -645,8 +605,66 @@ Reason: %2</translation>
         <translation>h = %1 m = %2·R1</translation>
     </message>
     <message>
-        <source>текущий случай: h = %1 м = %2·R1</source>
-        <translation>this case: h = %1 m = %2·R1</translation>
+        <source>приближение программы: %1 дБ при v = %2 на [-4; 0.5], %3 дБ при v = %4 на оси «Множителя ослабления» [-4; 0.7]</source>
+        <translation>the program&apos;s approximation: %1 dB at v = %2 over [-4; 0.5], %3 dB at v = %4 over the X axis of “Attenuation factor” [-4; 0.7]</translation>
+    </message>
+    <message>
+        <source>приведенный просвет: %1</source>
+        <translation>reduced clearance: %1</translation>
+    </message>
+    <message>
+        <source>Множитель ослабления при приведенном просвете v от -4 до 4: приближение программы, точный расчёт и ITU-R P.526</source>
+        <translation>The attenuation factor at reduced clearances v from -4 to 4: the program&apos;s approximation, the exact calculation and ITU-R P.526</translation>
+    </message>
+    <message>
+        <source>Разность с точным множителем в дБ при v от -4 до 4: приближение программы и ITU-R P.526</source>
+        <translation>The difference from the exact factor in dB at v from -4 to 4: the program&apos;s approximation and ITU-R P.526</translation>
+    </message>
+    <message>
+        <source>приведенный просвет v</source>
+        <translation>reduced clearance v</translation>
+    </message>
+    <message>
+        <source>приближение программы</source>
+        <translation>the program&apos;s approximation</translation>
+    </message>
+    <message>
+        <source>приближение программы: C = %1, S = %2, множитель %3; зазор %4</source>
+        <translation>the program&apos;s approximation: C = %1, S = %2, factor %3; gap %4</translation>
+    </message>
+    <message>
+        <source>t = %1 (приведенный просвет)</source>
+        <translation>t = %1 (reduced clearance)</translation>
+    </message>
+    <message>
+        <source>точка приближения программы при t = %1</source>
+        <translation>the program&apos;s approximation at t = %1</translation>
+    </message>
+    <message>
+        <source>Кривая точных интегралов Френеля (C(t), S(t)) при t от -5 до 5 с глазами в (-½, -½) и (½, ½); точка случая при t = v и вектор от неё до верхнего глаза: его длина, делённая на √2, — множитель ослабления</source>
+        <translation>The curve of the exact Fresnel integrals (C(t), S(t)) for t from -5 to 5, its eyes at (-½, -½) and (½, ½); the case&apos;s point at t = v and the vector from it to the upper eye: its length over √2 is the attenuation factor</translation>
+    </message>
+    <message>
+        <source>h0 программы</source>
+        <translation>the program&apos;s h0</translation>
+    </message>
+    <message>
+        <source>отметка: h0 программы (v = %1, h = %2·R1), точный множитель здесь %3</source>
+        <translation>mark: the program&apos;s h0 (v = %1, h = %2·R1), the exact factor here %3</translation>
+    </message>
+    <message>
+        <source>этот маркер: h = %1 м = %2·R1</source>
+        <translation>this marker: h = %1 m = %2·R1</translation>
+    </message>
+    <message>
+        <source>текущий случай: h = %1 м = %2·R1, v = %3</source>
+        <translation>this case: h = %1 m = %2·R1, v = %3</translation>
+    </message>
+    <message>
+        <source>закреплено (серым): h = %4 м при f = %1 МГц, r = %2 км, z0 = %3 км
+  v = %5, множитель %6 (%7 дБ)</source>
+        <translation>kept (in grey): h = %4 m at f = %1 MHz, r = %2 km, z0 = %3 km
+  v = %5, factor %6 (%7 dB)</translation>
     </message>
     <message>
         <source>Серия расчётов…</source>
@@ -753,10 +771,6 @@ Reason: %2</translation>
         <translation>z = %1 m, y = %2 m; %3 m before the receiver</translation>
     </message>
     <message>
-        <source>приведённый просвет приёмника здесь: v = %1</source>
-        <translation>reduced clearance of a receiver here: v = %1</translation>
-    </message>
-    <message>
         <source>точный множитель: %1 (%2 дБ)</source>
         <translation>exact factor: %1 (%2 dB)</translation>
     </message>
@@ -815,10 +829,6 @@ attenuation factor: %2 dB</translation>
         <translation>The attenuation factor in dB over the receiver height at its distance; the red cross is the case&apos;s receiver</translation>
     </message>
     <message>
-        <source>приближение программы</source>
-        <translation>the program&apos;s approximation</translation>
-    </message>
-    <message>
         <source>приёмник случая</source>
         <translation>the case&apos;s receiver</translation>
     </message>
@@ -862,6 +872,10 @@ attenuation factor: %2 dB</translation>
         <source>получилось бы %1 значений; не больше 10⁷</source>
         <translation>the sweep would give %1 values; at most 10⁷</translation>
     </message>
+    <message>
+        <source>приведенный просвет приёмника здесь: v = %1</source>
+        <translation>reduced clearance of a receiver here: v = %1</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -884,6 +898,10 @@ attenuation factor: %2 dB</translation>
     <message>
         <source>Вариант %1</source>
         <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/long_text_field.h"
 
+#include <QAccessible>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -460,6 +462,13 @@ QMenu* LongTextField::createWholeTextMenu() {
     connect(action, &QAction::triggered, this, item.slot);
   }
   return menu;
+}
+
+void LongTextField::setInvalidEntry(bool invalid) {
+  if (invalid == invalidEntry_) return;
+  invalidEntry_ = invalid;
+  QAccessibleEvent event(this, QAccessible::TextAttributeChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace ke::ui

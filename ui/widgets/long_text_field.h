@@ -64,6 +64,9 @@ class LongTextField : public QLineEdit {
   // Whether the line edit holds only a window of the text.
   bool windowed() const { return windowed_; }
   qsizetype windowStart() const { return offset_; }
+  // The input a command refused: screen readers read its text as an invalid entry.
+  bool invalidEntry() const { return invalidEntry_; }
+  void setInvalidEntry(bool invalid);
 
   // The line edit's standard context menu, its items acting on the whole text.
   QMenu* createWholeTextMenu();
@@ -118,6 +121,7 @@ class LongTextField : public QLineEdit {
   bool leaveWindowedIfShort(Selection selection);
 
   bool windowed_ = false;
+  bool invalidEntry_ = false;
   bool updating_ = false;       // the field itself is setting the line edit's text
   bool followPending_ = false;
   bool edited_ = false;         // the line edit's coming change of text is an edit

@@ -93,6 +93,13 @@ int LongTextFieldAccessible::offsetAtPoint(const QPoint& point) const {
 void LongTextFieldAccessible::scrollToSubstring(int, int endIndex) { field()->setWholeCursorPosition(endIndex); }
 
 QString LongTextFieldAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  // A refused input is invalid over its whole text (the text attribute screen readers read
+  // for an invalid entry; Qt's states have none).
+  if (field()->invalidEntry()) {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QStringLiteral("invalid:true;");
+  }
   *startOffset = *endOffset = offset;
   return {};
 }

@@ -11,10 +11,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
-#include <QWindow>
 #include <exception>
 #include <limits>
 
@@ -32,17 +29,18 @@
 #include "ui/window/command_shortcuts.h"
 #include "ui/widgets/bounded_undo.h"
 #include "ui/widgets/error_report.h"
+#include "ui/widgets/frame_accessible.h"
 #include "ui/widgets/long_text_field.h"
 #include "ui/window/geometry_picture.h"
 #include "ui/window/pane_focus.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/push_button.h"
+#include "ui/widgets/screen_fitter.h"
 #include "ui/chart_view/qt_colour.h"
 #include "ui/window/results_clipboard.h"
 #include "ui/widgets/variant_selector.h"
 #include "ui/window/window_design.h"
 #include "ui/window/window_layout.h"
-#include "ui/window/window_placement.h"
 #include "ui/texts/window_text.h"
 
 namespace {
@@ -104,10 +102,6 @@ void FitLabel(QLabel* label, const design::LabelDesign& row, const QRect& place)
   label->setGeometry(std::max(0, x), place.y(), hint.width(), height);
 }
 
-// Whether the platform places windows itself, taking no position from the program: under
-// Wayland the compositor does.
-bool PlatformPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 // The heading's italic casual face at `pixels`.
 QFont HeadingFont(int pixels) {
   QFont font = FontOf(design::kHeadingFontFamilies, pixels);
@@ -143,6 +137,15 @@ void StyleLabel(QLabel* label, design::LabelStyle style) {
       label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       break;
   }
+  // A designed colour the palette's background would swallow (a dark desktop palette)
+  // keeps its colour on a light background of its own, where that reads better.
+  const QColor text = palette.color(QPalette::WindowText);
+  const double onWindow = ke::ui::ContrastRatio(text, ke::ui::ToQColor(ke::clWindow));
+  if (style != design::LabelStyle::ButtonFace && onWindow < ke::ui::kReadableContrast &&
+      ke::ui::ContrastRatio(text, QColor(Qt::white)) > onWindow) {
+    label->setAutoFillBackground(true);
+    palette.setColor(QPalette::Window, QColor(Qt::white));
+  }
   if (font.resolveMask() != 0) label->setFont(font);
   label->setPalette(palette);
 }
@@ -170,9 +173,16 @@ void MainWindow::createUi() {
   palette.setColor(QPalette::Window, ke::ui::ToQColor(ke::clWindow));
   setPalette(palette);
   setAutoFillBackground(true);
+  MarkAsFrame(*this);
   resize(design::kFormOuterWidth, design::kFormOuterHeight);
-  designedClient_ = size();
-  scaledClient_ = size();
+  // At the designed size where the screen holds it, else the design scaled to fit. The
+  // window is never smaller than the scaled design, but where even that does not fit it
+  // scrolls, and may be made as small as the screen holds.
+  fitter_ = new ScreenFitter(*this, size(), [this](const ScreenFitter::Fit& fit) {
+    setDesignScale(fit.screenFit.scale);
+    setMinimumSize(fit.screenFit.scrolls ? fit.scaledClient.boundedTo(fit.availableClient) : fit.scaledClient);
+    layOutControls();
+  });
 
   // The controls lie on a canvas of the scaled design's size or larger, in a scroll area
   // that scrolls only where the window is smaller than that.
@@ -267,11 +277,12 @@ void MainWindow::setDesignScale(double scale) {
 
 void MainWindow::layOutControls() {
   const QSize client = scroller_->size();
-  const WindowScale layout{scale_, QSize(std::max(0, client.width() - scaledClient_.width()),
-                                         std::max(0, client.height() - scaledClient_.height()))};
+  const QSize scaledClient = fitter_->fit().scaledClient;
+  const WindowScale layout{scale_, QSize(std::max(0, client.width() - scaledClient.width()),
+                                         std::max(0, client.height() - scaledClient.height()))};
   // Only a window below the smallest scale scrolls; otherwise a client a pixel smaller than
   // the scaled design (the frame's margins rounded at a fractional scale) shows it whole.
-  canvas_->resize(scrolls_ ? client.expandedTo(scaledClient_) : client);
+  canvas_->resize(fitter_->fit().screenFit.scrolls ? client.expandedTo(scaledClient) : client);
   inputPanelFrame_->setGeometry(PlacedRect(design::kBevelRect, DesignAnchor::Panel, layout));
   for (const design::LabelDesign& row : design::kLabels)
     FitLabel(label(row.id), row, PlacedRect(row.rect, AnchorOf(row.id), layout));
@@ -281,8 +292,11 @@ void MainWindow::layOutControls() {
   for (const design::ButtonDesign& row : design::kButtons)
     button(row.id)->setGeometry(PlacedRect(row.rect, DesignAnchor::Panel, layout));
   geometryPicture_->setGeometry(PlacedRect(design::kImageRect, DesignAnchor::Panel, layout));
-  for (const design::ChartDesign& row : design::kCharts)
-    charts_[static_cast<std::size_t>(row.id)].chart->setGeometry(ChartRect(row.id, layout));
+  for (const design::ChartDesign& row : design::kCharts) {
+    LineChart* chart = charts_[static_cast<std::size_t>(row.id)].chart;
+    chart->setEqualScaleDesignedSize(ChartRect(row.id, {scale_, QSize(0, 0)}).size());
+    chart->setGeometry(ChartRect(row.id, layout));
+  }
   // A field of another size or font may show more or less of its text.
   for (int i = static_cast<int>(kFirstResultField); i < kFieldCount; ++i) updateFieldTooltip(static_cast<Field>(i));
 }
@@ -297,7 +311,8 @@ void MainWindow::createConnections() {
   InstallCommandShortcuts(*this, *compute, *clear);
   std::array<QWidget*, charts::kChartCount> chartWidgets{};
   for (std::size_t c = 0; c < charts_.size(); ++c) chartWidgets[c] = charts_[c].chart;
-  InstallPaneFocus(*this, *fieldEdit(Field::f), chartWidgets);
+  InstallPaneFocus(*this, *fieldEdit(Field::f), chartWidgets,
+                   [this](int step) { return physicsTools_ != nullptr && physicsTools_->activateNextWindow(step); });
   copyAction_ = InstallResultsClipboard(*this, *this, record_, fields_, labels_);
 
   ToolCharts tools;
@@ -418,10 +433,20 @@ void MainWindow::SetFieldText(ke::Field field, std::string_view text) {
 }
 
 void MainWindow::SetFieldColour(ke::Field field, ke::Colour colour) {
-  QLineEdit* edit = fieldEdit(field);
+  LongTextField* edit = fieldEdit(field);
   const QColor background = ke::ui::ToQColor(colour);
-  // A field turned red is the input the command refused: screen readers are alerted to it.
-  if (colour == clRed) {
+  // A field turned red is the input the command refused: screen readers are alerted to it,
+  // read it as an invalid entry described by the message, and find the message labelling it.
+  const bool refused = colour == clRed;
+  QLabel* message = label(design::LabelId::Message);
+  edit->setInvalidEntry(refused);
+  edit->setAccessibleDescription(refused ? message->text() : QString());
+  if (refused) {
+    message->setBuddy(edit);
+  } else if (message->buddy() == edit) {
+    message->setBuddy(nullptr);
+  }
+  if (refused) {
     QAccessibleEvent alert(edit, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
   }
@@ -456,12 +481,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (QWindow* window = windowHandle(); window != nullptr && !screenWatched_) {
-    screenWatched_ = true;
-    connect(window, &QWindow::screenChanged, this, &MainWindow::watchScreen);
-    watchScreen(window->screen());
-  }
-  fitOuterFrame();
+  fitter_->shown();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -470,100 +490,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   layOutControls();
 }
 
-void MainWindow::watchScreen(QScreen* screen) {
-  if (watchedScreen_ != nullptr) disconnect(watchedScreen_, nullptr, this, nullptr);
-  watchedScreen_ = screen;
-  if (screen == nullptr) return;
-  connect(screen, &QScreen::availableGeometryChanged, this, &MainWindow::refitToScreen);
-  connect(screen, &QScreen::logicalDotsPerInchChanged, this, &MainWindow::refitToScreen);
-  connect(screen, &QObject::destroyed, this, [this] { watchedScreen_ = nullptr; });
-  if (placed_) refitToScreen();
-}
-
-QMargins MainWindow::knownFrame() const {
-  const QWindow* window = windowHandle();
-  QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
-  // While a manager is still building its frame Qt may read margins from a frame of
-  // another size (seen: negative margins, which would make the client larger than the
-  // screen, and at a scale of 2 under openbox (0, 0, 1, 13), no title bar above and one
-  // below): such a frame is not known yet. A frame has its title bar, if any, on top and
-  // sides of one width.
-  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0 ||
-      frame.left() != frame.right() || frame.top() < frame.bottom())
-    frame = QMargins();
-  return frame;
-}
-
-QRect MainWindow::fittedClient(const QMargins& frame) {
-  const QSize designedOuter(design::kFormOuterWidth, design::kFormOuterHeight);
-  designedClient_ = designedOuter.shrunkBy(frame);
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) {
-    scaledClient_ = designedClient_;
-    return QRect(pos(), designedClient_);
-  }
-  // The available area lies within the screen, as PlacedOuterRect takes it.
-  QRect available = screen->availableGeometry().intersected(screen->geometry());
-  if (available.isEmpty()) available = screen->geometry();
-  const ScreenFit fit = FitScale(designedClient_, available.size().shrunkBy(frame));
-  scrolls_ = fit.scrolls;
-  setDesignScale(fit.scale);
-  scaledClient_ = ScaledSize(designedClient_, fit.scale);
-  // The window is never smaller than the scaled design, but where even that does not fit
-  // it scrolls, and may be made as small as the screen holds.
-  setMinimumSize(fit.scrolls ? scaledClient_.boundedTo(available.size().shrunkBy(frame)) : scaledClient_);
-  const QRect outer =
-      PlacedOuterRect(scaledClient_.grownBy(frame), screen->geometry(), screen->availableGeometry());
-  return outer.marginsRemoved(frame);
-}
-
-void MainWindow::refitToScreen() {
-  if (!placed_ || !isVisible()) return;
-  const QRect client = fittedClient(knownFrame());
-  layOutControls();
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-  // A window that no longer fits the screen, or that is smaller than the design at the new
-  // scale, takes the fitted place; one the user made larger and that still fits keeps its own.
-  const QScreen* screen = this->screen();
-  const QRect outer = frameGeometry();
-  const bool fits = screen != nullptr && screen->availableGeometry().contains(outer);
-  if (PlatformPlacesWindows()) {
-    if (width() < client.width() || height() < client.height()) resize(client.size());
-  } else if (!fits || width() < client.width() || height() < client.height()) {
-    setGeometry(client);
-  }
-}
-
 bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-  // Under X the frame is there once the window manager has reparented the window and
-  // told it so; Qt reads the frame anew when it handles the event, after this call.
-  if (!frameFitted_ && eventType == "xcb_generic_event_t" && ke::ui::MayTellFrame(message))
-    QTimer::singleShot(0, this, &MainWindow::fitOuterFrame);
+  fitter_->nativeEvent(eventType, message);
   return QWidget::nativeEvent(eventType, message, result);
-}
-
-void MainWindow::fitOuterFrame() {
-  if (frameFitted_ || !isVisible() ||
-      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-    return;
-  const QMargins frame = knownFrame();
-  // Once placed, the window waits for its frame. Until the frame is there the user cannot
-  // have resized the window (that takes the frame); a window manager may have, to fit a
-  // window larger than the screen, and is overruled by the same rule.
-  if (placed_ && frame.isNull()) return;
-  frameFitted_ = !frame.isNull();
-  placed_ = true;
-  // At the designed size where the screen holds it, else scaled to fit.
-  const QRect client = fittedClient(frame);
-  layOutControls();
-  // One request for size and place together: a manager that keeps a window of the
-  // screen's size on the screen could otherwise move it between the two. Where the
-  // compositor places windows (Wayland), the window asks for its size alone.
-  if (PlatformPlacesWindows()) {
-    if (size() != client.size()) resize(client.size());
-  } else if (geometry() != client) {
-    setGeometry(client);
-  }
 }
 
 }  // namespace ke::ui

@@ -30,7 +30,6 @@
 QT_BEGIN_NAMESPACE
 class QAction;
 class QFrame;
-class QScreen;
 class QScrollArea;
 class QLabel;
 class QLineEdit;
@@ -42,6 +41,7 @@ namespace ke::ui {
 class ChartToolsController;
 class LineChart;
 class PhysicsToolsController;
+class ScreenFitter;
 class LongTextField;
 class VariantSelector;
 
@@ -105,21 +105,6 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   // The field's tooltip: its note, after its whole text where a result does not fit.
   void updateFieldTooltip(ke::Field field);
   ke::CommandResult commandResult() const;
-  // Places the window when it is shown (client 900 × 700, centred, no frame known yet),
-  // and once more when the window manager's frame has become known: the outer size, frame
-  // included, is then 900 × 700, centred (window_placement.h: on a smaller screen, within
-  // its available area). After that second time the window's size and place are the
-  // user's: hiding and showing it again changes neither.
-  void fitOuterFrame();
-  // The frame the window manager gave the window, or none while it is not known.
-  QMargins knownFrame() const;
-  // The design's scale on the current screen with `frame`, set with the window's minimum
-  // size; gives the fitted client rectangle, placed as PlacedOuterRect places it.
-  QRect fittedClient(const QMargins& frame);
-  // Fits the window again after a change of its screen, of the screen's available area
-  // or of its scale.
-  void refitToScreen();
-  void watchScreen(QScreen* screen);
   // The design at `scale`: the fonts and the charts' pens.
   void setDesignScale(double scale);
   // Every control at its place for the design's scale and the client's size.
@@ -146,11 +131,9 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   QScrollArea* scroller_ = nullptr;
   QWidget* canvas_ = nullptr;  // the controls' parent
   double scale_ = 1.0;          // of the design
-  bool scrolls_ = false;        // below the smallest scale: the canvas keeps the scaled design's size
-  QSize designedClient_;        // the outer 900 × 700 less the frame
-  QSize scaledClient_;          // that at scale_: the smallest the window is made
-  QScreen* watchedScreen_ = nullptr;
-  bool screenWatched_ = false;
+  // Fits the window to its screen: places it when it is shown (client 900 × 700, centred,
+  // no frame known yet), and once more when the window manager's frame has become known.
+  ScreenFitter* fitter_ = nullptr;
   // The readout, zoom and pan, menus and extra curves of the three charts.
   ChartToolsController* chartTools_ = nullptr;
   // The Cornu spiral and accuracy windows, Chart3's marks, the obstacle dragged by hand.
@@ -165,8 +148,6 @@ class MainWindow final : public QWidget, public ke::ComputeView {
     std::vector<bool> touched;  // handed out to a command since the last hand-over
   };
   std::array<ChartBinding, ke::charts::kChartCount> charts_{};
-  bool placed_ = false;       // placed once, with or without a frame
-  bool frameFitted_ = false;  // fitted with the frame: from now on the window is the user's
 };
 
 }  // namespace ke::ui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QShortcut>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -17,6 +18,8 @@ struct Panes {
   std::vector<QWidget*> charts;
   QPointer<QWidget> panelFocus;
   QPointer<QWidget> panelFirst;
+  QWidget* window = nullptr;
+  LeaveWindow leave;
 
   // -1: the panel; else the chart's index.
   int current() const {
@@ -28,10 +31,18 @@ struct Panes {
   }
 
   void move(int step) {
+    // Qt counts a tool window as active together with its owner, so the keys come here
+    // from a tool window too: they go on to the next window.
+    if (const QWindow* focus = QGuiApplication::focusWindow(); focus != nullptr && focus != window->windowHandle()) {
+      if (leave) leave(step);
+      return;
+    }
     const int count = static_cast<int>(charts.size()) + 1;  // the panel is pane 0
     const int from = current();
     if (from < 0) panelFocus = QApplication::focusWidget();
     const int to = ((from + 1 + step) % count + count) % count;
+    const bool wraps = (step > 0 && to == 0) || (step < 0 && from < 0);
+    if (wraps && leave && leave(step)) return;
     if (to == 0) {
       QWidget* target = panelFocus ? panelFocus.data() : panelFirst.data();
       if (target != nullptr) target->setFocus(Qt::ShortcutFocusReason);
@@ -43,8 +54,10 @@ struct Panes {
 
 }  // namespace
 
-void InstallPaneFocus(QWidget& window, QWidget& panel, std::span<QWidget* const> charts) {
+void InstallPaneFocus(QWidget& window, QWidget& panel, std::span<QWidget* const> charts, LeaveWindow leave) {
   auto panes = std::make_shared<Panes>();
+  panes->window = &window;
+  panes->leave = std::move(leave);
   panes->charts.assign(charts.begin(), charts.end());
   panes->panelFirst = &panel;
   for (const auto& [key, step] : {std::pair{kNextPaneKey, 1}, std::pair{kPreviousPaneKey, -1}}) {

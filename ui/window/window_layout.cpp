@@ -23,8 +23,6 @@ QRect ScaledRect(const design::Rect& rect, double scale) {
   return {left, top, Scaled(rect.x + rect.w, scale) - left, Scaled(rect.y + rect.h, scale) - top};
 }
 
-QSize ScaledSize(QSize designed, double scale) { return {Scaled(designed.width(), scale), Scaled(designed.height(), scale)}; }
-
 int ScaledPixels(int pixels, double scale) { return std::max(1, Scaled(pixels, scale)); }
 
 QRect PlacedRect(const design::Rect& rect, DesignAnchor anchor, const WindowScale& layout) {
@@ -69,14 +67,6 @@ DesignAnchor AnchorOf(design::LabelId label) {
     default:
       return DesignAnchor::Panel;
   }
-}
-
-ScreenFit FitScale(QSize designedClient, QSize availableClient) {
-  if (designedClient.isEmpty()) return {};
-  const double scale = std::min({1.0, static_cast<double>(availableClient.width()) / designedClient.width(),
-                                 static_cast<double>(availableClient.height()) / designedClient.height()});
-  if (scale < kMinimumScale) return {kMinimumScale, true};
-  return {scale, false};
 }
 
 }  // namespace ke::ui

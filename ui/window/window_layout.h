@@ -24,6 +24,7 @@
 #include <QSize>
 
 #include "charts/series_target.h"
+#include "ui/widgets/screen_fit.h"
 #include "ui/window/window_design.h"
 
 namespace ke::ui {
@@ -51,18 +52,5 @@ int ScaledPixels(int pixels, double scale);
 
 // The labels above the charts and below them; every other one is in the panel.
 DesignAnchor AnchorOf(design::LabelId label);
-
-// The scale at which a design of `designedClient` fits `availableClient`: 1 where it
-// fits, else the largest that fits, but no smaller than kMinimumScale, below which the
-// window scrolls instead (`scrolls`).
-inline constexpr double kMinimumScale = 0.6;
-struct ScreenFit {
-  double scale = 1.0;
-  bool scrolls = false;
-};
-ScreenFit FitScale(QSize designedClient, QSize availableClient);
-
-// The design's client at `scale`, rounded as ScaledRect rounds.
-QSize ScaledSize(QSize designed, double scale);
 
 }  // namespace ke::ui

@@ -139,6 +139,30 @@ class AttenuationComparisonTest : public QObject {
     QVERIFY(!chart3().keyShown());
   }
 
+  // The data the chart copies and saves hold the curves it draws: rows of series 4 and 5,
+  // named, after the designed four, only while shown, each point the drawn one.
+  void csvHoldsTheCurvesShown() {
+    compute(1);
+    const auto rowsOf = [this](const QString& start) {
+      QStringList rows;
+      for (const QString& line : ChartTools(*form).csvText(ChartId::Attenuation).split(QLatin1Char('\n')))
+        if (line.startsWith(start)) rows << line;
+      return rows;
+    };
+    QVERIFY(rowsOf(QStringLiteral("4,")).isEmpty() && rowsOf(QStringLiteral("5,")).isEmpty());
+    item(Curve::Exact)->trigger();
+    const QStringList exact = rowsOf(QStringLiteral("4,exact,"));
+    QCOMPARE(exact.size(), static_cast<qsizetype>(chart3().shownPoints(kExact).size()));
+    const ke::charts::Point& first = chart3().shownPoints(kExact).front();
+    QCOMPARE(exact.front().section(QLatin1Char(','), 2, 2).toDouble(), first.x);
+    QCOMPARE(exact.front().section(QLatin1Char(','), 3, 3).toDouble(), first.y);
+    QVERIFY(rowsOf(QStringLiteral("5,")).isEmpty());
+    item(Curve::Itu)->trigger();
+    QCOMPARE(rowsOf(QStringLiteral("5,itu-r p.526,")).size(), static_cast<qsizetype>(chart3().shownPoints(kItu).size()));
+    item(Curve::Exact)->trigger();
+    QVERIFY(rowsOf(QStringLiteral("4,")).isEmpty());
+  }
+
   // Thin dashed lines in colours no other series of Chart3 draws in, under the fixed
   // axes, which stay; the key sits where no line is.
   void drawnApartUnderTheFixedAxes() {
@@ -210,7 +234,7 @@ class AttenuationComparisonTest : public QObject {
     // At X = -1 the ITU-R loss is 0 (v <= -0.78): a factor of exactly 1.
     QTest::newRow("X = -1, the top below the line of sight") << -1.0
                                                              << QStringLiteral(
-                                                                    "приведённый просвет: -1.000\n"
+                                                                    "приведенный просвет: -1.000\n"
                                                                     "приближение: 1.122 = 1.000 дБ, Δ -0.001 дБ\n"
                                                                     "точный расчёт: 1.122 = 1.001 дБ\n"
                                                                     "ITU-R P.526: 1.000 = 0.000 дБ, Δ -1.001 дБ\n"
@@ -218,7 +242,7 @@ class AttenuationComparisonTest : public QObject {
     // At X = 0.5, J = 6.9 + 20 log10(√1.16 + 0.4) = 10.288 dB.
     QTest::newRow("X = 0.5, in the shadow") << 0.5
                                             << QStringLiteral(
-                                                   "приведённый просвет: 0.500\n"
+                                                   "приведенный просвет: 0.500\n"
                                                    "приближение: 0.307 = -10.253 дБ, Δ -0.019 дБ\n"
                                                    "точный расчёт: 0.308 = -10.234 дБ\n"
                                                    "ITU-R P.526: 0.306 = -10.288 дБ, Δ -0.054 дБ\n"
@@ -245,7 +269,7 @@ class AttenuationComparisonTest : public QObject {
     QCOMPARE(lines[5], QStringLiteral("маркер 5 из 10 (текущий случай): -0.215; 0.618"));
     QCOMPARE(lines[6],
              QStringLiteral("текущий случай: приближение 0.759 = -2.397 дБ, точно 0.759 = -2.398 дБ (v = -0.430)"));
-    QCOMPARE(lines[7], QStringLiteral("текущий случай: h = 50 м = 0.304·R1"));  // in zone units (physics_tools)
+    QCOMPARE(lines[7], QStringLiteral("этот маркер: h = 25 м = 0.152·R1"));  // its own h, 50 - 5·5 m (physics_tools)
   }
 
   // Regression: on a marker with both curves shown the seven-line box ran past the chart's

@@ -82,7 +82,7 @@ class ChartLabelsTest : public QObject {
     QCOMPARE(chart(ChartId::LongitudinalSection).axisTitleY(), QStringLiteral("y, м — над линией прямой видимости"));
     QCOMPARE(chart(ChartId::CrossSection).axisTitleX(), QStringLiteral("x, м — в плоскости препятствия"));
     QCOMPARE(chart(ChartId::CrossSection).axisTitleY(), QStringLiteral("y, м"));
-    QCOMPARE(chart(ChartId::Attenuation).axisTitleX(), QStringLiteral("приведённая величина просвета"));
+    QCOMPARE(chart(ChartId::Attenuation).axisTitleX(), QStringLiteral("приведенная величина просвета"));
     QCOMPARE(chart(ChartId::Attenuation).axisTitleY(), QStringLiteral("множитель ослабления, раз"));
   }
 

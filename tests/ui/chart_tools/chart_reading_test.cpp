@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 
+#include "charts/chart_readings.h"
 #include "support/window_fixture.h"
 #include "ui/chart_view/chart_export.h"
 #include "ui/chart_view/chart_interaction.h"
@@ -108,31 +109,31 @@ class ChartReadingTest : public QObject {
     const double z = 20000.0;
     const double third = Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1));  // 434.743 m
     QTest::newRow("Chart1, the third ellipse: its half-height at that z")
-        << 0 << QPointF(z, third) << QStringLiteral("z = 20000.000 м, y = 434.743 м\nзона 3: полувысота 434.743 м");
+        << 0 << QPointF(z, third) << QStringLiteral("z = 20000 м, y = 430 м\nзона 3: полувысота 434.743 м");
     QTest::newRow("Chart1, the lower half of the third ellipse")
-        << 0 << QPointF(z, -third) << QStringLiteral("z = 20000.000 м, y = -434.743 м\nзона 3: полувысота 434.743 м");
+        << 0 << QPointF(z, -third) << QStringLiteral("z = 20000 м, y = -430 м\nзона 3: полувысота 434.743 м");
     QTest::newRow("Chart1, the eighth ellipse's top at mid-path")
-        << 0 << QPointF(0.0, Bz(8)) << QStringLiteral("z = 0.000 м, y = 774.597 м\nзона 8: полувысота 774.597 м");
+        << 0 << QPointF(0.0, Bz(8)) << QStringLiteral("z = 0 м, y = 770 м\nзона 8: полувысота 774.597 м");
     QTest::newRow("Chart1, the obstacle marker: the clearance")
-        << 0 << QPointF(-40000.0, -100.0) << QStringLiteral("z = -40000.000 м, y = -100.000 м\nпрепятствие: просвет h = 50 м\n"
+        << 0 << QPointF(-40000.0, -100.0) << QStringLiteral("z = -40000 м, y = -100 м\nпрепятствие: просвет h = 50 м\n"
                                                          "h = 50 м = 0.304·R1");  // in zone units (physics_tools)
     QTest::newRow("Chart1, no curve near: the coordinates alone")
-        << 0 << QPointF(45000.0, 800.0) << QStringLiteral("z = 45000.000 м, y = 800.000 м");
+        << 0 << QPointF(45000.0, 800.0) << QStringLiteral("z = 45000 м, y = 800 м");
     const double diagonal = Rz(3) / std::sqrt(2.0);
     QTest::newRow("Chart2, the third circle: Rz[3]")
-        << 1 << QPointF(diagonal, diagonal) << QStringLiteral("x = 201.246 м, y = 201.246 м\nзона 3: радиус 284.605 м");
-    QTest::newRow("Chart2, the first circle's bottom")
-        << 1 << QPointF(0.0, -Rz(1)) << QStringLiteral("x = 0.000 м, y = -164.317 м\nзона 1: радиус 164.317 м");
+        << 1 << QPointF(diagonal, diagonal) << QStringLiteral("x = 200 м, y = 200 м\nзона 3: радиус 284.605 м");
+    QTest::newRow("Chart2, beside the first circle's bottom (4.3 m above it)")
+        << 1 << QPointF(0.0, -160.0) << QStringLiteral("x = 0 м, y = -160 м\nзона 1: радиус 164.317 м");
     QTest::newRow("Chart2, the obstacle's edge")
-        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0.000 м, y = -50.000 м\nкрай препятствия: y = -h, h = 50 м\n"
+        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0 м, y = -50 м\nкрай препятствия: y = -h, h = 50 м\n"
                                                    "h = 50 м = 0.304·R1");
     QTest::newRow("Chart3, the curve at X = -1: the window's routine and text")
-        << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведённый просвет: -1.000\nмножитель ослабления: 1.122");
+        << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122");
     QTest::newRow("Chart3, in the shadow")
-        << 2 << QPointF(0.6, 0.5) << QStringLiteral("приведённый просвет: 0.600\nмножитель ослабления: 0.280");
+        << 2 << QPointF(0.6, 0.5) << QStringLiteral("приведенный просвет: 0.600\nмножитель ослабления: 0.280");
     QTest::newRow("Chart3, the negative reference line")
         << 2 << QPointF(-std::sqrt(2.0), 0.3)
-        << QStringLiteral("приведённый просвет: -1.414\nмножитель ослабления: 1.126\nопорная линия: просвет R1");
+        << QStringLiteral("приведенный просвет: -1.414\nмножитель ослабления: 1.126\nопорная линия: просвет R1");
     QTest::newRow("off the plot area: nothing") << 0 << QPointF(-70000.0, 0.0) << QString();
   }
   void readoutTexts() {
@@ -143,17 +144,34 @@ class ChartReadingTest : public QObject {
     QCOMPARE(readoutAt(static_cast<ChartId>(chartIndex), place.x(), place.y()), text);
   }
 
-  // On one of the ten markers: its place in the series, both coordinates, and that it is
-  // the current case's.
+  // On one of the ten markers: its place in the series, both coordinates, that it is the
+  // current case's, and its own h (not the case's).
   void readoutOnTheCurrentCasesMarker() {
     compute(1);
     const std::vector<ke::charts::Point>& markers = chart(ChartId::Attenuation).shownPoints(0);
     QCOMPARE(markers.size(), std::size_t{10});
     const ke::charts::Point marker = markers[4];
     QCOMPARE(readoutAt(ChartId::Attenuation, marker.x, marker.y),
-             QStringLiteral("приведённый просвет: -0.215\nмножитель ослабления: 0.618\n"
+             QStringLiteral("приведенный просвет: -0.215\nмножитель ослабления: 0.618\n"
                             "маркер 5 из 10 (текущий случай): -0.215; 0.618\n"
-                            "текущий случай: h = 50 м = 0.304·R1"));  // in zone units (physics_tools)
+                            "этот маркер: h = 25 м = 0.152·R1"));  // its own h, 50 - 5·5 m (physics_tools)
+  }
+
+  // The case itself: a cross of its own on the curve at the case's v (not one of the ten
+  // markers), whose readout names the case's h and v; gone after Clear.
+  void theCaseItselfIsMarkedApart() {
+    compute(1);
+    const int series = ke::test::PhysicsTools(*form).caseSeries();
+    const std::vector<ke::charts::Point>& cross = chart(ChartId::Attenuation).shownPoints(series);
+    QCOMPARE(cross.size(), std::size_t{6});
+    const ke::Real6 hpr = form->lastOutcome()->hpr;
+    QCOMPARE(cross[1].x, static_cast<double>(ke::LoadReal6(hpr)));
+    QCOMPARE(cross[1].y, static_cast<double>(ke::LoadReal6(*ke::charts::ApproximateFactor(hpr))));
+    for (const ke::charts::Point& marker : chart(ChartId::Attenuation).shownPoints(0)) QVERIFY(marker.x != cross[1].x);
+    QVERIFY2(readoutAt(ChartId::Attenuation, cross[1].x, cross[1].y).endsWith(QStringLiteral("текущий случай: h = 50 м = 0.304·R1, v = -0.430")),
+             qPrintable(readoutAt(ChartId::Attenuation, cross[1].x, cross[1].y)));
+    ke::test::ClearButton(*form).click();
+    QVERIFY(chart(ChartId::Attenuation).shownPoints(series).empty());
   }
 
   // With ',' as the window's separator, Chart1 and Chart2 write it as the window's own
@@ -167,12 +185,14 @@ class ChartReadingTest : public QObject {
     compute(1);
     const double z = 20000.0;
     QCOMPARE(readoutAt(ChartId::LongitudinalSection, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
-             QStringLiteral("z = 20000,000 м, y = 434,743 м\nзона 3: полувысота 434,743 м"));
-    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -Rz(1)), QStringLiteral("x = 0,000 м, y = -164,317 м\nзона 1: радиус 164,317 м"));
-    QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведённый просвет: -1.000\nмножитель ослабления: 1.122"));
-    // One rule at every zoom: a length has 3 decimals, 3.7 m or 0.2 m a pixel.
+             QStringLiteral("z = 20000 м, y = 430 м\nзона 3: полувысота 434,743 м"));
+    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -160.0), QStringLiteral("x = 0 м, y = -160 м\nзона 1: радиус 164,317 м"));
+    QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122"));
+    // Zoomed in, the cursor's place to what a pixel resolves there (3.3 m and 0.17 m a
+    // pixel: steps of 5 m and 0.2 m), with the window's separator.
     chart(ChartId::LongitudinalSection).zoomTo({19000.0, 21000.0, 400.0, 450.0});
-    QVERIFY(readoutAt(ChartId::LongitudinalSection, z, 430.0).startsWith(QStringLiteral("z = 20000,000 м, y = 430,000 м")));
+    QVERIFY2(readoutAt(ChartId::LongitudinalSection, z, 430.0).startsWith(QStringLiteral("z = 20000 м, y = 430,0 м")),
+             qPrintable(readoutAt(ChartId::LongitudinalSection, z, 430.0)));
   }
 
   // Nothing on an empty chart, nor after Clear.
@@ -184,7 +204,7 @@ class ChartReadingTest : public QObject {
     for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection})
       QVERIFY(ChartTools(*form).readout(id, chart(id).mapping().plot().center()).isEmpty());
     // Clear leaves Chart3's reference lines: the X alone, no curve to read.
-    QCOMPARE(readoutAt(ChartId::Attenuation, -2.0, 0.5), QStringLiteral("приведённый просвет: -2.000"));
+    QCOMPARE(readoutAt(ChartId::Attenuation, -2.0, 0.5), QStringLiteral("приведенный просвет: -2.000"));
   }
 
   void numberTexts_data() {

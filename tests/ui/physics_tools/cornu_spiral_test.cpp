@@ -140,7 +140,19 @@ class CornuSpiralTest : public QObject {
     QVERIFY2(key[0].endsWith(QStringLiteral("множитель 0.4800/√2 = 0.3394")), qPrintable(key[0]));
     QVERIFY2(key[1].contains(QStringLiteral("множитель 0.339;")), qPrintable(key[1]));
     QCOMPARE(spiral.chart().key().title, QStringLiteral("v > 0: тень (вершина выше линии прямой видимости)"));
+    // The data hold what is drawn: the spiral, then the case's point, its vector and the
+    // program's point, each row named.
+    const QStringList rows = spiral.csvText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.front(), QStringLiteral("series,t,C,S"));
+    QCOMPARE(rows.size(), static_cast<qsizetype>(spiral.spiral().size()) + 5);
+    const ke::charts::SpiralCase& c = *spiral.spiralCase();
+    const auto number = [](double value) { return QString::number(value, 'g', 17); };
+    QCOMPARE(rows[rows.size() - 4], "case point," + number(c.v) + ',' + number(c.exact.C) + ',' + number(c.exact.S));
+    QCOMPARE(rows[rows.size() - 3], "vector," + number(c.v) + ',' + number(c.exact.C) + ',' + number(c.exact.S));
+    QCOMPARE(rows[rows.size() - 2], QStringLiteral("vector,,0.5,0.5"));
+    QCOMPARE(rows.back(), "program point," + number(c.v) + ',' + number(c.approximate->C) + ',' + number(c.approximate->S));
     ke::test::ClearButton(*form).click();
+    QVERIFY(spiral.csvText().endsWith(QStringLiteral("\n")) && !spiral.csvText().contains(QStringLiteral("case point")));
     QVERIFY(spiral.chart().shownPoints(CornuSpiralWindow::kExactPoint).empty());
     QVERIFY(spiral.chart().shownPoints(CornuSpiralWindow::kWindowPoint).empty());
   }
@@ -159,10 +171,46 @@ class CornuSpiralTest : public QObject {
     const ke::exact::FresnelPair exact = ke::exact::FresnelIntegrals(t);
     QCOMPARE(CrossCentre(spiral.chart(), CornuSpiralWindow::kCursorPoint), QPointF(exact.C, exact.S));
     QVERIFY(KeyTexts(spiral.chart()).last().startsWith(QStringLiteral("курсор на «Множителе ослабления»: t = ")));
+    // The key, with the case and the cursor, wraps within the plot, also in a narrow window.
+    for (const QSize size : {QSize(480, 500), QSize(320, 500)}) {
+      spiral.resize(size);
+      QTRY_COMPARE(spiral.size(), size);
+      const QRectF key = spiral.chart().keyRect();
+      QVERIFY(!key.isEmpty());
+      QVERIFY2(spiral.chart().mapping().plot().contains(key), qPrintable(QStringLiteral("%1 wide in %2").arg(key.width()).arg(spiral.chart().mapping().plot().width())));
+    }
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&chart3, &leave);
     QVERIFY(!spiral.cursor());
     QVERIFY(spiral.chart().shownPoints(CornuSpiralWindow::kCursorPoint).empty());
+  }
+
+  // One scale on both axes at any size: the eyes stay round and the vector as long on
+  // the screen as its key says; the designed ±0.8 always in view.
+  void oneScaleOnBothAxes_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("designed") << QSize(480, 500);
+    QTest::newRow("wide, 900 x 400") << QSize(900, 400);
+    QTest::newRow("tall, 300 x 640") << QSize(300, 640);
+  }
+  void oneScaleOnBothAxes() {
+    QFETCH(QSize, size);
+    compute(2);
+    CornuSpiralWindow& spiral = opened();
+    spiral.resize(size);
+    QTRY_COMPARE(spiral.size(), size);
+    const ke::ui::ChartMapping& mapping = spiral.chart().mapping();
+    const double acrossPerUnit = mapping.toPixelX(1.0) - mapping.toPixelX(0.0);
+    const double upPerUnit = mapping.toPixelY(0.0) - mapping.toPixelY(1.0);
+    QVERIFY2(std::abs(acrossPerUnit - upPerUnit) < 1e-9 * acrossPerUnit,
+             qPrintable(QStringLiteral("%1 and %2 pixels a unit").arg(acrossPerUnit).arg(upPerUnit)));
+    QVERIFY(mapping.range().xMin <= -0.8 && mapping.range().xMax >= 0.8);
+    QVERIFY(mapping.range().yMin <= -0.8 && mapping.range().yMax >= 0.8);
+    // The vector's drawn length over its pixels a unit is the length its key states.
+    const std::vector<ke::charts::Point>& vector = spiral.chart().shownPoints(CornuSpiralWindow::kVector);
+    QCOMPARE(vector.size(), std::size_t{2});
+    const QPointF a = mapping.toPixel(vector[0].x, vector[0].y), b = mapping.toPixel(vector[1].x, vector[1].y);
+    QVERIFY(std::abs(std::hypot(a.x() - b.x(), a.y() - b.y()) / acrossPerUnit - spiral.spiralCase()->length) < 1e-9);
   }
 
   // Hovering the spiral reads t, C, S, the exact factor and the field's phase (the angle of
@@ -172,7 +220,7 @@ class CornuSpiralTest : public QObject {
     const ke::charts::SpiralPoint& p = spiral.spiral()[600];  // t = 1
     QCOMPARE(p.t, 1.0);
     const QPointF at = spiral.chart().mapping().toPixel(p.C, p.S);
-    QCOMPARE(spiral.readout(at), QStringLiteral("t = 1.000 (приведённый просвет)\nC = 0.7799, S = 0.4383\n"
+    QCOMPARE(spiral.readout(at), QStringLiteral("t = 1.000 (приведенный просвет)\nC = 0.7799, S = 0.4383\n"
                                                 "множитель ослабления (точный расчёт): ") +
                                      QString::number(ke::exact::AttenuationFactor(1.0), 'f', 4) +
                                      QStringLiteral("\nфаза поля (угол вектора к глазу): 167.6°"));

@@ -67,13 +67,13 @@ class FactorAccuracyTest : public QObject {
     QCOMPARE(markX(3), 0.0);
     QStringList labels;
     for (const ke::ui::PlotLabel& label : chart3().plotLabels()) labels << label.text;
-    QCOMPARE(labels, (QStringList{"множитель 1", "h0 окна", "0.6·R1", "касание: ½"}));
+    QCOMPARE(labels, (QStringList{"множитель 1", "h0 программы", "0.6·R1", "касание: ½"}));
     // The readout names the mark under the cursor, after what it says of the place.
     ke::ui::ChartToolsController& chartTools = ke::test::ChartTools(*form);
     const auto readoutAt = [&](double x) { return chartTools.readout(ChartId::Attenuation, chart3().mapping().toPixel(x, 0.4)); };
     QVERIFY2(readoutAt(markX(0)).contains(QStringLiteral("отметка: точный множитель впервые равен 1 (v = -0.778, h = 0.550·R1)")),
              qPrintable(readoutAt(markX(0))));
-    QVERIFY2(readoutAt(markX(1)).contains(QStringLiteral("отметка: h0 окна (v = -0.816, h = 0.577·R1), точный множитель здесь 1.0245")),
+    QVERIFY2(readoutAt(markX(1)).contains(QStringLiteral("отметка: h0 программы (v = -0.816, h = 0.577·R1), точный множитель здесь 1.0245")),
              qPrintable(readoutAt(markX(1))));
     QVERIFY(readoutAt(markX(2)).contains(QStringLiteral("отметка: правило 0.6·R1 (v = -0.849)")));
     QVERIFY(readoutAt(0.0).contains(QStringLiteral("отметка: касание линии прямой видимости (v = 0), множитель 0.5")));
@@ -101,6 +101,36 @@ class FactorAccuracyTest : public QObject {
     QVERIFY(std::isnan(markX(0)) && chart3().plotLabels().empty());
   }
 
+  // The marks' labels apart at the designed size and larger, for the variants whose marks
+  // lie close together: no two overlap, none crosses a mark's line or leaves the plot.
+  void labelsNeverCollide_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QSize>("size");  // of the window; empty: as designed
+    for (const int variant : {1, 2, 5, 10}) {
+      QTest::addRow("variant %d, designed", variant) << variant << QSize();
+      QTest::addRow("variant %d, 1250 x 760", variant) << variant << QSize(1250, 760);
+    }
+  }
+  void labelsNeverCollide() {
+    QFETCH(int, variant);
+    QFETCH(QSize, size);
+    if (size.isValid()) form->resize(size);
+    compute(variant);
+    tools().marksItem().trigger();
+    const std::vector<QRectF> rects = chart3().plotLabelRects();
+    QCOMPARE(rects.size(), chart3().plotLabels().size());
+    const QRectF plot = chart3().mapping().plot();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      const QByteArray name = chart3().plotLabels()[i].text.toUtf8();
+      QVERIFY2(plot.contains(rects[i]), name);
+      for (std::size_t j = 0; j < rects.size(); ++j) {
+        if (j != i) QVERIFY2(!rects[i].intersects(rects[j]), name + " meets " + chart3().plotLabels()[j].text.toUtf8());
+        const double line = chart3().mapping().toPixelX(chart3().plotLabels()[j].x);
+        QVERIFY2(line <= rects[i].left() || line >= rects[i].right(), name + " crosses a line");
+      }
+    }
+  }
+
   // Not built until opened; its curves and differences are the core's factors, the worst
   // differences named.
   void accuracyWindowIsTheCoresFactors() {
@@ -126,14 +156,15 @@ class FactorAccuracyTest : public QObject {
       QCOMPARE(difference[i].y, static_cast<double>(ke::LoadReal6(factors.approximate->decibels)) - factors.exactDecibels);
       QCOMPARE(itu[i].y, factors.ituDecibels - factors.exactDecibels);
     }
+    // Written as Chart3 writes them: a factor with 3 decimals, a difference with its sign.
     const QString summary = accuracy->findChild<QLabel*>(QStringLiteral("accuracySummary"))->text();
-    QVERIFY2(summary.contains(QStringLiteral("приближение окна: 0.0211 дБ при v = 0.226 на [-4; 0.5], -0.0403 дБ при v = 0.700")),
+    QVERIFY2(summary.contains(QStringLiteral("приближение программы: +0.021 дБ при v = 0.226 на [-4; 0.5], -0.040 дБ при v = 0.700")),
              qPrintable(summary));
-    QVERIFY2(summary.contains(QStringLiteral("до -0.103 дБ при v = -0.551 на освещённом участке, до 0.122 дБ при v = 4.000 в тени")),
+    QVERIFY2(summary.contains(QStringLiteral("до -0.103 дБ при v = -0.551 на освещённом участке, до +0.122 дБ при v = 4.000 в тени")),
              qPrintable(summary));
     // The readout and the CSV, as on the charts.
     const QString readout = accuracy->readout(accuracy->factorChart(), accuracy->factorChart().mapping().toPixel(0.7, 0.5));
-    QVERIFY2(readout.startsWith(QStringLiteral("приведённый просвет: 0.700\nприближение: 0.2567, Δ -0.0403 дБ\n")),
+    QVERIFY2(readout.startsWith(QStringLiteral("приведенный просвет: 0.700\nприближение: 0.257, Δ -0.040 дБ\n")),
              qPrintable(readout));
     const QString csv = accuracy->factorTools().csvText();
     QVERIFY(csv.startsWith(QStringLiteral("v,approximation,exact,itu_r,approximation_minus_exact_db,itu_r_minus_exact_db\n-4,")));

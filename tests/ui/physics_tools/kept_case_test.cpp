@@ -3,6 +3,7 @@
 // the charts' lines of that case are drawn again faint under every other series, survive
 // the next Computes and are named by the readouts; released from any chart, they go.
 #include <QAction>
+#include <QMouseEvent>
 #include <QtTest>
 #include <memory>
 
@@ -22,8 +23,7 @@ namespace {
 
 constexpr std::array<ChartId, 3> kCharts = {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation};
 const QString kKeptLine = QStringLiteral(
-    "закреплённый случай (серым): f = 100 МГц, r = 100 км, z0 = 10 км, h = 50 м; приведённый просвет -0.430, "
-    "множитель 0.759 (-2.397 дБ)");
+    "закреплено (серым): h = 50 м при f = 100 МГц, r = 100 км, z0 = 10 км\n  v = -0.430, множитель 0.759 (-2.397 дБ)");
 
 }  // namespace
 
@@ -70,7 +70,7 @@ class KeptCaseTest : public QObject {
       QCOMPARE(item.text(), QStringLiteral("Закрепить случай для сравнения"));
       QVERIFY(item.isCheckable() && !item.isChecked());
       for (const auto& copy : copies(chart)) QVERIFY(copy.empty());
-      QVERIFY(!readout(chart).contains(QStringLiteral("закреплённый")));
+      QVERIFY(!readout(chart).contains(QStringLiteral("закреплено")));
     }
   }
 
@@ -94,13 +94,21 @@ class KeptCaseTest : public QObject {
       QVERIFY(copies(kCharts[c]) == kept[c]);
       QVERIFY(faintLines(kCharts[c]) != kept[c]);  // the charts show the new case
       QVERIFY2(readout(kCharts[c]).endsWith(kKeptLine), qPrintable(readout(kCharts[c])));
+      // The box with the kept case stays within a third of the chart at the designed size.
+      LineChart& shown = ke::test::Chart(*form, kCharts[c]);
+      QMouseEvent move(QEvent::MouseMove, shown.mapping().plot().center(), shown.mapToGlobal(shown.mapping().plot().center()),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&shown, &move);
+      QVERIFY(shown.cursorBoxVisible());
+      QVERIFY2(shown.cursorBoxRect().height() <= shown.height() / 3.0,
+               qPrintable(QStringLiteral("%1 of %2").arg(shown.cursorBoxRect().height()).arg(shown.height())));
     }
     tools().keepItem(ChartId::CrossSection).trigger();
     for (const ChartId chart : kCharts) {
       QVERIFY(!tools().keepItem(chart).isChecked());
       for (const auto& copy : copies(chart)) QVERIFY(copy.empty());
       QVERIFY(ke::test::Chart(*form, chart).underlay().empty());
-      QVERIFY(!readout(chart).contains(QStringLiteral("закреплённый")));
+      QVERIFY(!readout(chart).contains(QStringLiteral("закреплено")));
     }
   }
 };

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -49,8 +50,9 @@ using ke::test::ObstacleTop;
 
 // The h a drag of `pixels` upwards from h = `h` gives on `chart`, worked out from its
 // view: the metres a pixel spans, the first of 1, 2, 5 × 10ⁿ not below them, h less the
-// rise rounded to that step.
-QString ExpectedText(const LineChart& chart, double h, int pixels) {
+// rise rounded to that step; never 0, but the first step past it on the side of `from`,
+// the h the drag showed before.
+QString ExpectedText(const LineChart& chart, double h, int pixels, double from) {
   const double perPixel = ke::test::MetresPerPixel(chart);
   double step = 0.0;
   for (double decade = 1e-3; step == 0.0; decade *= 10.0) {
@@ -58,7 +60,8 @@ QString ExpectedText(const LineChart& chart, double h, int pixels) {
       if (step == 0.0 && m * decade >= perPixel) step = m * decade;
     }
   }
-  const double dragged = std::round((h - pixels * perPixel) / step) * step;
+  double dragged = std::round((h - pixels * perPixel) / step) * step;
+  if (dragged == 0.0) dragged = from < 0.0 ? -step : step;
   return QString::number(dragged, 'f', step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
 }
 
@@ -91,7 +94,8 @@ class ObstacleDragTest : public QObject {
   void cleanup() { form.reset(); }
 
   // Rows: the chart, the rise of each move in metres (made the nearest whole pixels); a
-  // rise of 50 m brings h to 0, which Compute refuses, leaving the results before it.
+  // rise of 50 m would bring h to 0, which Compute refuses with its message and empty
+  // charts: the drag takes the first step past the line of sight instead.
   void dragComputesAsTyped_data() {
     QTest::addColumn<int>("chart");
     QTest::addColumn<QList<double>>("rises");
@@ -112,17 +116,21 @@ class ObstacleDragTest : public QObject {
     // does. Each move the pixels nearest to its rise in metres, at that view.
     QList<int> pixels;
     QStringList expected;
+    double from = 50.0;
     for (const double rise : rises) {
       pixels << ke::test::PixelsOfRise(c, rise);
-      expected << ExpectedText(c, 50.0, pixels.last());
+      expected << ExpectedText(c, 50.0, pixels.last(), from);
+      from = expected.last().toDouble();
     }
-    QVERIFY(expected.contains(QStringLiteral("0")) == rises.contains(50.0));
+    QVERIFY(!expected.contains(QStringLiteral("0")));
     for (qsizetype i = 0; i < pixels.size(); ++i) {
       QTest::mouseMove(&c, start - QPoint(0, pixels[i]));
       QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), expected[i]);
       // Every frame computes: the results, the three charts, as typing the text would.
       QCOMPARE(computed.count(), i + 1);
-      QVERIFY(ShownBy(*form) == Typed(1, expected.mid(0, i + 1)));
+      const Shown shown = ShownBy(*form);
+      QVERIFY(!shown.messageVisible);
+      QVERIFY(shown == Typed(1, expected.mid(0, i + 1)));
     }
     QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, start - QPoint(0, pixels.last()));
     QVERIFY(!ke::test::PhysicsTools(*form).obstacleDrag(static_cast<ChartId>(chart)).dragging());
@@ -155,7 +163,7 @@ class ObstacleDragTest : public QObject {
     LineChart& c = ke::test::Chart(*form, ChartId::CrossSection);
     const QPoint start = ObstacleTop(c);
     const int pixels = ke::test::PixelsOfRise(c, rise);
-    const QString expected = ExpectedText(c, 50.0, pixels);
+    const QString expected = ExpectedText(c, 50.0, pixels, 50.0);
     QSignalSpy computed(form.get(), &MainWindow::commandFinished);
     QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, start);
     // A move that rises nothing goes sideways.
@@ -220,6 +228,62 @@ class ObstacleDragTest : public QObject {
   void nothingToDragBeforeACompute() {
     LineChart& c = ke::test::Chart(*form, ChartId::CrossSection);
     QVERIFY(!ke::test::PhysicsTools(*form).obstacleDrag(ChartId::CrossSection).onObstacle(c.mapping().plot().center()));
+  }
+
+  // A drag up across the line of sight, pixel by pixel: no step is h = 0 and the message
+  // never shows; it goes from the last step above to the first below. A typed h = 0 still
+  // shows the message.
+  void dragAcrossTheLineOfSight_data() {
+    QTest::addColumn<int>("chart");
+    QTest::newRow("Chart2") << int(ChartId::CrossSection);
+    QTest::newRow("Chart1") << int(ChartId::LongitudinalSection);
+  }
+  void dragAcrossTheLineOfSight() {
+    QFETCH(int, chart);
+    const int direction = -1;  // up: h falls
+    compute(1);
+    LineChart& c = ke::test::Chart(*form, static_cast<ChartId>(chart));
+    const QPoint start = ObstacleTop(c);
+    const ke::ui::DataRange& range = c.mapping().range();
+    const double perPixel = (range.yMax - range.yMin) / c.mapping().plot().height();
+    const int crossing = static_cast<int>(std::lround(60.0 / perPixel));  // past h = 0 by 10 m
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, start);
+    QStringList seen;
+    for (int p = 1; p <= crossing; ++p) {
+      QTest::mouseMove(&c, start + QPoint(0, direction * p));
+      const QString text = ke::test::FieldEdit(*form, ke::Field::h).text();
+      if (seen.isEmpty() || seen.last() != text) seen << text;
+      QVERIFY2(text != QStringLiteral("0"), qPrintable(seen.join(' ')));
+      QVERIFY2(ke::test::MessageLabel(*form).isHidden(), qPrintable(seen.join(' ')));
+    }
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, direction * crossing));
+    QVERIFY2(seen.last().toDouble() < 0.0, qPrintable(seen.join(' ')));
+    // From the last step above to the first below, whichever the step.
+    const auto crossed = std::find_if(seen.begin(), seen.end(), [](const QString& t) { return t.toDouble() < 0.0; });
+    QVERIFY(crossed != seen.begin() && crossed != seen.end());
+    QCOMPARE(crossed->toDouble(), -(crossed - 1)->toDouble());
+    ke::test::FieldEdit(*form, ke::Field::h).setText(QStringLiteral("0"));
+    ke::test::ComputeButton(*form).click();
+    QVERIFY(!ke::test::MessageLabel(*form).isHidden());
+  }
+
+  // Stepped, a value that rounds to h = 0 is the first step on the side the drag came from.
+  void steppedClearance_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("h");
+    QTest::newRow("away from 0: the nearest step") << 47.3 << 5.0 << 50.0 << 45.0;
+    QTest::newRow("to 0 from above: kept above") << 0.4 << 1.0 << 3.0 << 1.0;
+    QTest::newRow("to 0 from below: kept below") << -0.4 << 1.0 << -2.0 << -1.0;
+    QTest::newRow("past 0: the first step below") << -0.6 << 1.0 << 1.0 << -1.0;
+    QTest::newRow("a fine step") << 0.004 << 0.01 << 0.01 << 0.01;
+  }
+  void steppedClearance() {
+    QFETCH(double, value);
+    QFETCH(double, step);
+    QFETCH(double, from);
+    QTEST(ke::ui::SteppedClearance(value, step, from), "h");
   }
 
   // The round steps: the smallest of 1, 2, 5 × 10ⁿ that a pixel resolves, and the text.

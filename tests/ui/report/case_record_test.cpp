@@ -63,6 +63,8 @@ const QStringList kVariant1 = {"100", "100", "10", "50", "8"};
 const QStringList kVariant1Results = {"3", "2.094", "94.868", "-0.430", "0.759", "-2.397"};
 const QStringList kH60 = {"100", "100", "10", "60", "8"};
 const QStringList kH60Results = {"3", "2.094", "94.868", "-0.516", "0.819", "-1.733"};
+const QStringList kH5 = {"100", "100", "10", "5", "8"};
+const QStringList kH5Results = {"3", "2.094", "94.868", "-0.043", "0.522", "-5.647"};
 const QStringList kR1005Results = {"3", "2.094", "94.895", "-0.430", "0.759", "-2.397"};
 
 const char kMessageLine[] = "Последний расчёт остановлен сообщением «%1»: результаты относятся к данным выше.";
@@ -74,7 +76,7 @@ enum class Act {
   Type,     // the five input texts, without a Compute
   Compute,  // the five input texts, then Compute (an error box is closed)
   Clear,
-  DragToZero,  // Chart2's obstacle dragged up by its h, 50 m, in one move
+  DragToZero,  // Chart2's obstacle dragged up by its h, 50 m, in one move (it stops short)
 };
 
 // One step and what the window offers after it. A case is none before a completed
@@ -118,11 +120,12 @@ const std::vector<Sequence>& Sequences() {
             kEditedLine, "Частота передатчика, f; Величина просвета, h", "-0.430"},
            {"back to variant 1", Act::Type, kVariant1, kVariant1, kVariant1Results, {}, {}, "-0.430"},
        }},
+      // A drag never lands on h = 0: where it would, it stops one step short (5 m here),
+      // a completed case of its own.
       {"drag onto h = 0, then completed",
        {
            {"variant 1", Act::Compute, kVariant1, kVariant1, kVariant1Results, {}, {}, "-0.430"},
-           {"obstacle to h = 0", Act::DragToZero, {}, kVariant1, kVariant1Results, kMessageLine,
-            "Недостаточно входных данных!", "-0.430"},
+           {"obstacle to h = 0", Act::DragToZero, {}, kH5, kH5Results, {}, {}, "-0.043"},
            {"h 60", Act::Compute, kH60, kH60, kH60Results, {}, {}, "-0.516"},
        }},
       {"before any Compute, and after Clear",
@@ -190,7 +193,7 @@ class CaseRecordTest : public QObject {
         QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, top);
         QTest::mouseMove(&chart, to);
         QTest::mouseRelease(&chart, Qt::LeftButton, Qt::NoModifier, to);
-        QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), QStringLiteral("0"));
+        QCOMPARE(ke::test::FieldEdit(*form, ke::Field::h).text(), QStringLiteral("5"));
         break;
       }
     }

@@ -35,6 +35,7 @@
 #include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/physics_tools/series_window.h"
 #include "ui/report/report_commands.h"
+#include "ui/report/report_page.h"
 #include "ui/texts/window_text.h"
 #include "ui/window/main_window.h"
 #include "ui/texts/case_text.h"
@@ -163,7 +164,7 @@ class ReportTest : public QObject {
     QCOMPARE(ke::test::PdfInfo(path, "Pages"), std::string("1"));
     QCOMPARE(ke::test::PdfInfo(path, "Page size"), std::string("595 x 842 pts (A4)"));
     QCOMPARE(QString::fromStdString(ke::test::PdfInfo(path, "Title")),
-             QString::fromUtf8("Исследование влияния препятствий на распространение радиоволн. — Вариант 1"));
+             QString::fromUtf8("Исследование влияния препятствий на распространение радиоволн — Вариант 1"));
     QCOMPARE(ke::test::PdfInfo(path, "Creator"), std::string("knife-edge " KNIFE_VERSION_TEXT));
 
     const std::string text = ke::test::PdfText(path);
@@ -174,7 +175,7 @@ class ReportTest : public QObject {
     for (const char* part : {"Исходные данные:", "Результаты:", "2.094", "94.868 м", "-0.430", "0.759 раз",
                              "-2.397 дБ", "Вариант 1", "просвете 90.398 м (0.550·R1)", "просвет 98.590 м",
                              "R1 = 164.317 м", "Продольное сечение", "Поперечное сечение", "Множитель ослабления",
-                             "z, м — от середины трассы", "приведённая величина просвета", "Зоны"})
+                             "z, м — от середины трассы", "приведенная величина просвета", "Зоны"})
       QVERIFY2(Contains(text, QString::fromUtf8(part)), part);
 
     const std::vector<ke::test::PdfFont> fonts = ke::test::PdfFonts(path);
@@ -229,11 +230,14 @@ class ReportTest : public QObject {
     ke::test::ComputeVariant(*form, 1);
     QWidget* parent = nullptr;
     bool printDialog = false;
+    QString title;
     QVERIFY(withModalDialog(pressCtrlP, [&](QDialog& dialog) {
       printDialog = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
       parent = dialog.parentWidget();
+      title = dialog.windowTitle();
     }));
     QVERIFY(printDialog);
+    QCOMPARE(title, QString::fromUtf8("Печать"));  // a dialog's title names it, with no dots after
     QCOMPARE(parent, form.get());
   }
 
@@ -245,7 +249,11 @@ class ReportTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = folder.filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFileName(path);
+    printer.setPageMargins(QMarginsF(3.5, 3.5, 3.5, 3.5), QPageLayout::Millimeter);  // a printer's own
     QVERIFY(commands->print(printer));
+    // The page keeps the PDF's 15 mm margins on a printer that would allow less.
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    for (const double side : {margins.left(), margins.top(), margins.right(), margins.bottom()}) QVERIFY(side >= 15.0 - 1e-6);
     QCOMPARE(ke::test::PdfInfo(path.toStdString(), "Pages"), std::string("1"));
     QVERIFY(Contains(ke::test::PdfText(path.toStdString()), QString::fromUtf8("Вариант 2")));
   }
@@ -388,6 +396,27 @@ class ReportTest : public QObject {
     QVERIFY(offered.contains(&commands->saveAction()));
     QCOMPARE(commands->printAction().text(), QString::fromUtf8("Печать…"));
     QCOMPARE(commands->saveAction().text(), QString::fromUtf8("Сохранить отчёт (PDF)…"));
+  }
+
+  // The page's heading on one line where it fits, else on two of the most even lengths:
+  // no word left alone under the others.
+  void headingBreaksEvenly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");  // in widths of the whole text
+    QTest::addColumn<QString>("broken");
+    const QString heading = QString::fromUtf8("Исследование влияния препятствий на распространение радиоволн.");
+    QTest::newRow("fits: as it is") << heading << 1.0 << heading;
+    QTest::newRow("too long: two even lines")
+        << heading << 0.8 << QString::fromUtf8("Исследование влияния препятствий\nна распространение радиоволн.");
+    QTest::newRow("one word: as it is") << QStringLiteral("Word") << 0.5 << QStringLiteral("Word");
+  }
+  void headingBreaksEvenly() {
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFont font;
+    font.setPixelSize(20);
+    const QFontMetricsF metrics(font);
+    QTEST(ke::ui::EvenlyBroken(text, metrics, width * metrics.horizontalAdvance(text)), "broken");
   }
 };
 

@@ -122,10 +122,10 @@ class ChartKeyboardTest : public QObject {
     }
     ke::test::ComputeVariant(*form, 1);
     QCOMPARE(chart(ChartId::LongitudinalSection).accessibleDescription(),
-             QString::fromUtf8("зон: 8; препятствие: z = -40 км, h = 50 м"));
+             QString::fromUtf8("зон: 8; препятствие: z = -40000 м, h = 50 м"));
     QCOMPARE(chart(ChartId::CrossSection).accessibleDescription(), QString::fromUtf8("зон: 8; край препятствия: y = -50 м"));
     QCOMPARE(chart(ChartId::Attenuation).accessibleDescription(),
-             QString::fromUtf8("текущий случай: приведённый просвет -0.430, множитель ослабления 0.759 (-2.397 дБ)"));
+             QString::fromUtf8("текущий случай: приведенный просвет -0.430, множитель ослабления 0.759 (-2.397 дБ)"));
     ke::test::ClearButton(*form).click();
     QCOMPARE(chart(ChartId::LongitudinalSection).accessibleDescription(), QString());
   }

@@ -300,9 +300,9 @@ class EnglishWindowTest : public QObject {
       return ChartTools(*form).readout(id, chart.mapping().toPixel(x, y));
     };
     QCOMPARE(readout(ke::ChartId::LongitudinalSection, -40000.0, -100.0),
-             QStringLiteral("z = -40000.000 m, y = -100.000 m\nobstacle: clearance h = 50 m\nh = 50 m = 0.304·R1"));
+             QStringLiteral("z = -40000 m, y = -100 m\nobstacle: clearance h = 50 m\nh = 50 m = 0.304·R1"));
     QCOMPARE(readout(ke::ChartId::CrossSection, 0.0, -50.0),
-             QStringLiteral("x = 0.000 m, y = -50.000 m\nobstacle edge: y = -h, h = 50 m\nh = 50 m = 0.304·R1"));
+             QStringLiteral("x = 0 m, y = -50 m\nobstacle edge: y = -h, h = 50 m\nh = 50 m = 0.304·R1"));
     QCOMPARE(readout(ke::ChartId::Attenuation, -1.0, 1.1), QStringLiteral("reduced clearance: -1.000\nattenuation factor: 1.122"));
     const std::vector<ke::charts::Point>& markers = Chart(*form, ke::ChartId::Attenuation).shownPoints(0);
     QVERIFY(!markers.empty());

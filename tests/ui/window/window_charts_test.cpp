@@ -152,10 +152,15 @@ class WindowChartsTest : public QObject {
     const ke::ui::ChartMapping& mapping = c->mapping();
     const QRectF shown = mapping.plot().adjusted(0, 0, 1, 1);
     int inside = 0;
+    // The case's own cross (physics_tools) lies over the curve at the case's v.
+    const std::vector<ke::charts::Point>& cross = c->shownPoints(ke::test::PhysicsTools(*form).caseSeries());
+    QCOMPARE(cross.size(), std::size_t{6});
+    const QPointF casePixel = mapping.toPixel(cross[1].x, cross[1].y);
     for (const ke::charts::Point& p : c->shownPoints(1)) {
       const QPointF pixel = mapping.toPixel(p.x, p.y);
       if (!shown.contains(pixel)) continue;
       ++inside;
+      if (std::abs(pixel.x() - casePixel.x()) <= 8 && std::abs(pixel.y() - casePixel.y()) <= 8) continue;
       int green = 0;  // the line passes through the pixel: one of it and its neighbours is well covered
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {

@@ -14,12 +14,15 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 #include <memory>
 
 #include "support/window_fixture.h"
 #include "ui/chart_view/chart_export.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/chart_view/qt_colour.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_design.h"
 #include "ui/window/window_layout.h"
@@ -36,6 +39,24 @@ QRect ToQRect(const design::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 // The rectangle of `widget` in the window's coordinates.
 QRect InWindow(const QWidget& window, const QWidget& widget) {
   return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+}
+
+// The bounding box of the pixels of `image` drawn in `colour` over white, alone or
+// blended with the white at the antialiased edges of a line (at least 35 % of it).
+QRect PixelsOf(const QImage& image, QColor colour) {
+  const double dr = 255 - colour.red(), dg = 255 - colour.green(), db = 255 - colour.blue();
+  const double norm = dr * dr + dg * dg + db * db;
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const double er = 255 - c.red(), eg = 255 - c.green(), eb = 255 - c.blue();
+      const double share = (er * dr + eg * dg + eb * db) / norm;  // of the colour, against white
+      const double off = std::abs(er - share * dr) + std::abs(eg - share * dg) + std::abs(eb - share * db);
+      if (share > 0.35 && share < 1.2 && off < 24) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
 }
 
 bool ScreenHoldsTheDesign(const QScreen& screen) {
@@ -199,6 +220,76 @@ class WindowFitTest : public QObject {
     const QWidget& chart3 = ke::test::Chart(*form, ChartId::Attenuation);
     QVERIFY(form->rect().contains(InWindow(*form, chart3)) || scroller()->verticalScrollBar()->maximum() > 0);
     QCOMPARE(chart1.geometry().right(), chart3.geometry().right());
+  }
+
+  // Chart2 is geometry: its zones are circles, on the screen, in the PNG and in the SVG
+  // the chart saves, whatever the window's size; at the designed size its axes are the
+  // designed ones.
+  void zoneCirclesStayRound_data() {
+    QTest::addColumn<QSize>("size");  // empty: maximised
+    QTest::newRow("designed") << QSize(-1, -1);
+    QTest::newRow("1250 x 760") << QSize(1250, 760);
+    QTest::newRow("wide and low, 1400 x 720") << QSize(1400, 720);
+    QTest::newRow("maximised") << QSize();
+  }
+  void zoneCirclesStayRound() {
+    QFETCH(QSize, size);
+    if (size.isEmpty() && size.width() == 0) {
+      form->showMaximized();
+      QTRY_VERIFY(form->isMaximized());
+    } else if (size.isValid()) {
+      form->resize(size);
+    }
+    ke::test::VariantSelectorOf(*form).setValue(1);
+    ke::test::ComputeButton(*form).click();
+    const ke::ui::LineChart& chart2 = ke::test::Chart(*form, ChartId::CrossSection);
+    const ke::ui::ChartMapping& mapping = chart2.mapping();
+    if (size == QSize(-1, -1)) {
+      QCOMPARE(mapping.range().xMin, chart2.viewX().min);
+      QCOMPARE(mapping.range().xMax, chart2.viewX().max);
+      QCOMPARE(mapping.range().yMin, chart2.viewY().min);
+      QCOMPARE(mapping.range().yMax, chart2.viewY().max);
+      return;
+    }
+    QVERIFY(chart2.size() != QSize(300, 300));
+    // The outermost zone of a colour unlike the grid's, as mapped: the upper half of zone
+    // n is series n, its lower half series NF + n.
+    int zones = 0;
+    for (int s = 1; s < chart2.seriesCount(); ++s) zones += chart2.shownPoints(s).empty() ? 0 : 1;
+    zones /= 2;
+    QCOMPARE(zones, 8);
+    const auto greyish = [](QColor c) { return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 60; };
+    int zone = zones;
+    while (zone > 1 && greyish(ke::ui::ToQColor(chart2.shownPoints(zone).front().colour))) --zone;
+    std::vector<ke::charts::Point> circle = chart2.shownPoints(zone);
+    const std::vector<ke::charts::Point>& lower = chart2.shownPoints(zones + zone);
+    circle.insert(circle.end(), lower.begin(), lower.end());
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const ke::charts::Point& p : circle) {
+      const QPointF at = mapping.toPixel(p.x, p.y);
+      left = std::min(left, at.x());
+      right = std::max(right, at.x());
+      top = std::min(top, at.y());
+      bottom = std::max(bottom, at.y());
+    }
+    QVERIFY2(std::abs((right - left) - (bottom - top)) <= 1.0, qPrintable(QStringLiteral("%1 x %2").arg(right - left).arg(bottom - top)));
+    // The designed ranges still shown whole.
+    QVERIFY(mapping.range().xMin <= chart2.viewX().min && mapping.range().xMax >= chart2.viewX().max);
+    QVERIFY(mapping.range().yMin <= chart2.viewY().min && mapping.range().yMax >= chart2.viewY().max);
+    // As drawn in the saved pictures.
+    const QColor colour = ke::ui::ToQColor(circle.front().colour);
+    QImage svg(chart2.size(), QImage::Format_RGB32);
+    svg.fill(Qt::white);
+    {
+      QSvgRenderer renderer(ke::ui::ChartSvg(chart2));
+      QPainter painter(&svg);
+      renderer.render(&painter, QRectF(QPointF(0, 0), chart2.size()));
+    }
+    for (const auto& [what, image] : {std::pair{"PNG", QImage::fromData(ke::ui::ChartPng(chart2))}, std::pair{"SVG", svg}}) {
+      const QRect drawn = PixelsOf(image, colour);
+      QVERIFY2(!drawn.isEmpty(), what);
+      QVERIFY2(std::abs(drawn.width() - drawn.height()) <= 1, qPrintable(QStringLiteral("%1: %2 x %3").arg(what).arg(drawn.width()).arg(drawn.height())));
+    }
   }
 
   // The screen's picture of each chart is its reference drawing, bit for bit, at the

@@ -86,28 +86,6 @@ class WindowLayoutTest : public QObject {
     QVERIFY(chart2.right() < chart3.left());
   }
 
-  void fitScale_data() {
-    QTest::addColumn<QSize>("available");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<bool>("scrolls");
-    // The designed client 898 × 675 (an openbox frame).
-    QTest::newRow("1280 x 1024 holds it") << QSize(1278, 999) << 1.0 << false;
-    QTest::newRow("exactly") << QSize(898, 675) << 1.0 << false;
-    QTest::newRow("1024 x 600") << QSize(1022, 575) << 575.0 / 675.0 << false;
-    QTest::newRow("1280 x 1024 at scale 2") << QSize(638, 487) << 638.0 / 898.0 << false;
-    QTest::newRow("too small: the floor, scrolling") << QSize(400, 300) << ke::ui::kMinimumScale << true;
-  }
-  void fitScale() {
-    QFETCH(QSize, available);
-    const ke::ui::ScreenFit fit = ke::ui::FitScale(QSize(898, 675), available);
-    QTEST(fit.scale, "scale");
-    QTEST(fit.scrolls, "scrolls");
-    if (!fit.scrolls) {
-      const QSize client = ke::ui::ScaledSize(QSize(898, 675), fit.scale);
-      QVERIFY(client.width() <= available.width() && client.height() <= available.height());
-    }
-  }
-
   void scaledPixels() {
     QCOMPARE(ke::ui::ScaledPixels(11, 1.0), 11);
     QCOMPARE(ke::ui::ScaledPixels(11, 0.71), 8);

@@ -24,7 +24,6 @@
 #include "ui/window/geometry_picture.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
-#include "ui/window/window_placement.h"
 #include "support/chart_points.h"
 
 using ke::ui::MainWindow;
@@ -285,9 +284,9 @@ class WindowTest : public QObject {
     QFETCH(bool, dashed);
     LineChart* c = chart(chartNumber);
     // And the faint copies of a kept case (physics_tools/kept_case.h); Chart3 also the
-    // four marks (physics_tools/factor_marks_view.h), Chart2 the shading of the zones'
-    // covered parts, three lines a zone (physics_tools/blocked_zones_view.h).
-    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 + 2 + 4 + 2 : 21 + 21 + (chartNumber == 2 ? 3 * 10 : 0));
+    // four marks (physics_tools/factor_marks_view.h) and the case's own cross, Chart2 the
+    // shading of the zones' covered parts, three lines a zone (physics_tools/blocked_zones_view.h).
+    QCOMPARE(c->seriesCount(), chartNumber == 3 ? 4 + 2 + 4 + 1 + 2 : 21 + 21 + (chartNumber == 2 ? 3 * 10 : 0));
     QCOMPARE(c->seriesName(index), name);
     const QPen pen = ke::ui::RunPen(c->seriesPen(index), ke::clBlack);
     QCOMPARE(pen.widthF(), width);
@@ -357,32 +356,6 @@ class WindowTest : public QObject {
     QVERIFY(black(317, 126));                     // the dot P
     QVERIFY(!black(100, 250) && !black(250, 60));
     QVERIFY(find<QLabel>("Image1")->hasScaledContents());
-  }
-
-  // The outer rectangle when shown: centred, and on a smaller screen within its available
-  // area, the top-left corner (the title bar) always on the screen.
-  void placedOuterRect_data() {
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QRect>("placed");
-    QTest::newRow("1280 x 1024: centred") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024) << QRect(190, 162, 900, 700);
-    QTest::newRow("a panel that leaves room: still centred on the screen")
-        << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 994) << QRect(190, 162, 900, 700);
-    QTest::newRow("scale 2 on 1280 x 1024: the whole logical screen")
-        << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512);
-    QTest::newRow("a task bar below a small screen") << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 499) << QRect(0, 0, 640, 499);
-    QTest::newRow("wide but low: centred across, at the top")
-        << QRect(0, 0, 1280, 600) << QRect(0, 24, 1280, 576) << QRect(190, 24, 900, 576);
-    QTest::newRow("a second screen to the right") << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600);
-    QTest::newRow("a work area larger than the screen is the screen")
-        << QRect(0, 0, 640, 512) << QRect(0, 0, 1280, 1024) << QRect(0, 0, 640, 512);
-    QTest::newRow("a panel on the left of a small screen") << QRect(0, 0, 800, 800) << QRect(48, 0, 752, 800) << QRect(48, 50, 752, 700);
-  }
-  void placedOuterRect() {
-    QFETCH(QRect, screen);
-    QFETCH(QRect, available);
-    QFETCH(QRect, placed);
-    QCOMPARE(ke::ui::PlacedOuterRect(QSize(900, 700), screen, available), placed);
   }
 
   // --- Focus and keys -------------------------------------------------------------------
@@ -910,6 +883,38 @@ class WindowTest : public QObject {
     QCOMPARE(box.readText, box.text);
     QVERIFY(box.lines >= 3);
     QVERIFY(box.wholeShown);
+  }
+
+  // On a dark desktop palette the designed blue footer and red message keep their colours
+  // on a light background of their own; on the designed light palette nothing changes.
+  void unreadableColoursGetALightBackground_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("the designed palette") << false;
+    QTest::newRow("a dark palette") << true;
+  }
+  void unreadableColoursGetALightBackground() {
+    QFETCH(bool, dark);
+    const QPalette designed = QGuiApplication::palette();
+    QPalette palette = designed;
+    if (dark) {
+      for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setColor(role, QColor(0x2d, 0x2d, 0x2d));
+      for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, QColor(0xee, 0xee, 0xee));
+    }
+    QApplication::setPalette(palette);
+    {
+      MainWindow window(ke::test::kApplicationTitle);
+      for (const auto& [name, colour] : {std::pair{"Label15", QColor(Qt::blue)}, std::pair{"Label17", QColor(Qt::red)}}) {
+        const QLabel& label = ke::test::Control<QLabel>(window, name);
+        QCOMPARE(label.palette().color(QPalette::WindowText), colour);  // the designed colour kept
+        QCOMPARE(label.autoFillBackground(), dark);
+        if (dark) QCOMPARE(label.palette().color(QPalette::Window), QColor(Qt::white));
+      }
+      // Captions in the palette's own text colour need nothing.
+      QVERIFY(!ke::test::Control<QLabel>(window, "Label1").autoFillBackground());
+    }
+    QApplication::setPalette(designed);
   }
 };
 
