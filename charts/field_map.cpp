@@ -122,7 +122,7 @@ FieldMap ComputeFieldMap(const FieldCase& fieldCase, double yMin, double yMax, b
     for (int row = 0; row < rows; ++row) {
       try {
         const FieldPoint point = Called([&] { return PointAt(fieldCase, distance, zoneRadius, map.y[static_cast<std::size_t>(row)], exact); });
-        map.decibels[static_cast<std::size_t>(row * map.columns() + column)] =
+        map.decibels[static_cast<std::size_t>(row) * static_cast<std::size_t>(map.columns()) + static_cast<std::size_t>(column)] =
             exact ? point.exactDecibels : Stored(point.decibels);
       } catch (const CalcError&) {
         // No value here: the place stays NaN.

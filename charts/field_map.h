@@ -83,7 +83,7 @@ struct FieldMap {
 
   int columns() const { return static_cast<int>(x.size()); }
   int rows() const { return static_cast<int>(y.size()); }
-  double At(int column, int row) const { return decibels.at(static_cast<std::size_t>(row * columns() + column)); }
+  double At(int column, int row) const { return decibels.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns()) + static_cast<std::size_t>(column)); }
 };
 
 // The distance r' of column `column` (1 …): z0 + (r - z0) · column / kReceiverColumn.

@@ -1021,8 +1021,11 @@ class WindowRobustnessTest : public QObject {
           for (QWidget* top : VisibleTopLevels()) {
             // (A tool window counts as active with its parent: ask the window system.)
             if ((!shownBefore.contains(top) || top == openedTool) &&
-                !QTest::qWaitFor([top] { return QGuiApplication::focusWindow() == top->windowHandle(); }))
+                !QTest::qWaitFor([top] { return QGuiApplication::focusWindow() == top->windowHandle(); })) {
+              // The analyzer reads a null `top` out of QList::contains's loop; none is listed.
+              // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
               fail(what + ": " + top->objectName() + " opened but never became active");
+            }
           }
           if (!ke::test::MakeActive(*form))
             fail("the window did not become active again after " + what);

@@ -191,7 +191,7 @@ void PolylineRaster::fillRows(QImage& image, QRgb colour) {
     if (cells.empty()) continue;
     std::size_t lowest = columns, highest = 0;
     for (const Cell& cell : cells) {
-      const auto c = static_cast<std::size_t>(cell.x - left + 1);
+      const auto c = static_cast<std::size_t>(cell.x - left) + 1;
       rowArea_[c] += cell.area;
       rowCover_[c] += cell.cover;
       rowBits_[c / 64] |= std::uint64_t{1} << (c % 64);

@@ -6,6 +6,7 @@
 // box; the readout naming the place, v and the factor.
 #include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QtTest>
 #include <memory>
 

@@ -3,6 +3,7 @@
 // (its strokes standing for the part's area), the readout names the covered share; the
 // spiral marks where each zone ends and names the mark.
 #include <QAction>
+#include <QMenu>
 #include <QtTest>
 #include <cmath>
 #include <memory>
