@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <memory>
 
-#include "ui/chart_view/chart_menu.h"
-#include "ui/chart_tools/chart_tools_controller.h"
-#include "ui/chart_view/line_chart.h"
 #include "bench/window_fixture.h"
-#include "ui/window/main_window.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/chart_menu.h"
+#include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 

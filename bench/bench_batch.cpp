@@ -62,7 +62,11 @@ void BM_Batch1000EarlyEndings(benchmark::State& state) {
   static const std::string text = EarlyEndings();
   RunBatchOf(state, text, static_cast<unsigned>(state.range(0)));
 }
-BENCHMARK(BM_Batch1000EarlyEndings)->Arg(1)->Arg(ke::cli::DefaultBatchThreads())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Batch1000EarlyEndings)
+    ->Arg(1)
+    ->Arg(ke::cli::DefaultBatchThreads())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

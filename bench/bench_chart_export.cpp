@@ -10,13 +10,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ui/chart_view/chart_export.h"
-#include "ui/chart_tools/chart_tools_controller.h"
-#include "ui/files/file_saver.h"
-#include "ui/chart_view/line_chart.h"
 #include "bench/window_fixture.h"
-#include "ui/window/main_window.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/chart_export.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/files/file_saver.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include <memory>
 #include <vector>
 
+#include "bench/window_fixture.h"
 #include "charts/attenuation_series.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
-#include "bench/window_fixture.h"
-#include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

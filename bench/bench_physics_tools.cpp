@@ -27,8 +27,8 @@
 
 #include "bench/window_fixture.h"
 #include "charts/cornu_spiral.h"
-#include "charts/zone_scheme.h"
 #include "charts/field_map.h"
+#include "charts/zone_scheme.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/physics_tools/field_map_view.h"
 #include "ui/physics_tools/field_window.h"
@@ -95,7 +95,8 @@ void BM_ObstacleDragStep(benchmark::State& state) {
     SendMouse(chart2, QEvent::MouseMove, start - QPointF(0.0, (++step % 2) * 6.0), Qt::LeftButton);
     QCoreApplication::processEvents();
     for (ke::ui::LineChart* chart : charts) Paint(chart, image);
-    if (ke::ui::CornuSpiralWindow* spiral = ke::test::PhysicsTools(*form).spiralWindow()) Paint(&spiral->chart(), image);
+    if (ke::ui::CornuSpiralWindow* spiral = ke::test::PhysicsTools(*form).spiralWindow())
+      Paint(&spiral->chart(), image);
     benchmark::DoNotOptimize(image.constBits());
   }
   SendMouse(chart2, QEvent::MouseButtonRelease, start, Qt::NoButton);
@@ -173,7 +174,8 @@ void BM_ObstacleDragStepMaximised(benchmark::State& state) {
     const auto begin = std::chrono::steady_clock::now();
     SendMouse(chart2, QEvent::MouseMove, start - QPointF(0.0, (++step % 2) * 6.0), Qt::LeftButton);
     QCoreApplication::processEvents();
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    slowest =
+        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
   }
   SendMouse(chart2, QEvent::MouseButtonRelease, start, Qt::NoButton);
   state.counters["slowest_ms"] = slowest;

@@ -31,9 +31,9 @@
 #include <memory>
 
 #include "bench/window_fixture.h"
-#include "ui/window/main_window.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 using ke::ChartId;
 using ke::ui::MainWindow;

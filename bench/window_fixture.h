@@ -7,19 +7,19 @@
 // the offscreen platform. The controls are found by name (tests/support/window_controls.h)
 // before the timing starts, so no lookup is measured.
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <array>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 #include "support/window_controls.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/report/report_commands.h"
-#include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 

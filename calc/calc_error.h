@@ -37,5 +37,4 @@ std::string FloatConversionMessage(std::string_view refusedText);
 //   "f(x)" -> "f(x)",  "done." -> "done."
 std::string ReportText(std::string_view message);
 
-
 }  // namespace ke

@@ -9,8 +9,8 @@
 
 namespace ke {
 
-inline constexpr int kExtendedBias = 16383;                                // 0x3FFF
-inline constexpr unsigned kExtendedExponentMask = 0x7FFF;                  // all ones: infinity or NaN
+inline constexpr int kExtendedBias = 16383;                // 0x3FFF
+inline constexpr unsigned kExtendedExponentMask = 0x7FFF;  // all ones: infinity or NaN
 inline constexpr unsigned kExtendedSignMask = 0x8000;
 inline constexpr std::uint64_t kExtendedLeadingBit = 0x8000'0000'0000'0000ULL;
 static_assert(sizeof(long double) >= 10, "long double is not the x87 extended format");

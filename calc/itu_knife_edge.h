@@ -17,8 +17,8 @@
 
 namespace ke::itu {
 
-inline constexpr double kLowerBound = -0.78;   // J = 0 at and below this v
-inline constexpr double kLossOffset = 6.9;     // dB
+inline constexpr double kLowerBound = -0.78;  // J = 0 at and below this v
+inline constexpr double kLossOffset = 6.9;    // dB
 inline constexpr double kVShift = 0.1;
 inline constexpr double kFieldDecibels = 20.0;  // dB of a field-strength ratio: 20 * log10
 

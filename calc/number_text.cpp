@@ -226,7 +226,7 @@ void EighteenDigits(std::uint64_t n, std::uint8_t* out) {
 // ---------------------------------------------------------------------------------------
 
 std::int32_t ParseIntegerText(std::string_view text) {
-  constexpr int kMaxHexDigits = 8;                          // 32 bits
+  constexpr int kMaxHexDigits = 8;                                // 32 bits
   constexpr std::uint64_t kMaxNegativeMagnitude = 2147483648ULL;  // 2^31
   constexpr std::uint64_t kMaxPositive = 2147483647ULL;           // 2^31 - 1
 
@@ -261,7 +261,8 @@ std::int32_t ParseIntegerText(std::string_view text) {
   for (; i < text.size(); ++i) {
     if (!IsDigit(text[i])) RefuseInteger(text);  // also a trailing blank
     // Saturates just above 2^31: the range test below refuses it either way.
-    if (magnitude <= kMaxNegativeMagnitude) magnitude = magnitude * 10 + static_cast<std::uint64_t>(DigitValue(text[i]));
+    if (magnitude <= kMaxNegativeMagnitude)
+      magnitude = magnitude * 10 + static_cast<std::uint64_t>(DigitValue(text[i]));
   }
   if (i == first) RefuseInteger(text);  // a lone sign
   if (magnitude > (negative ? kMaxNegativeMagnitude : kMaxPositive)) RefuseInteger(text);

@@ -23,11 +23,11 @@ struct Real6 {
   friend bool operator==(const Real6&, const Real6&) = default;
 };
 
-inline constexpr int kReal6ExponentBias = 129;          // e = x + 129 for a value 1.f * 2^x
-inline constexpr int kReal6FractionBits = 39;           // stored bits below the hidden bit
+inline constexpr int kReal6ExponentBias = 129;                        // e = x + 129 for a value 1.f * 2^x
+inline constexpr int kReal6FractionBits = 39;                         // stored bits below the hidden bit
 inline constexpr int kReal6SignificandBits = kReal6FractionBits + 1;  // 40
 inline constexpr int kReal6MaxBiasedExponent = 255;
-inline constexpr std::uint8_t kReal6SignBit = 0x80;     // in byte 5
+inline constexpr std::uint8_t kReal6SignBit = 0x80;  // in byte 5
 
 // Rounds an extended value to the nearest Real6, ties away from zero, and stores it.
 // Only the first dropped bit (bit 41 from the top of the 64-bit significand) decides the

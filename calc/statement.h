@@ -24,7 +24,8 @@ namespace ke {
 // Raises the error the statement that produced `value` signalled, if any.
 inline void CheckStatement(long double value) {
   const std::uint16_t status = x87::StatusAfter(value);
-  if (status & x87::kReportedFlags) [[unlikely]] RaiseFloatError(status);
+  if (status & x87::kReportedFlags) [[unlikely]]
+    RaiseFloatError(status);
 }
 
 // Ends a statement: checks its flags, then stores its value (which may raise the

@@ -13,12 +13,12 @@
 namespace ke::x87 {
 
 // Status word exception flags.
-inline constexpr std::uint16_t kInvalidFlag = 0x0001;         // IE
-inline constexpr std::uint16_t kDenormalFlag = 0x0002;        // DE
-inline constexpr std::uint16_t kZeroDivideFlag = 0x0004;      // ZE
-inline constexpr std::uint16_t kOverflowFlag = 0x0008;        // OE
-inline constexpr std::uint16_t kUnderflowFlag = 0x0010;       // UE
-inline constexpr std::uint16_t kPrecisionFlag = 0x0020;       // PE
+inline constexpr std::uint16_t kInvalidFlag = 0x0001;     // IE
+inline constexpr std::uint16_t kDenormalFlag = 0x0002;    // DE
+inline constexpr std::uint16_t kZeroDivideFlag = 0x0004;  // ZE
+inline constexpr std::uint16_t kOverflowFlag = 0x0008;    // OE
+inline constexpr std::uint16_t kUnderflowFlag = 0x0010;   // UE
+inline constexpr std::uint16_t kPrecisionFlag = 0x0020;   // PE
 inline constexpr std::uint16_t kReportedFlags = kInvalidFlag | kZeroDivideFlag | kOverflowFlag;
 
 // Control word 0x037F: 64-bit precision (PC = 11), round to nearest even (RC = 00), every

@@ -18,7 +18,7 @@ std::vector<AccuracyPoint> AccuracyOver(double from, double to, int count) {
     const std::optional<Real6> v = StoredReducedClearance(x);
     if (!v) continue;
     const FactorComparison factors = CompareFactors(*v);
-    AccuracyPoint point{static_cast<double>(LoadReal6(*v)), 0.0, factors.exact, factors.itu, std::nullopt,
+    AccuracyPoint point{static_cast<double>(LoadReal6(*v)),         0.0, factors.exact, factors.itu, std::nullopt,
                         factors.ituDecibels - factors.exactDecibels};
     if (factors.approximate) {
       point.approximate = static_cast<double>(LoadReal6(factors.approximate->factor));
@@ -34,8 +34,8 @@ std::optional<WorstDifference> WorstOf(const std::vector<AccuracyPoint>& points,
   std::optional<WorstDifference> worst;
   for (const AccuracyPoint& point : points) {
     if (point.v < from || point.v > to) continue;
-    const std::optional<double> d = compared == Compared::Itu ? std::optional<double>(point.ituDecibels)
-                                                              : point.approximateDecibels;
+    const std::optional<double> d =
+        compared == Compared::Itu ? std::optional<double>(point.ituDecibels) : point.approximateDecibels;
     if (!d) continue;
     const bool worse = [&] {
       switch (side) {

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "charts/attenuation_series.h"
-#include "charts/zone_scheme.h"
 #include "charts/chart_catalogue.h"
+#include "charts/zone_scheme.h"
 
 namespace ke::charts {
 namespace {
@@ -16,8 +16,8 @@ namespace {
 constexpr std::string_view kUnusedRole = "unused";
 
 // Chart3's roles by series index.
-constexpr std::array<std::string_view, kChart3SeriesCount> kAttenuationRoles = {
-    "markers", "curve", "reference +sqrt2", "reference -sqrt2"};
+constexpr std::array<std::string_view, kChart3SeriesCount> kAttenuationRoles = {"markers", "curve", "reference +sqrt2",
+                                                                                "reference -sqrt2"};
 static_assert(kMarkerSeries == 0 && kCurveSeries == 1 && kPositiveReferenceSeries == 2 &&
               kNegativeReferenceSeries == 3);
 

@@ -42,9 +42,13 @@ void BuildBeyond(const Series& curve, Series& out, double from, double to, doubl
 
 }  // namespace
 
-void BuildExactCurve(const Series& curve, Series& out) { BuildOver(curve, out, &exact::AttenuationFactor, kExactCurveColour); }
+void BuildExactCurve(const Series& curve, Series& out) {
+  BuildOver(curve, out, &exact::AttenuationFactor, kExactCurveColour);
+}
 
-void BuildItuCurve(const Series& curve, Series& out) { BuildOver(curve, out, &itu::AttenuationFactor, kItuCurveColour); }
+void BuildItuCurve(const Series& curve, Series& out) {
+  BuildOver(curve, out, &itu::AttenuationFactor, kItuCurveColour);
+}
 
 void BuildExactCurve(const Series& curve, Series& out, double from, double to) {
   BuildBeyond(curve, out, from, to, &exact::AttenuationFactor, kExactCurveColour);

@@ -41,9 +41,9 @@ std::vector<SpiralPoint> CornuSpiral(double from = kSpiralFrom, double to = kSpi
 // What the spiral shows of a case of reduced clearance v.
 struct SpiralCase {
   double v = 0.0;
-  SpiralPoint exact;      // (C(v), S(v)) of the exact integrals
-  double length = 0.0;    // from it to the upper eye
-  double factor = 0.0;    // length / √2
+  SpiralPoint exact;    // (C(v), S(v)) of the exact integrals
+  double length = 0.0;  // from it to the upper eye
+  double factor = 0.0;  // length / √2
   // The window's integrals, their vector's length and the window's own factor at v
   // (ApproximateFactor); nothing when a statement of the calculation raised its error.
   std::optional<SignedIntegrals> approximate;

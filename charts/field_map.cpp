@@ -49,17 +49,17 @@ std::optional<Real6> DistanceAtPlace(const FieldCase& c, double x) {
 std::optional<FieldCase> FieldCaseOf(const std::string& f, const std::string& r, const std::string& z0,
                                      const std::string& h, char separator) {
   std::optional<FieldCase> fieldCase = InCalculationUnit([&] {
-    FieldCase c;
-    const Real6 frequency = StoreReal6(ParseIntegerText(f));
-    c.r = StoreReal6(ParseDecimalText(r, separator));
-    c.z0 = StoreReal6(ParseDecimalText(z0, separator));
-    c.h = StoreReal6(ParseDecimalText(h, separator));
-    if (L(frequency) == 0.0L) return std::optional<FieldCase>();
-    c.lam = geometry::Wavelength(frequency);
-    c.c0 = Stored(geometry::HalfPath(c.r));
-    c.zc = Stored(geometry::ObstacleOffset(c.z0, c.r));
-    return std::optional<FieldCase>(c);
-  }).value_or(std::nullopt);
+                                         FieldCase c;
+                                         const Real6 frequency = StoreReal6(ParseIntegerText(f));
+                                         c.r = StoreReal6(ParseDecimalText(r, separator));
+                                         c.z0 = StoreReal6(ParseDecimalText(z0, separator));
+                                         c.h = StoreReal6(ParseDecimalText(h, separator));
+                                         if (L(frequency) == 0.0L) return std::optional<FieldCase>();
+                                         c.lam = geometry::Wavelength(frequency);
+                                         c.c0 = Stored(geometry::HalfPath(c.r));
+                                         c.zc = Stored(geometry::ObstacleOffset(c.z0, c.r));
+                                         return std::optional<FieldCase>(c);
+                                       }).value_or(std::nullopt);
   if (!fieldCase || !(L(fieldCase->z0) > 0.0L) || !(L(fieldCase->z0) < L(fieldCase->r))) return std::nullopt;
   return fieldCase;
 }
@@ -89,7 +89,7 @@ Real6 ColumnDistance(const FieldCase& fieldCase, int column) {
   return InCalculationUnit([&] {
            Real6 distance;
            StoreStatement(distance, L(fieldCase.z0) + (L(fieldCase.r) - L(fieldCase.z0)) *
-                                                         static_cast<long double>(column) / kReceiverColumn);
+                                                          static_cast<long double>(column) / kReceiverColumn);
            return distance;
          })
       .value_or(fieldCase.r);
@@ -121,9 +121,10 @@ FieldMap ComputeFieldMap(const FieldCase& fieldCase, double yMin, double yMax, b
     }
     for (int row = 0; row < rows; ++row) {
       try {
-        const FieldPoint point = Called([&] { return PointAt(fieldCase, distance, zoneRadius, map.y[static_cast<std::size_t>(row)], exact); });
-        map.decibels[static_cast<std::size_t>(row) * static_cast<std::size_t>(map.columns()) + static_cast<std::size_t>(column)] =
-            exact ? point.exactDecibels : Stored(point.decibels);
+        const FieldPoint point = Called(
+            [&] { return PointAt(fieldCase, distance, zoneRadius, map.y[static_cast<std::size_t>(row)], exact); });
+        map.decibels[static_cast<std::size_t>(row) * static_cast<std::size_t>(map.columns()) +
+                     static_cast<std::size_t>(column)] = exact ? point.exactDecibels : Stored(point.decibels);
       } catch (const CalcError&) {
         // No value here: the place stays NaN.
       }

@@ -33,9 +33,9 @@ namespace ke::charts {
 
 // The stored inputs of a case, as stages 3 and 5 of Compute store them.
 struct FieldCase {
-  Real6 lam;     // m
-  Real6 r, z0;   // km
-  Real6 h;       // m
+  Real6 lam;        // m
+  Real6 r, z0;      // km
+  Real6 h;          // m
   double c0 = 0.0;  // half path, m: the case's receiver at X = +c0
   double zc = 0.0;  // the obstacle's X, m
 };
@@ -73,9 +73,9 @@ inline constexpr int kFieldMapRows = 81;
 
 struct FieldMap {
   double yMin = 0.0, yMax = 0.0;
-  std::vector<double> x;       // the columns' X, m (column 1 first)
+  std::vector<double> x;        // the columns' X, m (column 1 first)
   std::vector<Real6> distance;  // and their r', km
-  std::vector<double> y;       // the rows' heights, m (yMin first)
+  std::vector<double> y;        // the rows' heights, m (yMin first)
   // decibels[row * columns + column]: the factor in dB (the window's or the exact one);
   // NaN where a place has none.
   std::vector<double> decibels;
@@ -83,14 +83,16 @@ struct FieldMap {
 
   int columns() const { return static_cast<int>(x.size()); }
   int rows() const { return static_cast<int>(y.size()); }
-  double At(int column, int row) const { return decibels.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns()) + static_cast<std::size_t>(column)); }
+  double At(int column, int row) const {
+    return decibels.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns()) +
+                       static_cast<std::size_t>(column));
+  }
 };
 
 // The distance r' of column `column` (1 …): z0 + (r - z0) · column / kReceiverColumn.
 Real6 ColumnDistance(const FieldCase& fieldCase, int column);
 
-FieldMap ComputeFieldMap(const FieldCase& fieldCase, double yMin, double yMax, bool exact,
-                         int rows = kFieldMapRows);
+FieldMap ComputeFieldMap(const FieldCase& fieldCase, double yMin, double yMax, bool exact, int rows = kFieldMapRows);
 
 // The height-gain curve: the factor in dB over the receiver's height at the case's
 // receiver distance, `count` heights evenly from yMin to yMax; (height, dB) pairs, those

@@ -27,7 +27,8 @@ void Series::Order() const {
     std::size_t end = start + 1;
     if (end < n && ByX(points_[end], points_[end - 1])) {
       while (end < n && ByX(points_[end], points_[end - 1])) ++end;
-      std::reverse(points_.begin() + static_cast<std::ptrdiff_t>(start), points_.begin() + static_cast<std::ptrdiff_t>(end));
+      std::reverse(points_.begin() + static_cast<std::ptrdiff_t>(start),
+                   points_.begin() + static_cast<std::ptrdiff_t>(end));
     } else {
       while (end < n && !ByX(points_[end], points_[end - 1])) ++end;
     }

@@ -130,7 +130,8 @@ std::optional<char> SeparatorLine(std::string_view line) {
 
 // The names a carried-through column may not have: the columns of the reports.
 bool IsReportColumn(std::string_view name) {
-  for (const std::string_view reserved : {"row", "lam", "k", "h0", "hpr", "vf", "db", "ending", "code", "field", "message"}) {
+  for (const std::string_view reserved :
+       {"row", "lam", "k", "h0", "hpr", "vf", "db", "ending", "code", "field", "message"}) {
     if (SameLetters(name, reserved)) return true;
   }
   return false;

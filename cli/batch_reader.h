@@ -6,7 +6,8 @@
 // letter case, each also with its unit after it in parentheses or brackets ("f (MHz)",
 // "h [m]", "z0(km)"); every other named column is carried through to the reports as it
 // is (a student's name, an id). A carried column whose name looks like an input's
-// ("f_MHz", "h, m", "nf zones") is named in a warning, as it may be one misspelt. The delimiter is ',' or, when the header holds no ',' but a ';',
+// ("f_MHz", "h, m", "nf zones") is named in a warning, as it may be one misspelt. The delimiter is ',' or, when the
+// header holds no ',' but a ';',
 // ';' (as spreadsheets write CSV where the decimal symbol is ','); a first line "sep=C",
 // as spreadsheets write it, names it instead. A UTF-8 byte order mark, empty lines before
 // the header and between rows, and one delimiter at the end of the header (and of each
@@ -62,7 +63,7 @@ class BatchReader : public CaseSource {
  private:
   std::istream& in_;
   char delimiter_ = ',';
-  std::vector<int> columns_;  // per cell of a row: its column (0..4 an input, kVariantColumn, kPassThroughColumn)
+  std::vector<int> columns_;        // per cell of a row: its column (0..4 an input, kVariantColumn, kPassThroughColumn)
   bool trailingDelimiter_ = false;  // the header ends with a delimiter: a row may too
   std::vector<std::string> passThroughNames_;
   std::vector<std::string> warnings_;

@@ -215,9 +215,15 @@ BatchSummary RunCases(CaseSource& source, std::ostream& out, const BatchSettings
         ++summary.badRows;
       } else {
         switch (report.outcome->ending) {
-          case Ending::Completed: ++summary.completed; break;
-          case Ending::Message: ++summary.messages; break;
-          case Ending::Error: ++summary.errors; break;
+          case Ending::Completed:
+            ++summary.completed;
+            break;
+          case Ending::Message:
+            ++summary.messages;
+            break;
+          case Ending::Error:
+            ++summary.errors;
+            break;
         }
       }
     }
@@ -238,9 +244,9 @@ std::string SummaryLine(const BatchSummary& summary) {
   auto count = [](std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
   };
-  return "knife-edge: " + count(summary.rows, "row", "rows") + ": " + count(summary.completed, "completed", "completed") +
-         ", " + count(summary.messages, "message", "messages") + ", " + count(summary.errors, "error", "errors") + ", " +
-         count(summary.badRows, "bad row", "bad rows");
+  return "knife-edge: " + count(summary.rows, "row", "rows") + ": " +
+         count(summary.completed, "completed", "completed") + ", " + count(summary.messages, "message", "messages") +
+         ", " + count(summary.errors, "error", "errors") + ", " + count(summary.badRows, "bad row", "bad rows");
 }
 
 }  // namespace ke::cli

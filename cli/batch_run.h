@@ -36,7 +36,7 @@ inline constexpr int kBadHeaderStatus = 65;
 struct BatchSettings {
   OutputFormat format = OutputFormat::Csv;  // Csv, Json or JsonLines
   char decimalSeparator = '.';
-  Language language = Language::Russian;     // of the messages
+  Language language = Language::Russian;    // of the messages
   unsigned threads = 1;                     // cases computed at once
   std::optional<std::uint64_t> inputBytes;  // the size of the input, when known
   bool streaming = false;                   // the input may come slowly: write each row at once
@@ -44,7 +44,7 @@ struct BatchSettings {
 };
 
 struct BatchSummary {
-  std::size_t rows = 0;  // rows reported
+  std::size_t rows = 0;                                              // rows reported
   std::size_t completed = 0, messages = 0, errors = 0, badRows = 0;  // of them, by ending
   bool writeFailed = false;  // the batch stopped at a write to `out` that failed
   // 0 when every case completed, 1 when the worst ending was a message, 2 when a case

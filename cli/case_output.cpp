@@ -11,8 +11,8 @@
 namespace ke::cli {
 namespace {
 
-constexpr std::array<std::string_view, kFieldCount> kFieldKeys = {"f",   "r", "z0", "h",   "nf", "lam",
-                                                                   "k",   "h0", "hpr", "vf", "db"};
+constexpr std::array<std::string_view, kFieldCount> kFieldKeys = {"f", "r",  "z0",  "h",  "nf", "lam",
+                                                                  "k", "h0", "hpr", "vf", "db"};
 
 // The number of characters (code points) of a UTF-8 text, for padding captions.
 std::size_t CharacterCount(std::string_view text) {
@@ -67,18 +67,24 @@ std::string_view FieldKey(Field field) { return kFieldKeys[static_cast<std::size
 
 std::string_view EndingName(Ending ending) {
   switch (ending) {
-    case Ending::Completed: return "completed";
-    case Ending::Message: return "message";
-    case Ending::Error: break;
+    case Ending::Completed:
+      return "completed";
+    case Ending::Message:
+      return "message";
+    case Ending::Error:
+      break;
   }
   return "error";
 }
 
 int ExitStatusOf(Ending ending) {
   switch (ending) {
-    case Ending::Completed: return 0;
-    case Ending::Message: return 1;
-    case Ending::Error: break;
+    case Ending::Completed:
+      return 0;
+    case Ending::Message:
+      return 1;
+    case Ending::Error:
+      break;
   }
   return 2;
 }

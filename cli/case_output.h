@@ -45,11 +45,11 @@ struct PassThroughCell {
 
 // One case as reported: a computed case, or a batch row that could not be read.
 struct CaseReport {
-  std::optional<std::size_t> line;      // a batch row: the line it starts on
-  std::optional<int> variant;           // the variant loaded first, if any
-  std::optional<CaseOutcome> outcome;   // none: the row could not be read
-  std::string badRow;                   // why it could not be read
-  std::string_view badRowCode;          // and its code (ending_code.h)
+  std::optional<std::size_t> line;           // a batch row: the line it starts on
+  std::optional<int> variant;                // the variant loaded first, if any
+  std::optional<CaseOutcome> outcome;        // none: the row could not be read
+  std::string badRow;                        // why it could not be read
+  std::string_view badRowCode;               // and its code (ending_code.h)
   std::vector<PassThroughCell> passThrough;  // the row's other cells, in the header's order
 
   int ExitStatus() const { return outcome ? ExitStatusOf(outcome->ending) : kBadRowStatus; }

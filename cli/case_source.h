@@ -18,10 +18,10 @@
 namespace ke::cli {
 
 struct BatchCase {
-  std::size_t line = 0;              // the line the row starts on, or the sweep's case number
-  std::optional<CaseInputs> inputs;  // none: the row could not be read
-  std::string problem;               // why
-  std::string_view problemCode;      // and its stable code (see ending_code.h)
+  std::size_t line = 0;                  // the line the row starts on, or the sweep's case number
+  std::optional<CaseInputs> inputs;      // none: the row could not be read
+  std::string problem;                   // why
+  std::string_view problemCode;          // and its stable code (see ending_code.h)
   std::vector<std::string> passThrough;  // one cell per PassThroughNames(), in their order
 };
 

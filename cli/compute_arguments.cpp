@@ -174,7 +174,8 @@ std::string ParserError(const QCommandLineParser& parser, const std::vector<std:
     return "unknown option '--" + name + "'";
   }
   std::string error = ToBytes(parser.errorText());
-  if (!error.empty() && error.front() >= 'A' && error.front() <= 'Z') error.front() = static_cast<char>(error.front() - 'A' + 'a');
+  if (!error.empty() && error.front() >= 'A' && error.front() <= 'Z')
+    error.front() = static_cast<char>(error.front() - 'A' + 'a');
   if (!error.empty() && error.back() == '.') error.pop_back();
   return error;
 }
@@ -203,9 +204,8 @@ struct ComputeParser {
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     for (const InputOption& option : kInputOptions) inputs.push_back(ValueOption(option.name, option.alias, "text"));
     for (const QCommandLineOption& option : inputs) parser.addOption(option);
-    for (const QCommandLineOption* option :
-         {&variant, &separator, &format, &series, &batch, &output, &sweep, &report, &language, &encoding, &jobs,
-          &quiet, &help, &version}) {
+    for (const QCommandLineOption* option : {&variant, &separator, &format, &series, &batch, &output, &sweep, &report,
+                                             &language, &encoding, &jobs, &quiet, &help, &version}) {
       parser.addOption(*option);
     }
   }
@@ -239,7 +239,8 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
     if (values.isEmpty()) return std::nullopt;
     return ToBytes(values.last());
   };
-  for (std::size_t i = 0; i < kInputOptions.size(); ++i) options.inputs.texts[i] = once(table.inputs[i], kInputOptions[i].name);
+  for (std::size_t i = 0; i < kInputOptions.size(); ++i)
+    options.inputs.texts[i] = once(table.inputs[i], kInputOptions[i].name);
   const std::optional<std::string> variantText = once(table.variant, "variant");
   const std::optional<std::string> separatorText = once(table.separator, "decimal-separator");
   const std::optional<std::string> formatText = once(table.format, "format");
@@ -303,7 +304,8 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
   if (options.seriesPath == "-" && toStandardOutput) {
     return UsageError("--series - writes the points to standard output: give the results a file with --output");
   }
-  if (options.reportPath == "-") return UsageError("--report writes a PDF file, not standard output: give it a file name");
+  if (options.reportPath == "-")
+    return UsageError("--report writes a PDF file, not standard output: give it a file name");
 
   // The sweeps, their values written with the separator of the run.
   const char sweepSeparator = options.decimalSeparator.value_or('.');
@@ -316,7 +318,8 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
       return UsageError(Dashed(kInputOptions[input].name) + " cannot be used with --sweep " + ToBytes(text));
     }
     for (const Sweep& other : options.sweeps) {
-      if (other.input == input) return UsageError("--sweep " + std::string(kInputOptions[input].name) + " is given twice");
+      if (other.input == input)
+        return UsageError("--sweep " + std::string(kInputOptions[input].name) + " is given twice");
     }
     sweepCases *= sweep.sweep->values.size();
     if (sweepCases > kMaxSweepCases) {
@@ -338,7 +341,8 @@ ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
   }
   if (rows != nullptr) {
     if (options.seriesPath) return UsageError(std::string("--series cannot be used with ") + rows);
-    if (options.format == OutputFormat::Text) return UsageError(std::string(rows) + " writes csv, json or jsonl, not text");
+    if (options.format == OutputFormat::Text)
+      return UsageError(std::string(rows) + " writes csv, json or jsonl, not text");
   }
   return parsed;
 }

@@ -21,7 +21,7 @@ struct ParsedArguments {
   enum class Action { Run, Help, Version, UsageError };
   Action action = Action::Run;
   ComputeOptions options;
-  std::string error;  // UsageError: what is wrong, one line without the program's name
+  std::string error;    // UsageError: what is wrong, one line without the program's name
   std::string warning;  // Run: told before the run, one line without the program's name
 };
 
@@ -29,8 +29,7 @@ struct ParsedArguments {
 // any other bytes, kept as they are); `languageVariable` is the value of
 // KNIFE_EDGE_LANGUAGE, nullptr when it is not set; `topLevelLanguage` the value of a
 // --language given before "compute", which compute's own --language overrides.
-ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments,
-                                      const char* languageVariable = nullptr,
+ParsedArguments ParseComputeArguments(const std::vector<std::string>& arguments, const char* languageVariable = nullptr,
                                       const std::optional<std::string>& topLevelLanguage = std::nullopt);
 
 // What the command takes from its surroundings besides its arguments.

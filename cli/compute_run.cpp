@@ -40,7 +40,8 @@ struct Terminals {
 Terminals TerminalsOfThisRun() {
   Terminals terminals;
   terminals.err = isatty(STDERR_FILENO) == 1;
-  struct stat out {}, err {};
+  struct stat out {
+  }, err{};
   terminals.outSameAsErr = terminals.err && isatty(STDOUT_FILENO) == 1 && fstat(STDOUT_FILENO, &out) == 0 &&
                            fstat(STDERR_FILENO, &err) == 0 && out.st_rdev == err.st_rdev;
   return terminals;
@@ -286,8 +287,8 @@ int RunSweeps(const ComputeOptions& options, char separator, std::ostream& err, 
 
 char SeparatorOf(const ComputeOptions& options, char userSeparator) {
   if (options.decimalSeparator) return *options.decimalSeparator;
-  const bool forPrograms = options.batchPath || !options.sweeps.empty() ||
-                           options.format.value_or(OutputFormat::Text) != OutputFormat::Text;
+  const bool forPrograms =
+      options.batchPath || !options.sweeps.empty() || options.format.value_or(OutputFormat::Text) != OutputFormat::Text;
   return forPrograms ? '.' : userSeparator;
 }
 

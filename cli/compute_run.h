@@ -23,27 +23,27 @@ namespace ke::cli {
 class ReportSink;
 
 // Exit statuses besides those of the endings (0, 1, 2), from sysexits.h.
-inline constexpr int kUsageStatus = 64;      // EX_USAGE: the arguments cannot be used
-inline constexpr int kNoInputStatus = 66;    // EX_NOINPUT: the batch file cannot be opened
+inline constexpr int kUsageStatus = 64;         // EX_USAGE: the arguments cannot be used
+inline constexpr int kNoInputStatus = 66;       // EX_NOINPUT: the batch file cannot be opened
 inline constexpr int kCannotCreateStatus = 73;  // EX_CANTCREAT: an output or report file cannot be created
-inline constexpr int kWriteErrorStatus = 74;  // EX_IOERR: an output could not be written, an input read
+inline constexpr int kWriteErrorStatus = 74;    // EX_IOERR: an output could not be written, an input read
 
 // Every message of the program starts with its name, as those of POSIX tools do.
 inline constexpr std::string_view kErrorPrefix = "knife-edge: ";
 
 struct ComputeOptions {
   CaseInputs inputs;
-  std::optional<char> decimalSeparator;  // none: '.' for files and forms for programs, else the user's
-  std::optional<OutputFormat> format;    // none: text, csv for a batch or a sweep
+  std::optional<char> decimalSeparator;   // none: '.' for files and forms for programs, else the user's
+  std::optional<OutputFormat> format;     // none: text, csv for a batch or a sweep
   std::optional<std::string> seriesPath;  // "-": standard output
-  std::optional<std::string> batchPath;  // "-": standard input
+  std::optional<std::string> batchPath;   // "-": standard input
   std::optional<std::string> outputPath;  // none or "-": standard output
   std::optional<std::string> reportPath;  // the report's pages (report_sink.h)
   std::vector<Sweep> sweeps;
   TextEncoding encoding = TextEncoding::Utf8;  // of the batch file
-  std::optional<unsigned> jobs;           // cases computed at once; none: DefaultBatchThreads()
-  bool quiet = false;                     // no progress line, no summary, no warnings
-  Language language = Language::Russian;  // of the captions, units and messages
+  std::optional<unsigned> jobs;                // cases computed at once; none: DefaultBatchThreads()
+  bool quiet = false;                          // no progress line, no summary, no warnings
+  Language language = Language::Russian;       // of the captions, units and messages
 };
 
 // The decimal separator of a run: the one asked for; else '.' when the inputs come from a

@@ -41,8 +41,7 @@ inline constexpr std::size_t kMaxRecordBytes = std::size_t{16} << 20;
 class CsvReader {
  public:
   // Reads records from `in`; `firstLine` is the number of the line it starts on.
-  CsvReader(std::istream& in, char delimiter, std::size_t firstLine = 1,
-            std::size_t maxRecordBytes = kMaxRecordBytes);
+  CsvReader(std::istream& in, char delimiter, std::size_t firstLine = 1, std::size_t maxRecordBytes = kMaxRecordBytes);
 
   // The next record; false at the end of the input (nothing left to read).
   //   a,"b ""c""",d\n     -> {a, b "c", d}

@@ -36,8 +36,7 @@ std::optional<std::string> MissingDisplay(const std::vector<std::string>& argume
     return "no display: DISPLAY is not set, and the window opens on X11 (xcb)" + std::string(kNeedsNone);
   }
   if (platform.empty() && !Set(variable("DISPLAY")) && !Set(variable("WAYLAND_DISPLAY"))) {
-    return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and the window needs one" +
-           std::string(kNeedsNone);
+    return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and the window needs one" + std::string(kNeedsNone);
   }
   return std::nullopt;
 }

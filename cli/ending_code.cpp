@@ -13,11 +13,16 @@ constexpr std::string_view kFloatEnding = "' is not a valid floating point value
 
 std::string_view ZeroCode(Field field) {
   switch (field) {
-    case Field::f: return "f-zero";
-    case Field::r: return "r-zero";
-    case Field::z0: return "z0-zero";
-    case Field::h: return "h-zero";
-    default: break;
+    case Field::f:
+      return "f-zero";
+    case Field::r:
+      return "r-zero";
+    case Field::z0:
+      return "z0-zero";
+    case Field::h:
+      return "h-zero";
+    default:
+      break;
   }
   return "nf-zero";
 }
@@ -27,13 +32,15 @@ std::string_view ZeroCode(Field field) {
 std::string_view EndingCodeOf(const CaseOutcome& outcome) {
   const std::string_view message = outcome.message;
   switch (outcome.ending) {
-    case Ending::Completed: return {};
+    case Ending::Completed:
+      return {};
     case Ending::Message:
       for (const Language language : {Language::Russian, Language::English}) {
         if (message == MessageIn(language, kTooManyZonesMessage)) return "nf-too-large";
       }
       return ZeroCode(outcome.redField.value_or(Field::NF));
-    case Ending::Error: break;
+    case Ending::Error:
+      break;
   }
   if (message.starts_with('\'') && message.ends_with(kIntegerEnding)) return "invalid-integer";
   if (message.starts_with('\'') && message.ends_with(kFloatEnding)) return "invalid-float";

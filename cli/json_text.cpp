@@ -20,11 +20,11 @@ struct LeadRule {
 LeadRule RuleOf(std::uint8_t lead) {
   if (lead <= 0x7F) return {1, 0, 0};
   if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
-  if (lead == 0xE0) return {3, 0xA0, 0xBF};                  // no overlong forms
-  if (lead == 0xED) return {3, 0x80, 0x9F};                  // no surrogates
+  if (lead == 0xE0) return {3, 0xA0, 0xBF};  // no overlong forms
+  if (lead == 0xED) return {3, 0x80, 0x9F};  // no surrogates
   if (lead >= 0xE1 && lead <= 0xEF) return {3, 0x80, 0xBF};
-  if (lead == 0xF0) return {4, 0x90, 0xBF};                  // no overlong forms
-  if (lead == 0xF4) return {4, 0x80, 0x8F};                  // nothing above U+10FFFF
+  if (lead == 0xF0) return {4, 0x90, 0xBF};  // no overlong forms
+  if (lead == 0xF4) return {4, 0x80, 0x8F};  // nothing above U+10FFFF
   if (lead >= 0xF1 && lead <= 0xF3) return {4, 0x80, 0xBF};
   return {0, 0, 0};  // 80..C1, F5..FF never start a sequence
 }
@@ -107,13 +107,27 @@ void AppendJsonString(std::string& out, std::string_view text) {
     const std::uint8_t c = Byte(text, i);
     if (c < 0x80) {
       switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+          out += "\\\"";
+          break;
+        case '\\':
+          out += "\\\\";
+          break;
+        case '\b':
+          out += "\\b";
+          break;
+        case '\f':
+          out += "\\f";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
         default:
           if (c < 0x20) {
             out += "\\u00";

@@ -103,14 +103,22 @@ Refusal RefusalOfKind(mode_t mode) {
 
 std::string_view RefusalText(Refusal refusal) {
   switch (refusal) {
-    case Refusal::None: return {};
-    case Refusal::Folder: return "it is a folder, not a file";
-    case Refusal::DanglingLink: return "it is a symbolic link to nothing (a dangling link)";
-    case Refusal::LinkLoop: return "it is a loop of symbolic links";
-    case Refusal::Device: return "it is a device, not a file";
-    case Refusal::Fifo: return "it is a named pipe (FIFO), not a file";
-    case Refusal::Socket: return "it is a socket, not a file";
-    case Refusal::WriteProtected: return "the file is write-protected";
+    case Refusal::None:
+      return {};
+    case Refusal::Folder:
+      return "it is a folder, not a file";
+    case Refusal::DanglingLink:
+      return "it is a symbolic link to nothing (a dangling link)";
+    case Refusal::LinkLoop:
+      return "it is a loop of symbolic links";
+    case Refusal::Device:
+      return "it is a device, not a file";
+    case Refusal::Fifo:
+      return "it is a named pipe (FIFO), not a file";
+    case Refusal::Socket:
+      return "it is a socket, not a file";
+    case Refusal::WriteProtected:
+      return "the file is write-protected";
   }
   return {};
 }

@@ -66,11 +66,11 @@ struct SaveProblem {
 
 // The file a save of `path` writes: `path` itself, or the file a link names.
 struct SaveTarget {
-  std::string file;         // the path of the file that is replaced or made
-  bool exists = false;      // it is there already
-  dev_t device = 0;         // and these are its device and inode
+  std::string file;     // the path of the file that is replaced or made
+  bool exists = false;  // it is there already
+  dev_t device = 0;     // and these are its device and inode
   ino_t inode = 0;
-  mode_t mode = 0;          // its permissions
+  mode_t mode = 0;  // its permissions
   uid_t owner = 0;
   gid_t group = 0;
 };

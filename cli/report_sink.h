@@ -25,12 +25,12 @@ using ke::CaseSeries;
 using ke::SeriesOf;
 
 struct ReportPage {
-  std::size_t number = 1;            // in the book, from 1
-  bool numbered = false;             // a page of a batch shows its number
+  std::size_t number = 1;                // in the book, from 1
+  bool numbered = false;                 // a page of a batch shows its number
   std::vector<PassThroughCell> heading;  // at the top of the page; none for a single case
-  const CaseReport* report = nullptr;  // the case, or the row that could not be read
-  const CaseSeries* series = nullptr;  // its charts; nullptr where it has none
-  char decimalSeparator = '.';         // the one its inputs were read with
+  const CaseReport* report = nullptr;    // the case, or the row that could not be read
+  const CaseSeries* series = nullptr;    // its charts; nullptr where it has none
+  char decimalSeparator = '.';           // the one its inputs were read with
 };
 
 class ReportSink {

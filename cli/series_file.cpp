@@ -17,10 +17,23 @@ struct NamedColour {
 };
 
 constexpr std::array<NamedColour, 17> kColourNames = {{
-    {clBlack, "black"}, {clMaroon, "maroon"}, {clGreen, "green"},     {clOlive, "olive"}, {clNavy, "navy"},
-    {clPurple, "purple"}, {clTeal, "teal"},   {clGray, "gray"},       {clSilver, "silver"}, {clRed, "red"},
-    {clLime, "lime"},     {clYellow, "yellow"}, {clBlue, "blue"},     {clFuchsia, "fuchsia"}, {clAqua, "aqua"},
-    {clWhite, "white"},   {clNone, "none"},
+    {clBlack, "black"},
+    {clMaroon, "maroon"},
+    {clGreen, "green"},
+    {clOlive, "olive"},
+    {clNavy, "navy"},
+    {clPurple, "purple"},
+    {clTeal, "teal"},
+    {clGray, "gray"},
+    {clSilver, "silver"},
+    {clRed, "red"},
+    {clLime, "lime"},
+    {clYellow, "yellow"},
+    {clBlue, "blue"},
+    {clFuchsia, "fuchsia"},
+    {clAqua, "aqua"},
+    {clWhite, "white"},
+    {clNone, "none"},
 }};
 
 void AppendDouble(std::string& out, double value) {

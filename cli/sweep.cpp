@@ -108,7 +108,8 @@ std::string ShortestText(Wide digits, int decimals, char separator) {
     text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
     magnitude /= 10;
   } while (magnitude > 0);
-  if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, static_cast<std::size_t>(decimals + 1) - text.size(), '0');
+  if (text.size() <= static_cast<std::size_t>(decimals))
+    text.insert(0, static_cast<std::size_t>(decimals + 1) - text.size(), '0');
   if (decimals > 0) {
     text.insert(text.end() - decimals, separator);
     while (text.back() == '0') text.pop_back();
@@ -188,7 +189,8 @@ SweepParse ParseSweep(std::string_view text, char separator) {
   return {std::move(sweep), {}, {}};
 }
 
-SweepCases::SweepCases(CaseInputs base, std::vector<Sweep> sweeps) : base_(std::move(base)), sweeps_(std::move(sweeps)) {
+SweepCases::SweepCases(CaseInputs base, std::vector<Sweep> sweeps)
+    : base_(std::move(base)), sweeps_(std::move(sweeps)) {
   for (const Sweep& sweep : sweeps_) count_ *= sweep.values.size();
 }
 

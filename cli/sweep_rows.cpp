@@ -13,8 +13,8 @@ constexpr unsigned kMaxThreads = 8;
 constexpr std::size_t kRowsPerThread = 64;  // fewer rows are not worth a thread
 
 // Rows [first, last) of `rows`, in a view of their own.
-void RunRows(const CaseInputs& base, const Sweep& sweep, char separator, Language language,
-             std::vector<SweepRow>& rows, std::size_t first, std::size_t last) {
+void RunRows(const CaseInputs& base, const Sweep& sweep, char separator, Language language, std::vector<SweepRow>& rows,
+             std::size_t first, std::size_t last) {
   RecordedView view;
   CaseInputs inputs = base;
   for (std::size_t i = first; i < last; ++i) {

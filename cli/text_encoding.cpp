@@ -108,13 +108,14 @@ std::string TextProblemOfStart(std::string_view start, const std::string& name) 
   std::size_t oddNuls = 0, evenNuls = 0;
   for (std::size_t i = 0; i < firstLine.size(); ++i) (i % 2 == 0 ? evenNuls : oddNuls) += firstLine[i] == '\0';
   const std::size_t half = firstLine.size() / 2;
-  if (half > 0 && (oddNuls * 4 >= half * 3 || evenNuls * 4 >= half * 3)) return "UTF-16 is not supported, save as UTF-8";
+  if (half > 0 && (oddNuls * 4 >= half * 3 || evenNuls * 4 >= half * 3))
+    return "UTF-16 is not supported, save as UTF-8";
   return name + " is not a text file (it holds NUL bytes): a batch is a CSV text file";
 }
 
 std::string Utf8FaultMessage(const Utf8Checker::Fault& fault, const std::string& name) {
-  std::string message = name + " is not UTF-8: line " + std::to_string(fault.line) + ", byte " +
-                        std::to_string(fault.byte);
+  std::string message =
+      name + " is not UTF-8: line " + std::to_string(fault.line) + ", byte " + std::to_string(fault.byte);
   char hex[8];
   std::snprintf(hex, sizeof hex, "0x%02X", fault.value);
   message += std::string(" (") + hex + (fault.atEnd ? ", where the text ends inside a character)" : ")");

@@ -33,9 +33,9 @@ class Utf8Checker {
   struct Fault {
     std::uint64_t line = 1;
     std::uint64_t byte = 1;
-    unsigned char value = 0;   // the byte there, which starts no character of UTF-8
-    bool atEnd = false;        // the text ends inside the character it starts
-    std::size_t offset = 0;    // the place, in the piece that held it, of the byte found wrong
+    unsigned char value = 0;  // the byte there, which starts no character of UTF-8
+    bool atEnd = false;       // the text ends inside the character it starts
+    std::size_t offset = 0;   // the place, in the piece that held it, of the byte found wrong
   };
 
   // Checks `piece`; the first fault, if there is one (later pieces are not to be fed).
@@ -44,11 +44,11 @@ class Utf8Checker {
   std::optional<Fault> Finish() const;
 
  private:
-  std::uint64_t line_ = 1, byte_ = 0;     // of the last byte fed
+  std::uint64_t line_ = 1, byte_ = 0;            // of the last byte fed
   std::uint64_t startLine_ = 1, startByte_ = 0;  // of the open sequence
-  int pending_ = 0;                        // continuation bytes still expected
-  unsigned char low_ = 0x80, high_ = 0xBF;  // the range of the next one
-  unsigned char lead_ = 0;                  // the byte that opened it
+  int pending_ = 0;                              // continuation bytes still expected
+  unsigned char low_ = 0x80, high_ = 0xBF;       // the range of the next one
+  unsigned char lead_ = 0;                       // the byte that opened it
 };
 
 // A problem of an input's text as a whole, before any row: UTF-16, or bytes that are no

@@ -61,8 +61,8 @@ TopLevelArguments ParseTopLevelArguments(const std::vector<std::string>& argumen
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const std::size_t dashes = std::min<std::size_t>(argument.find_first_not_of('-'), argument.size());
-    const std::string_view name = dashes == 1 || dashes == 2 ? argument.substr(dashes, argument.find('=') - dashes)
-                                                             : std::string_view();
+    const std::string_view name =
+        dashes == 1 || dashes == 2 ? argument.substr(dashes, argument.find('=') - dashes) : std::string_view();
     const bool withValue = argument.find('=') != std::string_view::npos;
     if (argument == kCompute) {
       parsed.action = TopLevelArguments::Action::Compute;

@@ -20,7 +20,7 @@ namespace ke::cli {
 struct TopLevelArguments {
   enum class Action { Window, Compute, Help, Version, UsageError };
   Action action = Action::Window;
-  Language language = Language::Russian;      // Window: its language
+  Language language = Language::Russian;       // Window: its language
   std::optional<std::string> computeLanguage;  // Compute: a --language given before it
   std::vector<std::string> computeArguments;   // Compute: the arguments after "compute"
   std::string error;                           // UsageError: one line without the program's name

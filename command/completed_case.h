@@ -33,7 +33,7 @@ namespace ke {
 // The five inputs and the six results, in the order of Field.
 inline constexpr Field kFirstResultField = Field::lam;
 inline constexpr int kResultFieldCount = kFieldCount - static_cast<int>(kFirstResultField);
-inline constexpr int kInputCount = 5;  // textf, textr, textz0, texth, textNF
+inline constexpr int kInputCount = 5;   // textf, textr, textz0, texth, textNF
 inline constexpr int kResultCount = 6;  // textlam, textk, texth0, texthpr, textVf, textdb
 inline constexpr std::array<Field, kInputCount> kInputFields = {Field::f, Field::r, Field::z0, Field::h, Field::NF};
 inline constexpr std::array<Field, kResultCount> kResultFields = {Field::lam, Field::k,  Field::h0,
@@ -67,10 +67,10 @@ struct CompletedCase {
   ComputeOutcome computed;
   charts::ZoneValues zones;
 
-  double h() const { return static_cast<double>(LoadReal6(computed.h)); }      // clearance, m
-  double R1() const { return static_cast<double>(LoadReal6(computed.Rz1)); }   // first zone's radius, m
-  double h0() const { return static_cast<double>(LoadReal6(computed.h0)); }    // the window's h0, m
-  Real6 hpr() const { return computed.hpr; }                                    // as texthpr shows it
+  double h() const { return static_cast<double>(LoadReal6(computed.h)); }     // clearance, m
+  double R1() const { return static_cast<double>(LoadReal6(computed.Rz1)); }  // first zone's radius, m
+  double h0() const { return static_cast<double>(LoadReal6(computed.h0)); }   // the window's h0, m
+  Real6 hpr() const { return computed.hpr; }                                  // as texthpr shows it
   const std::string& Text(Field field) const { return fields[field]; }
 };
 

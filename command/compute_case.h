@@ -21,7 +21,7 @@
 namespace ke {
 
 struct CaseInputs {
-  std::optional<int> variant;                                // 0..10, loaded first
+  std::optional<int> variant;                                 // 0..10, loaded first
   std::array<std::optional<std::string>, kInputCount> texts;  // then these, in the order of kInputFields
 };
 
@@ -30,7 +30,7 @@ struct CaseOutcome {
   // Message: the message label's caption (in the language asked for); Error: the error report's text ("'x' is not a
   // valid integer value."); Completed: empty.
   std::string message;
-  std::optional<Field> redField;  // Message: the input field the command turned red
+  std::optional<Field> redField;                // Message: the input field the command turned red
   std::array<std::string, kInputCount> inputs;  // the texts the command read
   // The texts the command wrote into the result fields; a field it did not reach (the
   // command ended before it) holds none.

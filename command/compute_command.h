@@ -18,7 +18,8 @@ namespace ke {
 // The two validation messages of the message label (message_text.h has them in English).
 inline constexpr std::string_view kTooManyZonesMessage =
     KE_TRANSLATE_NOOP("MainWindow", "Число зон Френеля не может быть больше 10.");
-inline constexpr std::string_view kMissingInputMessage = KE_TRANSLATE_NOOP("MainWindow", "Недостаточно входных данных!");
+inline constexpr std::string_view kMissingInputMessage =
+    KE_TRANSLATE_NOOP("MainWindow", "Недостаточно входных данных!");
 
 // What a completed command leaves for the features beside the result fields (tooltips,
 // readouts): values of its calculation state as they were stored.

@@ -18,7 +18,7 @@
 namespace ke {
 
 struct FieldCaption {
-  std::string_view firstLine;       // the caption, or its first line
+  std::string_view firstLine;        // the caption, or its first line
   std::string_view secondLine = {};  // the second line of a two-line caption, else empty
   std::string_view unit = {};        // the unit label beside the field, empty when there is none
 };
@@ -61,8 +61,10 @@ inline constexpr FieldCaptionTable kEnglishFieldCaptions = {{
 
 constexpr const FieldCaptionTable& FieldCaptions(Language language) {
   switch (language) {
-    case Language::Russian: break;
-    case Language::English: return kEnglishFieldCaptions;
+    case Language::Russian:
+      break;
+    case Language::English:
+      return kEnglishFieldCaptions;
   }
   return kRussianFieldCaptions;
 }

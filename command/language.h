@@ -12,7 +12,6 @@
 
 #include "calc/translation_mark.h"
 
-
 namespace ke {
 
 enum class Language { Russian, English };

@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ke::cli::BatchSettings settings;
   constexpr ke::cli::OutputFormat kFormats[] = {ke::cli::OutputFormat::Csv, ke::cli::OutputFormat::Json,
-                                               ke::cli::OutputFormat::JsonLines};
+                                                ke::cli::OutputFormat::JsonLines};
   settings.format = kFormats[size % 3];
   settings.decimalSeparator = size % 4 == 0 ? ',' : '.';
   settings.threads = size % 5 < 2 ? 4 : 1;  // the pool of workers, or the caller alone

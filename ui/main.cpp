@@ -19,10 +19,10 @@
 #include "cli/top_level_arguments.h"
 #include "ui/report/pdf_report_sink.h"
 #include "ui/report/report_commands.h"
-#include "ui/window/application_title.h"
-#include "ui/window/main_window.h"
 #include "ui/texts/qt_translations.h"
 #include "ui/texts/window_text.h"
+#include "ui/window/application_title.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 
@@ -87,11 +87,16 @@ int main(int argc, char* argv[]) {
   const ke::cli::TopLevelArguments parsed = ke::cli::ParseTopLevelArguments(
       std::vector<std::string>(argv + std::min(argc, 1), argv + argc), std::getenv(ke::cli::kLanguageVariable));
   switch (parsed.action) {
-    case Action::Compute: return RunCommandLine(parsed);
-    case Action::Help: return Print(kUsageText);
-    case Action::Version: return Print(kVersionText);
-    case Action::UsageError: return UsageError(parsed.error);
-    case Action::Window: break;
+    case Action::Compute:
+      return RunCommandLine(parsed);
+    case Action::Help:
+      return Print(kUsageText);
+    case Action::Version:
+      return Print(kVersionText);
+    case Action::UsageError:
+      return UsageError(parsed.error);
+    case Action::Window:
+      break;
   }
   if (!parsed.warning.empty()) std::cerr << ke::cli::kErrorPrefix << parsed.warning << '\n';
   if (const std::optional<std::string> missing =

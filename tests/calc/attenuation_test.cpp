@@ -25,13 +25,14 @@ Real6 FirstZoneRadius(int f, long double z0) {
 }
 
 TEST(AttenuationConstants, AnglesAndBounds) {
-  ExpectConstants({
-                      {"π/6", kPiOverSix, 0x860A91C16B9B2C23ULL, -1, "0.5235987755982989"},
-                      {"π/2", kPiOverTwo, 0xC90FDAA22168C235ULL, 0, "1.570796326794897"},
-                      {"0.21", kSmallArgumentBound, 0xD70A3D70A3D70A3DULL, -3, "0.21"},
-                      {"0.2", kRationalBound, 0xCCCCCCCCCCCCCCCDULL, -3, "0.2"},
-                  },
-                  16);
+  ExpectConstants(
+      {
+          {"π/6", kPiOverSix, 0x860A91C16B9B2C23ULL, -1, "0.5235987755982989"},
+          {"π/2", kPiOverTwo, 0xC90FDAA22168C235ULL, 0, "1.570796326794897"},
+          {"0.21", kSmallArgumentBound, 0xD70A3D70A3D70A3DULL, -3, "0.21"},
+          {"0.2", kRationalBound, 0xCCCCCCCCCCCCCCCDULL, -3, "0.2"},
+      },
+      16);
   // The Real6 values nearest 0.200 and 0.210 lie above the extended bounds, which is what
   // puts 0.200 into both branches and 0.210 into the rational one only.
   EXPECT_GT(LoadReal6(R6(0.2L)), kRationalBound);
@@ -49,22 +50,22 @@ TEST(Attenuation, WorkedExamples) {
     const char *C, *S, *Vf, *db, *VfText, *dbText;  // Vf, db: nullptr where only the texts are known
   };
   const Row rows[] = {
-      {100, 10, 50, "-0.4303315", "  -0.430", -0.430L, "0.4264359", "0.0416830", "0.7588491", "-2.3968914",
-       "   0.759", "  -2.397"},
-      {150, 20, -50, "0.3952847", "   0.395", 0.395L, "0.3925509", "0.0320926", "0.3394721", "-9.3839171",
-       "   0.339", "  -9.384"},
+      {100, 10, 50, "-0.4303315", "  -0.430", -0.430L, "0.4264359", "0.0416830", "0.7588491", "-2.3968914", "   0.759",
+       "  -2.397"},
+      {150, 20, -50, "0.3952847", "   0.395", 0.395L, "0.3925509", "0.0320926", "0.3394721", "-9.3839171", "   0.339",
+       "  -9.384"},
       // 0.172 takes the small-argument formulas: C = x.
-      {100, 10, 20, "-0.1721326", "  -0.172", -0.172L, "0.1720000", "0.0026643", "0.5934035", nullptr,
-       "   0.593", "  -4.533"},
-      {100, 10, 200, "-1.7213259", "  -1.721", -1.721L, "0.3197880", "0.5295505", nullptr, nullptr,
-       "   0.931", "  -0.625"},
-      {100, 10, -200, "1.7213259", "   1.721", 1.721L, "0.3197880", "0.5295505", nullptr, nullptr,
-       "   0.129", " -17.779"},
+      {100, 10, 20, "-0.1721326", "  -0.172", -0.172L, "0.1720000", "0.0026643", "0.5934035", nullptr, "   0.593",
+       "  -4.533"},
+      {100, 10, 200, "-1.7213259", "  -1.721", -1.721L, "0.3197880", "0.5295505", nullptr, nullptr, "   0.931",
+       "  -0.625"},
+      {100, 10, -200, "1.7213259", "   1.721", 1.721L, "0.3197880", "0.5295505", nullptr, nullptr, "   0.129",
+       " -17.779"},
       // Below 0.0005 the text shows zero, the integrals are 0 and the factor exactly 0.5.
-      {100, 10, 0.01L, "-0.0000861", "  -0.000", 0.0L, "0.0000000", "0.0000000", "0.5000000", "-6.0205999",
-       "   0.500", "  -6.021"},
-      {100, 10, -0.01L, "0.0000861", "   0.000", 0.0L, "0.0000000", "0.0000000", "0.5000000", "-6.0205999",
-       "   0.500", "  -6.021"},
+      {100, 10, 0.01L, "-0.0000861", "  -0.000", 0.0L, "0.0000000", "0.0000000", "0.5000000", "-6.0205999", "   0.500",
+       "  -6.021"},
+      {100, 10, -0.01L, "0.0000861", "   0.000", 0.0L, "0.0000000", "0.0000000", "0.5000000", "-6.0205999", "   0.500",
+       "  -6.021"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.hprText);
@@ -118,14 +119,11 @@ TEST(Attenuation, BranchBounds) {
   struct Row {
     long double hpr;
     bool smallArgument;  // C == x
-    const char* Vf;  // nullptr: only the branch is checked
+    const char* Vf;      // nullptr: only the branch is checked
   };
   const Row rows[] = {
-      {0.199L, true, "0.4101779"},
-      {0.200L, false, "0.4107679"},
-      {0.201L, false, "0.4103661"},
-      {0.209L, false, nullptr},
-      {0.210L, false, nullptr},
+      {0.199L, true, "0.4101779"}, {0.200L, false, "0.4107679"}, {0.201L, false, "0.4103661"},
+      {0.209L, false, nullptr},    {0.210L, false, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<double>(row.hpr));

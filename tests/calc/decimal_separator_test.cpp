@@ -19,8 +19,10 @@ class ScopedEnvironment {
     setenv(name, value, 1);
   }
   ~ScopedEnvironment() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
   ScopedEnvironment(const ScopedEnvironment&) = delete;
   ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
@@ -60,7 +62,8 @@ TEST(DecimalSeparator, PointInTheCLocaleAndWhenUnreadable) {
 }
 
 TEST(DecimalSeparator, CommaInARussianLocale) {
-  ASSERT_TRUE(LocaleInstalled("ru_RU.UTF-8")) << "the ru_RU.UTF-8 locale is missing: run scripts/setup.sh, which generates it";
+  ASSERT_TRUE(LocaleInstalled("ru_RU.UTF-8"))
+      << "the ru_RU.UTF-8 locale is missing: run scripts/setup.sh, which generates it";
   const EnvironmentCase cases[] = {
       {"LC_ALL", "ru_RU.UTF-8", ','},
       {"LC_NUMERIC", "ru_RU.UTF-8", ','},

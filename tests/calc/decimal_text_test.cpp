@@ -168,8 +168,10 @@ TEST(DecimalText, RangeAtTheStore) {
     Real6 target = StoreReal6(7.0L);
     try {
       StoreStatement(target, ParseDecimalText(c.text, '.'));
-      if (c.bytes == nullptr) ADD_FAILURE() << "stored " << BytesText(target);
-      else EXPECT_EQ(BytesText(target), c.bytes);
+      if (c.bytes == nullptr)
+        ADD_FAILURE() << "stored " << BytesText(target);
+      else
+        EXPECT_EQ(BytesText(target), c.bytes);
     } catch (const CalcError& error) {
       if (c.bytes != nullptr) ADD_FAILURE() << error.what();
       EXPECT_STREQ(error.what(), "Floating point overflow");

@@ -83,7 +83,8 @@ TEST(ExactFresnelIntegrals, SmallArgumentSeries) {
     SCOPED_TRACE(x);
     const double x2 = x * x;
     const double C = x * (1.0 - pi * pi / 40.0 * x2 * x2 + std::pow(pi, 4) / 3456.0 * std::pow(x2, 4));
-    const double S = x * x2 * (pi / 6.0 - std::pow(pi, 3) / 336.0 * x2 * x2 + std::pow(pi, 5) / 42240.0 * std::pow(x2, 4));
+    const double S =
+        x * x2 * (pi / 6.0 - std::pow(pi, 3) / 336.0 * x2 * x2 + std::pow(pi, 5) / 42240.0 * std::pow(x2, 4));
     const exact::FresnelPair integrals = exact::FresnelIntegrals(x);
     EXPECT_NEAR(integrals.C, C, 4e-15 * x);
     EXPECT_NEAR(integrals.S, S, 4e-15 * x);

@@ -72,7 +72,8 @@ TEST(FormatFixed, ExponentialFormBoundaries) {
   const FormatCase cases[] = {
       {"1.5e37", AsReal6(1.5e37L), " 1.5E+0037"},
       {"-1.5e37", AsReal6(-1.5e37L), "-1.5E+0037"},
-      {"1.2e36 as a Real6 keeps the fixed form (k = 35)", AsReal6(1.2e36L), "1200000000000443422000000000000000000.000"},
+      {"1.2e36 as a Real6 keeps the fixed form (k = 35)", AsReal6(1.2e36L),
+       "1200000000000443422000000000000000000.000"},
       {"2^120 ≈ 1.33e36: k = 36, exponential", 0x1p120L, " 1.3E+0036"},
       {"the largest Real6", 0xFF'FFFF'FFFFp+87L, " 1.7E+0038"},
       {"1.05e37 normalises to 10.5: the M digits count from the carry digit", 1.05e37L, " 1.1E+0037"},
@@ -163,8 +164,14 @@ TEST(ReadFixedText, ErrorPositionIsTheFirstByteNotRead) {
       {"exponent followed by a letter", "1ex", 3},
       {"two signs", "++1", 2},
       {"tab", "\t1", 1},
-      {"NUL byte", "1\0"s "2", 2},
-      {"UTF-8 minus sign", "\xE2\x88\x92" "1", 1},
+      {"NUL byte",
+       "1\0"s
+       "2",
+       2},
+      {"UTF-8 minus sign",
+       "\xE2\x88\x92"
+       "1",
+       1},
       {"a megabyte of blanks", std::string(1 << 20, ' '), (1 << 20) + 1},
   };
   for (const auto& c : cases) {

@@ -16,12 +16,13 @@ using namespace geometry;
 
 TEST(GeometryConstants, SignificandsAndExponents) {
   // 20 significant digits, those of the exact numbers too.
-  ExpectConstants({
-                      {"2π", kTwoPi, 0xC90FDAA22168C235ULL, 2, "6.283185307179586477"},
-                      {"one third", kOneThird, 0xAAAAAAAAAAAAAAABULL, -2, "0.33333333333333333334"},
-                      {"π/180", kRadiansPerDegree, 0x8EFA351294E9C8AEULL, -6, "0.017453292519943295769"},
-                  },
-                  20);
+  ExpectConstants(
+      {
+          {"2π", kTwoPi, 0xC90FDAA22168C235ULL, 2, "6.283185307179586477"},
+          {"one third", kOneThird, 0xAAAAAAAAAAAAAAABULL, -2, "0.33333333333333333334"},
+          {"π/180", kRadiansPerDegree, 0x8EFA351294E9C8AEULL, -6, "0.017453292519943295769"},
+      },
+      20);
 }
 
 // Stored values to 12 significant digits, for the four paths of the geometry table. The
@@ -111,8 +112,8 @@ TEST(Geometry, Errors) {
   const Row rows[] = {
       {"zone radius, obstacle beyond the receiver", [&] { ZoneRadius(lam, R6(10), R6(20), 1); },
        kInvalidOperationMessage},
-      {"zone radius, negative frequency between the ends", [&] { ZoneRadius(Wavelength(R6(-100)), R6(100), R6(10), 1); },
-       kInvalidOperationMessage},
+      {"zone radius, negative frequency between the ends",
+       [&] { ZoneRadius(Wavelength(R6(-100)), R6(100), R6(10), 1); }, kInvalidOperationMessage},
       {"zone radius, negative r and z0 > 0 passes", [&] { ZoneRadius(lam, R6(-100), R6(10), 1); }, ""},
       {"first-zone semi-axis, negative r", [&] { FirstZoneSemiAxis(R6(-100), lam); }, kInvalidOperationMessage},
       {"zone semi-axis, negative r", [&] { ZoneSemiAxis(R6(-100), lam, 3); }, kInvalidOperationMessage},

@@ -70,7 +70,9 @@ TEST(IntegerText, RefusedWithTheWholeTextInTheMessage) {
       {"nine significant hex digits", "$100000000"},
       {"not a hex digit", "$1G"},
       {"hex then blank", "$10 "},
-      {"NUL byte inside", "10\0"s "0"},
+      {"NUL byte inside",
+       "10\0"s
+       "0"},
       {"UTF-8 digit-like text", "\xD9\xA1"},
   };
   for (const auto& c : cases) {

@@ -37,9 +37,7 @@ class BigInteger {
     return static_cast<int>(32 * (limbs_.size() - 1)) + (32 - __builtin_clz(top));
   }
 
-  bool Bit(int i) const {
-    return i >= 0 && ((limbs_[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0;
-  }
+  bool Bit(int i) const { return i >= 0 && ((limbs_[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0; }
 
   // The value nearest to this integer with a 64-bit significand, ties to even, as an
   // extended value.

@@ -48,7 +48,8 @@ TEST_F(Statement, FaultsRaiseTheirErrorAndKeepTheTarget) {
       {"5 / 0", [&] { return Divided(L(o.five), L(o.zero)); }, "Floating point division by zero"},
       {"ln 0", [&] { return x87::Ln(L(o.zero)); }, "Floating point division by zero"},
       {"5 / 0 - 5 / 0: the division is named, not the inf - inf",
-       [&] { return Divided(L(o.five), L(o.zero)) - Divided(L(o.five), L(o.zero)); }, "Floating point division by zero"},
+       [&] { return Divided(L(o.five), L(o.zero)) - Divided(L(o.five), L(o.zero)); },
+       "Floating point division by zero"},
       {"beyond the extended range", [&] { return huge * huge; }, "Floating point overflow"},
       {"beyond the Real6 range, at the store", [&] { return L(o.largest) * 2.0L; }, "Floating point overflow"},
   };

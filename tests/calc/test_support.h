@@ -17,7 +17,8 @@ namespace ke::test {
 
 // The extended value with the given sign, 15-bit exponent field and 64-bit significand.
 inline long double ExtendedFromBits(bool negative, std::uint16_t exponentField, std::uint64_t significand) {
-  return ValueOf(ExtendedBits{significand, static_cast<std::uint16_t>((negative ? kExtendedSignMask : 0) | exponentField)});
+  return ValueOf(
+      ExtendedBits{significand, static_cast<std::uint16_t>((negative ? kExtendedSignMask : 0) | exponentField)});
 }
 
 // significand × 2^(power - 63), the significand's leading bit at bit 63: the value lies in
@@ -35,8 +36,8 @@ inline std::string BitsText(long double value) {
   const int field = static_cast<int>(bits.ExponentField());
   if (field == 0 && significand == 0) return negative ? "-0" : "0";
   char text[48];
-  std::snprintf(text, sizeof text, "%s0x%016llXp%+d", negative ? "-" : "",
-                static_cast<unsigned long long>(significand), field - kExtendedBias - 63);
+  std::snprintf(text, sizeof text, "%s0x%016llXp%+d", negative ? "-" : "", static_cast<unsigned long long>(significand),
+                field - kExtendedBias - 63);
   return text;
 }
 

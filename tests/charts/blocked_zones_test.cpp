@@ -51,7 +51,9 @@ Zones ComputedZones(int variant, const char* h = nullptr) {
   return zones;
 }
 
-double Radius(const Zones& zones, int n) { return static_cast<double>(LoadReal6(zones.values.Rz.at(static_cast<std::size_t>(n)))); }
+double Radius(const Zones& zones, int n) {
+  return static_cast<double>(LoadReal6(zones.values.Rz.at(static_cast<std::size_t>(n))));
+}
 
 // The strokes of every zone stand for its covered area, to a stroke's width along the
 // ring's edges; the covered parts add up to the disc of the last zone below the edge.
@@ -61,10 +63,10 @@ TEST(BlockedZones, ShadingCoversTheComputedAreas) {
     const char* h;  // none: the variant's own
     const char* why;
   };
-  for (const Row& row : {Row{1, nullptr, "variant 1: the top 50 m below the line of sight"},
-                         Row{2, nullptr, "variant 2: 50 m above it"},
-                         Row{5, "-300", "the top above the inner circles' tops: two upper stretches"},
-                         Row{3, "2000", "the top below every zone: nothing covered"}}) {
+  for (const Row& row :
+       {Row{1, nullptr, "variant 1: the top 50 m below the line of sight"}, Row{2, nullptr, "variant 2: 50 m above it"},
+        Row{5, "-300", "the top above the inner circles' tops: two upper stretches"},
+        Row{3, "2000", "the top below every zone: nothing covered"}}) {
     const Zones zones = ComputedZones(row.variant, row.h);
     ASSERT_EQ(zones.count, 8) << row.why;
     const double spacing = Radius(zones, zones.count) / 400.0;

@@ -39,10 +39,10 @@ std::vector<Series> ZoneChart(int zoneCount) {
 TEST(ChartCsv, Basic) {
   // One zone: the obstacle, the upper and the lower half, each added out of X order, so
   // the rows show the ascending order the chart joins the points in.
-  const std::vector<Series> longitudinal = Build(
-      kChart1SeriesCount, {{0, {{3, -50.5}, {3, -51.25}}},
-                           {1, {{10, 0.1}, {-10, 0.1}, {0, 164.316767252}}},
-                           {2, {{10, -0.1}, {-10, -0.1}, {0, -164.316767252}}}});
+  const std::vector<Series> longitudinal =
+      Build(kChart1SeriesCount, {{0, {{3, -50.5}, {3, -51.25}}},
+                                 {1, {{10, 0.1}, {-10, 0.1}, {0, 164.316767252}}},
+                                 {2, {{10, -0.1}, {-10, -0.1}, {0, -164.316767252}}}});
   EXPECT_EQ(ChartCsv(ChartId::LongitudinalSection, longitudinal),
             "series,role,z_m,y_m\n"
             "0,obstacle,3,-50.5\n"
@@ -54,9 +54,10 @@ TEST(ChartCsv, Basic) {
             "2,zone 1 lower,0,-164.316767252\n"
             "2,zone 1 lower,10,-0.1\n");
 
-  const std::vector<Series> attenuation = Build(
-      kChart3SeriesCount, {{0, {{-0.4303315, 0.759}}}, {1, {{-3.5, 0.05}, {0.5, 1.17}}},
-                           {2, {{std::sqrt(2.0), 0}}}, {3, {{-std::sqrt(2.0), 2}}}});
+  const std::vector<Series> attenuation = Build(kChart3SeriesCount, {{0, {{-0.4303315, 0.759}}},
+                                                                     {1, {{-3.5, 0.05}, {0.5, 1.17}}},
+                                                                     {2, {{std::sqrt(2.0), 0}}},
+                                                                     {3, {{-std::sqrt(2.0), 2}}}});
   EXPECT_EQ(ChartCsv(ChartId::Attenuation, attenuation),
             "series,role,reduced_clearance,attenuation_factor\n"
             "0,markers,-0.4303315,0.759\n"

@@ -38,7 +38,8 @@ TEST(ChartReadings, ZoneValuesAreThoseTheChartsDraw) {
     const double reach = std::max(std::abs(circle.front().x), std::abs(circle.back().x));
     EXPECT_EQ(ZoneRadius(v.zones, n), reach) << "zone " << n;
     double top = 0.0;
-    for (const Point& p : v.view.Series(ChartId::LongitudinalSection, UpperHalfSeries(n)).Points()) top = std::max(top, p.y);
+    for (const Point& p : v.view.Series(ChartId::LongitudinalSection, UpperHalfSeries(n)).Points())
+      top = std::max(top, p.y);
     EXPECT_EQ(ZoneHalfHeightAt(v.zones, n, 0.0), top) << "zone " << n;
   }
   EXPECT_NEAR(ZoneRadius(v.zones, 1), 164.316767252, 1e-6);

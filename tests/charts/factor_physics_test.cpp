@@ -73,10 +73,10 @@ TEST_P(SpiralCaseTest, VectorGivesTheExactFactorAndTheWindowsPointItsIntegrals) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpiralCaseTest,
-                         ::testing::Values(CaseRow{-0.430, 0.759},   // variant 1
-                                           CaseRow{0.395, 0.339},    // variant 2, in the shadow
-                                           CaseRow{-0.172, 0.593},   // small-argument formulas
-                                           CaseRow{0.0, 0.5},        // grazing: the origin
+                         ::testing::Values(CaseRow{-0.430, 0.759},  // variant 1
+                                           CaseRow{0.395, 0.339},   // variant 2, in the shadow
+                                           CaseRow{-0.172, 0.593},  // small-argument formulas
+                                           CaseRow{0.0, 0.5},       // grazing: the origin
                                            CaseRow{-1.721, 0.931}, CaseRow{1.721, 0.129}));
 
 TEST(CornuSpiral, GrazingIsTheOriginAndHalfTheEyeToEyeVector) {
@@ -99,11 +99,11 @@ TEST(CornuSpiral, ZoneEndsAreTheTopAtEachZonesEdge) {
     EXPECT_NEAR(static_cast<double>(L(v)), ZoneEndT(n), 1e-9) << "zone " << n;
   }
   EXPECT_EQ(ZoneEndT(2), -2.0);
-  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(0.0, 0.0), 45.0);       // grazing
-  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(-0.5, -0.5), 45.0);     // eye to eye
-  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(0.5, -0.5), 90.0);      // straight up
-  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(1.5, 0.5), 180.0);      // from the right
-  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(0.5, 1.5), -90.0);      // from above
+  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(0.0, 0.0), 45.0);    // grazing
+  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(-0.5, -0.5), 45.0);  // eye to eye
+  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(0.5, -0.5), 90.0);   // straight up
+  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(1.5, 0.5), 180.0);   // from the right
+  EXPECT_DOUBLE_EQ(FieldPhaseDegrees(0.5, 1.5), -90.0);   // from above
 }
 
 TEST(FactorMarks, AtTheirClearances) {

@@ -73,7 +73,8 @@ TEST(FieldMap, OnTheLineOfSightTheCaseOfAReceiverThere) {
     inputs.texts[1] = row.distance;
     const CaseOutcome outcome = Computed(inputs);
     ASSERT_EQ(outcome.ending, Ending::Completed);
-    EXPECT_EQ(DecibelText(point->decibels), Trimmed(*outcome.results[5])) << "variant " << row.variant << ", r' = " << row.distance;
+    EXPECT_EQ(DecibelText(point->decibels), Trimmed(*outcome.results[5]))
+        << "variant " << row.variant << ", r' = " << row.distance;
     // And the place of Chart1 there gives the same.
     const double x = std::stod(row.distance) * 1000.0 - fieldCase.c0;
     const std::optional<FieldPoint> place = FieldAtPlace(fieldCase, x, 0.0);

@@ -61,7 +61,8 @@ TEST(Series, RandomAgainstInsertion) {
     std::uniform_int_distribution<int> length(0, 200), value(-8, 8);
     std::vector<Point> added;
     const int n = length(random);
-    for (int i = 0; i < n; ++i) added.push_back(Point{value(random) * 0.5, static_cast<double>(i), static_cast<Colour>(i)});
+    for (int i = 0; i < n; ++i)
+      added.push_back(Point{value(random) * 0.5, static_cast<double>(i), static_cast<Colour>(i)});
     ASSERT_EQ(Ordered(added), InsertOneByOne(added)) << "round " << round;
   }
 }

@@ -56,7 +56,9 @@ TEST(BatchHeader, Problems) {
       {"f,r,z0,h,nf\n", ""},
       {"variant\n", ""},
       {"NF, Variant ,Z0\r\n", ""},  // letter case and blanks around names do not matter
-      {"\xEF\xBB\xBF" "f,r\n", ""},
+      {"\xEF\xBB\xBF"
+       "f,r\n",
+       ""},
       {"\"f\",\"r\"\n", ""},
       {"", "the batch is empty: it has no header line"},
       {"\n", "the header line is empty"},
@@ -66,12 +68,18 @@ TEST(BatchHeader, Problems) {
       {"f;r;\r\n", ""},
       {"sep=;\nf;r\n", ""},
       {"SEP=,\r\nf;r,h\n", ""},
-      {"\xEF\xBB\xBF" "sep=;\nf;r\n", ""},
+      {"\xEF\xBB\xBF"
+       "sep=;\nf;r\n",
+       ""},
       {"f,r,x\n", ""},  // carried through
       {"sep=;\n", "the batch has no header line after 'sep=;'"},
       {"sep=;", "the batch has no header line after 'sep=;'"},
-      {"\xFF\xFE" "f\0,\0r\0\n\0"s, "UTF-16 is not supported, save as UTF-8"},
-      {"\xFE\xFF" "\0f\0,\0r\0\n"s, "UTF-16 is not supported, save as UTF-8"},
+      {"\xFF\xFE"
+       "f\0,\0r\0\n\0"s,
+       "UTF-16 is not supported, save as UTF-8"},
+      {"\xFE\xFF"
+       "\0f\0,\0r\0\n"s,
+       "UTF-16 is not supported, save as UTF-8"},
       {"f\0,\0r\0\n\0"s, "UTF-16 is not supported, save as UTF-8"},  // no byte order mark
       {"f,,r\n", "column 2 of the header has no name"},
       {"f,r,,\n", "column 3 of the header has no name"},
@@ -97,11 +105,12 @@ TEST(BatchHeader, Problems) {
 // A header cell with its unit is its input; a carried column that looks like an input
 // is named in a warning, each once; a name that only starts with an input's letter is not.
 TEST(BatchHeader, UnitsAndLookalikes) {
-  std::istringstream in("id,f (MHz),h [m],f_MHz,H-m,nf zones,z0 {km},freq,height,row_id,nfz,r.km\n1,100,50,a,b,c,d,e,f,g,h,i\n");
+  std::istringstream in(
+      "id,f (MHz),h [m],f_MHz,H-m,nf zones,z0 {km},freq,height,row_id,nfz,r.km\n1,100,50,a,b,c,d,e,f,g,h,i\n");
   BatchReader reader(in);
   ASSERT_EQ(reader.ReadHeader(), "");
-  EXPECT_EQ(reader.PassThroughNames(),
-            (std::vector<std::string>{"id", "f_MHz", "H-m", "nf zones", "z0 {km}", "freq", "height", "row_id", "nfz", "r.km"}));
+  EXPECT_EQ(reader.PassThroughNames(), (std::vector<std::string>{"id", "f_MHz", "H-m", "nf zones", "z0 {km}", "freq",
+                                                                 "height", "row_id", "nfz", "r.km"}));
   EXPECT_EQ(reader.Warnings(),
             (std::vector<std::string>{
                 "warning: column 'f_MHz' is carried through, not read as the input f; name it 'f' or 'f (MHz)'",
@@ -139,22 +148,23 @@ TEST(BatchRows, SemicolonsWhereTheHeaderHasThem) {
 }
 
 TEST(BatchRows, BadRowsAreReportedAndReadingGoesOn) {
-  EXPECT_EQ(Cases("variant,f\n"
-                  "1\n"
-                  "1,2,3\n"
-                  "11,\n"
-                  "x,\n"
-                  "\"\",\n"
-                  "1,\"a\"b\n"
-                  "\n"
-                  "3,\"multi\nline\"\n"
-                  "4,\"open\n"),
-            (Lines{"2:!cell-count: the row has 1 cells, the header 2", "3:!cell-count: the row has 3 cells, the header 2",
-                   "4:!invalid-variant: variant '11' is not a number from 0 to 10",
-                   "5:!invalid-variant: variant 'x' is not a number from 0 to 10",
-                   "6:!invalid-variant: variant '' is not a number from 0 to 10",
-                   "7:!text-after-quote: text after the closing quote of field 2", "9:v=3 f=[multi\nline] ",
-                   "11:!unclosed-quote: a quoted field is not closed"}))
+  EXPECT_EQ(
+      Cases("variant,f\n"
+            "1\n"
+            "1,2,3\n"
+            "11,\n"
+            "x,\n"
+            "\"\",\n"
+            "1,\"a\"b\n"
+            "\n"
+            "3,\"multi\nline\"\n"
+            "4,\"open\n"),
+      (Lines{"2:!cell-count: the row has 1 cells, the header 2", "3:!cell-count: the row has 3 cells, the header 2",
+             "4:!invalid-variant: variant '11' is not a number from 0 to 10",
+             "5:!invalid-variant: variant 'x' is not a number from 0 to 10",
+             "6:!invalid-variant: variant '' is not a number from 0 to 10",
+             "7:!text-after-quote: text after the closing quote of field 2", "9:v=3 f=[multi\nline] ",
+             "11:!unclosed-quote: a quoted field is not closed"}))
       << "the empty line 8 is skipped";
 }
 

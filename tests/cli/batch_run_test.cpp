@@ -21,7 +21,7 @@ struct BatchRun {
 };
 
 BatchRun Batch(const std::string& text, OutputFormat format = OutputFormat::Csv, unsigned threads = 1,
-             char separator = '.', Language language = Language::Russian) {
+               char separator = '.', Language language = Language::Russian) {
   std::istringstream in(text);
   std::ostringstream out, errors, progressText;
   ProgressLine progress(progressText, false, ProgressLine::Clock::now());
@@ -38,18 +38,21 @@ BatchRun Batch(const std::string& text, OutputFormat format = OutputFormat::Csv,
 constexpr const char* kHeader = "row,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n";
 
 TEST(Batch, ASmallFileWithABadRow) {
-  const BatchRun run = Batch("variant,nf,z0\n"
-                           "1,,\n"
-                           "2,11,\n"
-                           "3,,\"1,5\"\n"
-                           "4,8\n"
-                           "5,,\n");
-  EXPECT_EQ(run.out, std::string(kHeader) +
-                         "2,1,100,100,10,50,8,3,\"   2.094\",\"  94.868\",\"  -0.430\",\"   0.759\",\"  -2.397\",completed,,,\n"
-                         "3,2,150,100,20,-50,11,,,,,,,message,nf-too-large,nf,Число зон Френеля не может быть больше 10.\n"
-                         "4,3,200,100,\"1,5\",50,8,,,,,,,error,invalid-float,,\"'1,5' is not a valid floating point value.\"\n"
-                         "5,,,,,,,,,,,,,bad-row,cell-count,,\"the row has 2 cells, the header 3\"\n"
-                         "6,5,150,100,20,50,8,2,\"   3.142\",\" 103.280\",\"  -0.395\",\"   0.735\",\"  -2.677\",completed,,,\n");
+  const BatchRun run = Batch(
+      "variant,nf,z0\n"
+      "1,,\n"
+      "2,11,\n"
+      "3,,\"1,5\"\n"
+      "4,8\n"
+      "5,,\n");
+  EXPECT_EQ(
+      run.out,
+      std::string(kHeader) +
+          "2,1,100,100,10,50,8,3,\"   2.094\",\"  94.868\",\"  -0.430\",\"   0.759\",\"  -2.397\",completed,,,\n"
+          "3,2,150,100,20,-50,11,,,,,,,message,nf-too-large,nf,Число зон Френеля не может быть больше 10.\n"
+          "4,3,200,100,\"1,5\",50,8,,,,,,,error,invalid-float,,\"'1,5' is not a valid floating point value.\"\n"
+          "5,,,,,,,,,,,,,bad-row,cell-count,,\"the row has 2 cells, the header 3\"\n"
+          "6,5,150,100,20,50,8,2,\"   3.142\",\" 103.280\",\"  -0.395\",\"   0.735\",\"  -2.677\",completed,,,\n");
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.summary.rows, 5u);
   EXPECT_EQ(run.summary.exitStatus, 2);
@@ -74,9 +77,10 @@ TEST(Batch, AHeaderThatCannotBeReadEndsItBeforeAnyRow) {
 
 TEST(Batch, TheSeparatorAppliesToEveryRow) {
   const BatchRun run = Batch("variant;z0\n3;30,0\n", OutputFormat::Csv, 1, ',');
-  EXPECT_EQ(run.out, std::string(kHeader) +
-                         "2,3,200,100,\"30,0\",50,8,\"1,5\",\"   4.189\",\" 102.470\",\"  -0.398\",\"   0.737\",\"  -2.653\","
-                         "completed,,,\n");
+  EXPECT_EQ(run.out,
+            std::string(kHeader) +
+                "2,3,200,100,\"30,0\",50,8,\"1,5\",\"   4.189\",\" 102.470\",\"  -0.398\",\"   0.737\",\"  -2.653\","
+                "completed,,,\n");
 }
 
 // Every row's message in the language asked for, whichever thread computed it.
@@ -98,15 +102,16 @@ TEST(Batch, MessagesInEnglish) {
 TEST(Batch, JsonArray) {
   EXPECT_EQ(Batch("variant\n", OutputFormat::Json).out, "[]\n");
   const BatchRun run = Batch("variant\n0\n\"\n", OutputFormat::Json);
-  EXPECT_EQ(run.out,
-            "[\n"
-            "{\"row\":2,\"variant\":0,\"inputs\":{\"f\":\"0\",\"r\":\"0\",\"z0\":\"0\",\"h\":\"0\",\"nf\":\"0\"},"
-            "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
-            "\"values\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
-            "\"ending\":\"message\",\"code\":\"f-zero\",\"field\":\"f\",\"message\":\"Недостаточно входных данных!\"},\n"
-            "{\"row\":3,\"variant\":null,\"inputs\":null,\"results\":null,\"values\":null,\"ending\":\"bad-row\","
-            "\"code\":\"unclosed-quote\",\"field\":null,\"message\":\"a quoted field is not closed\"}\n"
-            "]\n");
+  EXPECT_EQ(
+      run.out,
+      "[\n"
+      "{\"row\":2,\"variant\":0,\"inputs\":{\"f\":\"0\",\"r\":\"0\",\"z0\":\"0\",\"h\":\"0\",\"nf\":\"0\"},"
+      "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
+      "\"values\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
+      "\"ending\":\"message\",\"code\":\"f-zero\",\"field\":\"f\",\"message\":\"Недостаточно входных данных!\"},\n"
+      "{\"row\":3,\"variant\":null,\"inputs\":null,\"results\":null,\"values\":null,\"ending\":\"bad-row\","
+      "\"code\":\"unclosed-quote\",\"field\":null,\"message\":\"a quoted field is not closed\"}\n"
+      "]\n");
 }
 
 // JSON Lines: the array's objects, one per line, and nothing else.
@@ -179,7 +184,8 @@ TEST(Batch, SummaryLine) {
 TEST(Batch, ComputedAtOnceInTheOrderOfTheRows) {
   std::string text = "variant,nf,h\n";
   for (int i = 0; i < 300; ++i) {
-    text += std::to_string(i % 11) + "," + std::to_string(i % 13) + "," + (i % 7 == 0 ? "x" : std::to_string(i - 150)) + "\n";
+    text += std::to_string(i % 11) + "," + std::to_string(i % 13) + "," + (i % 7 == 0 ? "x" : std::to_string(i - 150)) +
+            "\n";
     if (i % 50 == 0) text += "1,2,3,4\n";
   }
   const BatchRun one = Batch(text, OutputFormat::Csv, 1);
@@ -204,8 +210,9 @@ TEST(ProgressLine, AfterASecondOnATerminalAndErasedAtTheEnd) {
   EXPECT_EQ(out.str(), "\rknife-edge: 20 cases, 25%\rknife-edge: 1 case       ") << "the longer line blanked";
   line.Finish();
   // The line erased: 25 blanks over the longest line written.
-  EXPECT_EQ(out.str(), "\rknife-edge: 20 cases, 25%\rknife-edge: 1 case       \r"
-                       "                         \r");
+  EXPECT_EQ(out.str(),
+            "\rknife-edge: 20 cases, 25%\rknife-edge: 1 case       \r"
+            "                         \r");
 }
 
 TEST(ProgressLine, NothingWhenNotATerminalOrQuick) {

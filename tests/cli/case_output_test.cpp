@@ -81,12 +81,14 @@ TEST(CsvReport, EveryEnding) {
   AppendCsvReport(csv, CaseReport{std::nullopt, 0, Compute(Variant(0)), {}, {}, {}}, false);
   AppendCsvReport(csv, CaseReport{std::nullopt, 1, Compute(Variant(1, Field::NF, "-1")), {}, {}, {}}, false);
   AppendCsvReport(csv, CaseReport{std::nullopt, 1, Compute(Variant(1, Field::r, "\"1,0\"")), {}, {}, {}}, false);
-  EXPECT_EQ(csv,
-            "variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n"
-            "3,200,100,30,50,8,\"1,5\",\"   4.189\",\" 102.470\",\"  -0.398\",\"   0.737\",\"  -2.653\",completed,,,\n"
-            "0,0,0,0,0,0,,,,,,,message,f-zero,f,Недостаточно входных данных!\n"
-            "1,100,100,10,50,-1,3,\"   2.094\",\"  94.868\",,,,error,division-by-zero,,Floating point division by zero.\n"
-            "1,100,\"\"\"1,0\"\"\",10,50,8,,,,,,,error,invalid-float,,\"'\"\"1,0\"\"' is not a valid floating point value.\"\n");
+  EXPECT_EQ(
+      csv,
+      "variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n"
+      "3,200,100,30,50,8,\"1,5\",\"   4.189\",\" 102.470\",\"  -0.398\",\"   0.737\",\"  -2.653\",completed,,,\n"
+      "0,0,0,0,0,0,,,,,,,message,f-zero,f,Недостаточно входных данных!\n"
+      "1,100,100,10,50,-1,3,\"   2.094\",\"  94.868\",,,,error,division-by-zero,,Floating point division by zero.\n"
+      "1,100,\"\"\"1,0\"\"\",10,50,8,,,,,,,error,invalid-float,,\"'\"\"1,0\"\"' is not a valid floating point "
+      "value.\"\n");
 }
 
 TEST(CsvReport, BatchRowsReadBack) {
@@ -94,7 +96,8 @@ TEST(CsvReport, BatchRowsReadBack) {
   AppendCsvHeader(csv, true);
   const std::string nasty = std::string("a\n\"b\",\r\n\0 ", 10);  // a NUL inside, a blank at the end
   AppendCsvReport(csv, CaseReport{7, std::nullopt, Compute(Variant(1, Field::f, nasty)), {}, {}, {}}, true);
-  AppendCsvReport(csv, CaseReport{9, std::nullopt, std::nullopt, "the row has 1 cells, the header 2", "cell-count", {}}, true);
+  AppendCsvReport(csv, CaseReport{9, std::nullopt, std::nullopt, "the row has 1 cells, the header 2", "cell-count", {}},
+                  true);
 
   std::istringstream in(csv);
   CsvReader reader(in, ',');
@@ -130,9 +133,11 @@ TEST(JsonReport, Shape) {
             "{\"variant\":1,\"inputs\":{\"f\":\"100\",\"r\":\"100\",\"z0\":\"10\",\"h\":\"50\",\"nf\":\"11\"},"
             "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
             "\"values\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
-            "\"ending\":\"message\",\"code\":\"nf-too-large\",\"field\":\"nf\",\"message\":\"Число зон Френеля не может быть больше 10.\"}");
+            "\"ending\":\"message\",\"code\":\"nf-too-large\",\"field\":\"nf\",\"message\":\"Число зон Френеля не "
+            "может быть больше 10.\"}");
   json.clear();
-  AppendJsonReport(json, CaseReport{4, std::nullopt, std::nullopt, "a quoted field is not closed", "unclosed-quote", {}}, true);
+  AppendJsonReport(
+      json, CaseReport{4, std::nullopt, std::nullopt, "a quoted field is not closed", "unclosed-quote", {}}, true);
   EXPECT_EQ(json,
             "{\"row\":4,\"variant\":null,\"inputs\":null,\"results\":null,\"values\":null,\"ending\":\"bad-row\","
             "\"code\":\"unclosed-quote\",\"field\":null,\"message\":\"a quoted field is not closed\"}");
@@ -150,7 +155,8 @@ TEST(CaseReports, CarriedThroughColumns) {
             "\"  -2.397\",completed,,,\n");
   std::string json;
   AppendJsonReport(json, report, true);
-  EXPECT_TRUE(json.starts_with("{\"row\":5,\"columns\":{\"id\":\"7\",\"name\":\"Иванов, \\\"Ваня\\\"\"},\"variant\":1,"))
+  EXPECT_TRUE(
+      json.starts_with("{\"row\":5,\"columns\":{\"id\":\"7\",\"name\":\"Иванов, \\\"Ваня\\\"\"},\"variant\":1,"))
       << json;
   EXPECT_NE(json.find("\"values\":{\"lam\":3,\"k\":2.094,\"h0\":94.868,\"hpr\":-0.430,\"vf\":0.759,\"db\":-2.397}"),
             std::string::npos)

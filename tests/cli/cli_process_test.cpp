@@ -250,11 +250,12 @@ TEST(ComputeProcessExtras, HelpIsTheWholeHelpText) {
 
 TEST(ComputeProcessExtras, BatchFromStandardInput) {
   const ProcessResult result = Compute({"--batch", "-", "--format", "json"}, "C.UTF-8", "f;nf\n100;0\n");
-  EXPECT_EQ(result.out,
-            "[\n{\"row\":2,\"variant\":null,\"inputs\":{\"f\":\"100\",\"r\":\"0\",\"z0\":\"0\",\"h\":\"0\",\"nf\":\"0\"},"
-            "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
-            "\"values\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
-            "\"ending\":\"message\",\"code\":\"r-zero\",\"field\":\"r\",\"message\":\"Недостаточно входных данных!\"}\n]\n");
+  EXPECT_EQ(
+      result.out,
+      "[\n{\"row\":2,\"variant\":null,\"inputs\":{\"f\":\"100\",\"r\":\"0\",\"z0\":\"0\",\"h\":\"0\",\"nf\":\"0\"},"
+      "\"results\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
+      "\"values\":{\"lam\":null,\"k\":null,\"h0\":null,\"hpr\":null,\"vf\":null,\"db\":null},"
+      "\"ending\":\"message\",\"code\":\"r-zero\",\"field\":\"r\",\"message\":\"Недостаточно входных данных!\"}\n]\n");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 1);
 }
@@ -318,8 +319,8 @@ TEST(ComputeProcessExtras, DocumentedExampleIsWhatTheProgramPrints) {
   const std::string english = Compute({"--variant", "1", "--language", "en"}).out;
   EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/README.md", "$ knife-edge compute --variant 1 --language en", "```"),
             english);
-  EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/packaging/knife-edge.1", "$ knife-edge compute --variant 1 --language en",
-                             ".EE"),
+  EXPECT_EQ(DocumentedOutput(KNIFE_SOURCE_DIR "/packaging/knife-edge.1",
+                             "$ knife-edge compute --variant 1 --language en", ".EE"),
             english);
 }
 

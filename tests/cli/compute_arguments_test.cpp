@@ -116,8 +116,9 @@ TEST(ComputeArguments, Language) {
   const ParsedArguments unknown = ParseComputeArguments({}, "english");
   EXPECT_EQ(unknown.action, ParsedArguments::Action::Run);
   EXPECT_EQ(unknown.options.language, Language::Russian);
-  EXPECT_EQ(unknown.warning, "warning: KNIFE_EDGE_LANGUAGE is 'english', which is not a language of knife-edge: it "
-                             "speaks ru (Russian) and en (English); the texts stay Russian");
+  EXPECT_EQ(unknown.warning,
+            "warning: KNIFE_EDGE_LANGUAGE is 'english', which is not a language of knife-edge: it "
+            "speaks ru (Russian) and en (English); the texts stay Russian");
   EXPECT_EQ(ParseComputeArguments({"--language", "en"}, "english").warning, "") << "the option wins";
 }
 
@@ -149,11 +150,13 @@ TEST(ComputeArguments, UsageErrors) {
       {{"--sweep", "h=a:2:1"}, "--sweep h=a:2:1: START 'a' is not a decimal number"},
       {{"--sweep", "h=0:1:x"}, "--sweep h=0:1:x: STEP 'x' is not a decimal number"},
       {{"--sweep", "h=0:1e8:1"}, "--sweep h=0:1e8:1: the sweep would give 100000001 values; at most 10⁷"},
-      {{"--sweep", "h=1:2:1e-20"}, "--sweep h=1:2:1e-20: the sweep would give 100000000000000000001 values; at most 10⁷"},
+      {{"--sweep", "h=1:2:1e-20"},
+       "--sweep h=1:2:1e-20: the sweep would give 100000000000000000001 values; at most 10⁷"},
       {{"--sweep", "h=0:1:1e-31"}, "--sweep h=0:1:1e-31: STEP '1e-31' has more than 30 decimals or too many digits"},
       {{"--sweep", "h=0:9999:1", "--sweep", "r=0:9999:1"}, "the sweeps would give 100000000 cases; at most 10⁷"},
       {{"--encoding", "koi8-r", "--batch", "x.csv"}, "--encoding takes utf-8 or windows-1251, not 'koi8-r'"},
-      {{"--encoding", "windows-1251", "--variant", "1"}, "--encoding is the encoding of a batch file: it needs --batch"},
+      {{"--encoding", "windows-1251", "--variant", "1"},
+       "--encoding is the encoding of a batch file: it needs --batch"},
       {{"--jobs", "0", "--batch", "x.csv"}, "--jobs takes a number from 1 to 1024, not '0'"},
       {{"--jobs", "2x"}, "--jobs takes a number from 1 to 1024, not '2x'"},
       {{"--jobs", "1025"}, "--jobs takes a number from 1 to 1024, not '1025'"},
@@ -191,9 +194,29 @@ TEST(ComputeArguments, Sweeps) {
 }
 
 TEST(ComputeArguments, HelpNamesEveryOptionAndAnExample) {
-  for (const char* option : {"--f ", "--r ", "--z0 ", "--h ", "--nf ", "--variant ", "--decimal-separator ",
-                             "--format ", "--series ", "--batch ", "--language ", "KNIFE_EDGE_LANGUAGE", "--help",
-                             "--version", "--output ", "--sweep ", "--encoding ", "--jobs ", "--quiet", "jsonl", "-h is this option too", "Examples:", "knife-edge compute --variant 1"}) {
+  for (const char* option : {"--f ",
+                             "--r ",
+                             "--z0 ",
+                             "--h ",
+                             "--nf ",
+                             "--variant ",
+                             "--decimal-separator ",
+                             "--format ",
+                             "--series ",
+                             "--batch ",
+                             "--language ",
+                             "KNIFE_EDGE_LANGUAGE",
+                             "--help",
+                             "--version",
+                             "--output ",
+                             "--sweep ",
+                             "--encoding ",
+                             "--jobs ",
+                             "--quiet",
+                             "jsonl",
+                             "-h is this option too",
+                             "Examples:",
+                             "knife-edge compute --variant 1"}) {
     EXPECT_NE(kComputeHelpText.find(option), std::string_view::npos) << option;
   }
 }

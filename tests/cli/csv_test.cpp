@@ -41,18 +41,12 @@ TEST(CsvField, QuotedOnlyWhereNeeded) {
     const char* field;
     const char* written;
   } rows[] = {
-      {"100", "100"},
-      {"", ""},
-      {"1,5", "\"1,5\""},
-      {"say \"hi\"", "\"say \"\"hi\"\"\""},
-      {"\"", "\"\"\"\""},
-      {"a\nb", "\"a\nb\""},
-      {"a\rb", "\"a\rb\""},
-      {"   2.094", "\"   2.094\""},  // leading blanks survive readers that trim
-      {"7 ", "\"7 \""},
-      {"\t7", "\"\t7\""},
-      {"1;5", "1;5"},
-      {"Недостаточно входных данных!", "Недостаточно входных данных!"},
+      {"100", "100"},       {"", ""},
+      {"1,5", "\"1,5\""},   {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"\"", "\"\"\"\""},   {"a\nb", "\"a\nb\""},
+      {"a\rb", "\"a\rb\""}, {"   2.094", "\"   2.094\""},  // leading blanks survive readers that trim
+      {"7 ", "\"7 \""},     {"\t7", "\"\t7\""},
+      {"1;5", "1;5"},       {"Недостаточно входных данных!", "Недостаточно входных данных!"},
   };
   for (const auto& row : rows) {
     std::string out;
@@ -97,8 +91,8 @@ TEST(CsvReader, LongRecordIsReadToItsEndAndReported) {
   const std::size_t limit = 1 << 20;
   const std::string big(limit, 'x');
   const std::string text = "a\n" + big + "y\n\"" + big + "\n" + big + "\",z\nb\n";
-  EXPECT_EQ(Records(text, ',', limit), (Lines{"1:[a]", "2:!the row is longer than 1 MiB",
-                                              "3:!the row is longer than 1 MiB", "5:[b]"}));
+  EXPECT_EQ(Records(text, ',', limit),
+            (Lines{"1:[a]", "2:!the row is longer than 1 MiB", "3:!the row is longer than 1 MiB", "5:[b]"}));
   // A line of nothing but delimiters costs its fields' strings too.
   const std::string commas(limit / 8, ',');
   EXPECT_EQ(Records(commas + "\nb\n", ',', limit), (Lines{"1:!the row is longer than 1 MiB", "2:[b]"}));
@@ -108,7 +102,8 @@ TEST(CsvReader, LongRecordIsReadToItsEndAndReported) {
 }
 
 TEST(CsvReader, WrittenFieldsReadBack) {
-  const std::vector<std::string> fields = {"", " ", "   2.094", "a,b", "\"", "\"\"", "x\ny", "x\r\ny", "\r", ",", "end "};
+  const std::vector<std::string> fields = {"",     " ",      "   2.094", "a,b", "\"",  "\"\"",
+                                           "x\ny", "x\r\ny", "\r",       ",",   "end "};
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += ',';

@@ -56,8 +56,9 @@ TEST(EndingCode, TheTableNamesEachCodeOnce) {
   std::set<std::string_view> codes;
   for (const EndingCode& code : kEndingCodes) {
     EXPECT_TRUE(codes.insert(code.code).second) << code.code;
-    EXPECT_TRUE(std::all_of(code.code.begin(), code.code.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }))
-        << code.code;
+    EXPECT_TRUE(std::all_of(code.code.begin(), code.code.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    })) << code.code;
   }
 }
 

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "cli/batch_run.h"
 #include "cli/case_output.h"

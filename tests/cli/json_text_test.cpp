@@ -24,7 +24,8 @@ TEST(JsonString, Escapes) {
   EXPECT_EQ(Json(std::string_view("\0\x01\x1f\x7f", 4)), "\"\\u0000\\u0001\\u001F\x7f\"");
   EXPECT_EQ(Json("   2.094"), "\"   2.094\"");
   EXPECT_EQ(Json("Длина волны"), "\"Длина волны\"");
-  EXPECT_EQ(Json("\xF0\x9F\x98\x80 \xE2\x80\xA8"), "\"\xF0\x9F\x98\x80 \xE2\x80\xA8\"") << "U+1F600, U+2028 as they are";
+  EXPECT_EQ(Json("\xF0\x9F\x98\x80 \xE2\x80\xA8"), "\"\xF0\x9F\x98\x80 \xE2\x80\xA8\"")
+      << "U+1F600, U+2028 as they are";
 }
 
 // Unicode's substitution of maximal subparts (the examples of its chapter 3).
@@ -36,13 +37,19 @@ TEST(JsonString, IllFormedUtf8) {
     std::string_view kept;  // the well-formed rest, in order
   } rows[] = {
       {"a lone continuation byte", "\x80", 1, ""},
-      {"a byte that never starts a sequence", "a\xFF" "b", 1, "ab"},
+      {"a byte that never starts a sequence",
+       "a\xFF"
+       "b",
+       1, "ab"},
       {"overlong two bytes", "\xC0\xAF", 2, ""},
       {"overlong three bytes", "\xE0\x80\xAF", 3, ""},
       {"a surrogate", "\xED\xA0\x80", 3, ""},
       {"above U+10FFFF", "\xF4\x90\x80\x80", 4, ""},
       {"cut short at the end", "x\xE2\x82", 1, "x"},
-      {"cut short before ASCII", "\xF0\x9F\x98" "A", 1, "A"},
+      {"cut short before ASCII",
+       "\xF0\x9F\x98"
+       "A",
+       1, "A"},
       {"two cut sequences", "\xE2\x82\xE2\x82", 2, ""},
       {"the mixed example", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64", 6, "abcd"},
   };
@@ -85,11 +92,10 @@ TEST(JsonNumber, FromFieldTexts) {
     const char* text;
     const char* number;  // nullptr: not a number
   } rows[] = {
-      {"   2.094", "2.094"},     {"  -0.430", "-0.430"}, {"3", "3"},           {"1,5", "1.5"},
-      {"3.3E-5", "3.3E-5"},     {"1e+300", "1E+300"},   {"-.5", "-0.5"},      {"5.", "5"},
-      {"007", "7"},             {"+2", "2"},            {" 102.470", "102.470"}, {"INF", nullptr},
-      {"NAN", nullptr},         {"", nullptr},          {"   ", nullptr},     {"1e", nullptr},
-      {"1.2.3", nullptr},       {"-", nullptr},         {"1 2", nullptr},
+      {"   2.094", "2.094"},   {"  -0.430", "-0.430"}, {"3", "3"},       {"1,5", "1.5"},   {"3.3E-5", "3.3E-5"},
+      {"1e+300", "1E+300"},    {"-.5", "-0.5"},        {"5.", "5"},      {"007", "7"},     {"+2", "2"},
+      {" 102.470", "102.470"}, {"INF", nullptr},       {"NAN", nullptr}, {"", nullptr},    {"   ", nullptr},
+      {"1e", nullptr},         {"1.2.3", nullptr},     {"-", nullptr},   {"1 2", nullptr},
   };
   for (const auto& row : rows) {
     std::string out;

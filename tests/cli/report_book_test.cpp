@@ -43,8 +43,9 @@ class RecordingSink final : public ReportSink {
     return openFailure;
   }
   void AddPage(const ReportPage& page) override {
-    Page kept{page.number, page.numbered, page.report->variant, std::nullopt, page.report->badRow, 0,
-              page.decimalSeparator, {}};
+    Page kept{
+        page.number, page.numbered, page.report->variant, std::nullopt, page.report->badRow, 0, page.decimalSeparator,
+        {}};
     if (page.report->outcome) kept.ending = page.report->outcome->ending;
     for (const PassThroughCell& cell : page.heading) kept.heading.emplace_back(cell.name, cell.value);
     if (page.series != nullptr) {
@@ -80,8 +81,8 @@ std::string ReadWhole(const std::filesystem::path& path) {
 // Runs the command with its results in a file of its own and, given `input`, a batch file
 // holding it; `out` is what the results file holds afterwards ("" when none was written).
 CommandRun Compute(ComputeOptions options, ReportSink* sink, const std::optional<std::string>& input = {}) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("knife-report-book-" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("knife-report-book-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   if (input) {
     std::ofstream(folder / "cases.csv", std::ios::binary) << *input;
@@ -161,7 +162,8 @@ TEST(ReportPages, BatchPagesInRowOrder) {
         EXPECT_GT(page.points, 0u) << i;
       }
       if (i % 7 != 5) {
-        EXPECT_EQ(page.heading, (std::vector<std::pair<std::string, std::string>>{{"name", "student " + std::to_string(i + 1)}}))
+        EXPECT_EQ(page.heading,
+                  (std::vector<std::pair<std::string, std::string>>{{"name", "student " + std::to_string(i + 1)}}))
             << i;
       }
     }
@@ -191,7 +193,8 @@ TEST(ReportPages, SweepPagesInOrder) {
 TEST(ReportPages, SinkFailures) {
   RecordingSink refusing;
   refusing.openFailure = "No such file or directory";
-  for (const std::optional<std::string>& input : {std::optional<std::string>(), std::optional<std::string>("variant\n1\n")}) {
+  for (const std::optional<std::string>& input :
+       {std::optional<std::string>(), std::optional<std::string>("variant\n1\n")}) {
     const CommandRun run = Compute(Report(input ? std::nullopt : std::optional<int>(1)), &refusing, input);
     EXPECT_EQ(run.status, kCannotCreateStatus);
     EXPECT_EQ(run.out, "");

@@ -93,8 +93,8 @@ TEST(SaveTargets, EachOutputOptionAsTheWindowsSaver) {
       arguments.insert(arguments.end(), output.more.begin(), output.more.end());
       const ProcessResult result = Compute(arguments);
       if (row.written.empty()) {
-        EXPECT_EQ(result.err, "knife-edge: cannot create '" + row.path + "': " +
-                                  std::string(cli::RefusalText(row.refusal)) + "\n");
+        EXPECT_EQ(result.err,
+                  "knife-edge: cannot create '" + row.path + "': " + std::string(cli::RefusalText(row.refusal)) + "\n");
         EXPECT_EQ(result.status, 73);
         EXPECT_EQ(FolderState(folder), before);
         continue;
@@ -102,7 +102,8 @@ TEST(SaveTargets, EachOutputOptionAsTheWindowsSaver) {
       EXPECT_EQ(result.err, "");
       EXPECT_EQ(result.status, 0);
       EXPECT_TRUE(ReadFile(row.written).starts_with(output.contentStart)) << ReadFile(row.written).substr(0, 40);
-      struct stat link {}, written {};
+      struct stat link {
+      }, written{};
       ASSERT_EQ(lstat(row.path.c_str(), &link), 0);
       ASSERT_EQ(lstat(row.written.c_str(), &written), 0);
       EXPECT_EQ(S_ISLNK(link.st_mode), row.path != row.written) << "a link stays a link";
@@ -130,23 +131,26 @@ TEST(SaveTargets, AnOutputIsNeverTheInputOrAnotherOutput) {
   std::ofstream(cases, std::ios::binary) << content;
   symlink("cases.csv", (folder + "/link.csv").c_str());
   link(cases.c_str(), (folder + "/hard.csv").c_str());
-  const std::string inputMessage = "' is the batch's input: the results would replace the cases; give them another file\n";
+  const std::string inputMessage =
+      "' is the batch's input: the results would replace the cases; give them another file\n";
   const struct {
     std::vector<std::string> arguments;
     std::string err;
   } rows[] = {
       {{"--batch", cases, "--output", cases}, "knife-edge: --output '" + cases + inputMessage},
-      {{"--batch", cases, "--report", folder + "/link.csv"}, "knife-edge: --report '" + folder + "/link.csv" + inputMessage},
-      {{"--batch", cases, "--output", folder + "/hard.csv"}, "knife-edge: --output '" + folder + "/hard.csv" + inputMessage},
+      {{"--batch", cases, "--report", folder + "/link.csv"},
+       "knife-edge: --report '" + folder + "/link.csv" + inputMessage},
+      {{"--batch", cases, "--output", folder + "/hard.csv"},
+       "knife-edge: --output '" + folder + "/hard.csv" + inputMessage},
       {{"--batch", folder + "/./cases.csv", "--output", cases}, "knife-edge: --output '" + cases + inputMessage},
       {{"--variant", "1", "--output", folder + "/same.pdf", "--report", folder + "/same.pdf"},
        "knife-edge: --output '" + folder + "/same.pdf' and --report '" + folder +
            "/same.pdf' are the same file: one would be lost; give each a file of its own\n"},
-      {{"--variant", "1", "--series", folder + "/s.csv", "--output", folder + "/../" +
-                                                                       std::filesystem::path(folder).filename().string() +
-                                                                       "/s.csv"},
+      {{"--variant", "1", "--series", folder + "/s.csv", "--output",
+        folder + "/../" + std::filesystem::path(folder).filename().string() + "/s.csv"},
        "knife-edge: --output '" + folder + "/../" + std::filesystem::path(folder).filename().string() +
-           "/s.csv' and --series '" + folder + "/s.csv' are the same file: one would be lost; give each a file of its own\n"},
+           "/s.csv' and --series '" + folder +
+           "/s.csv' are the same file: one would be lost; give each a file of its own\n"},
       {{"--variant", "1", "--series", folder + "/s", "--report", folder + "/s", "--output", folder + "/o"},
        "knife-edge: --series '" + folder + "/s' and --report '" + folder +
            "/s' are the same file: one would be lost; give each a file of its own\n"},
@@ -161,8 +165,8 @@ TEST(SaveTargets, AnOutputIsNeverTheInputOrAnotherOutput) {
     }
   }
   // Standard input that is the file is the input too.
-  const ProcessResult piped = RunProcess({"/bin/sh", "-c", "\"$0\" compute --batch - --output \"$1\" < \"$1\"", kProgram, cases},
-                                         Environment());
+  const ProcessResult piped = RunProcess(
+      {"/bin/sh", "-c", "\"$0\" compute --batch - --output \"$1\" < \"$1\"", kProgram, cases}, Environment());
   EXPECT_EQ(piped.err, "knife-edge: --output '" + cases + inputMessage);
   EXPECT_EQ(piped.status, 73);
   EXPECT_EQ(ReadFile(cases), content);
@@ -195,10 +199,11 @@ TEST(FullDisk, EveryOutputFailsAndKeepsTheOldFile) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     // The disk is filled to 56 KiB of room first, so one page does not fit either.
-    const std::string line = "mount --make-rprivate / && mount -t tmpfs -o size=256k tmpfs \"$1\" && "
-                             "head -c 200k /dev/zero > \"$1/filler\" && echo OLD > \"$1/" +
-                             std::string(row.name) + "\" && \"$0\" compute " + row.arguments +
-                             "; echo \"status $?\"; ls -a \"$1\"; cat \"$1/" + row.name + "\"";
+    const std::string line =
+        "mount --make-rprivate / && mount -t tmpfs -o size=256k tmpfs \"$1\" && "
+        "head -c 200k /dev/zero > \"$1/filler\" && echo OLD > \"$1/" +
+        std::string(row.name) + "\" && \"$0\" compute " + row.arguments +
+        "; echo \"status $?\"; ls -a \"$1\"; cat \"$1/" + row.name + "\"";
     const ProcessResult result =
         RunProcess({"/usr/bin/unshare", "-m", "/bin/sh", "-c", line, kProgram, disk, cases}, Environment());
     if (result.out.empty()) GTEST_SKIP() << "this machine does not let the test mount a tmpfs: " << result.err;
@@ -206,8 +211,8 @@ TEST(FullDisk, EveryOutputFailsAndKeepsTheOldFile) {
     const std::string expected =
         "status 74\n.\n..\n" + (name < "filler" ? name + "\nfiller\n" : "filler\n" + name + "\n") + "OLD\n";
     EXPECT_TRUE(result.out == expected) << result.out.substr(0, 200);
-    EXPECT_TRUE(result.err.starts_with("knife-edge: cannot write '" + disk + "/" + row.name +
-                                       "': No space left on device\n"))
+    EXPECT_TRUE(
+        result.err.starts_with("knife-edge: cannot write '" + disk + "/" + row.name + "': No space left on device\n"))
         << result.err;
   }
 }
@@ -241,8 +246,8 @@ TEST(Signals, RemoveTheTemporaryFileAndEndByTheSignal) {
         const int null = open("/dev/null", O_RDWR);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        std::vector<std::string> arguments = {kProgram, "compute", "--variant", "1", "--sweep", "h=-1000:1000:0.001",
-                                              "--quiet", option, target};
+        std::vector<std::string> arguments = {kProgram,  "compute", "--variant", "1", "--sweep", "h=-1000:1000:0.001",
+                                              "--quiet", option,    target};
         if (std::string(option) == "--report") arguments.insert(arguments.end(), {"--output", folder + "/results"});
         ExecChild(arguments, Environment());
       }

@@ -33,7 +33,7 @@ std::vector<std::string> Environment(const std::string& locale = "C.UTF-8", std:
 }
 
 ProcessResult Program(std::vector<std::string> arguments, const std::string& input = {},
-                  const std::string& locale = "C.UTF-8") {
+                      const std::string& locale = "C.UTF-8") {
   arguments.insert(arguments.begin(), kProgram);
   return RunProcess(arguments, Environment(locale), input);
 }
@@ -47,7 +47,9 @@ ProcessResult Shell(const std::string& line, const std::vector<std::string>& mor
 
 // A path in the temporary folder, named for this process: the folder is shared with other
 // runs of the suite, which remove their files when they end.
-std::string TemporaryPath(const std::string& name) { return testing::TempDir() + std::to_string(getpid()) + "-" + name; }
+std::string TemporaryPath(const std::string& name) {
+  return testing::TempDir() + std::to_string(getpid()) + "-" + name;
+}
 
 std::string TemporaryFile(const std::string& name, const std::string& content) {
   const std::string path = TemporaryPath(name);
@@ -95,7 +97,8 @@ TEST(UnreadableInput, AMessageAndAStatusNeverAnAbort) {
       {"\"$0\" compute --batch - < /", "knife-edge: cannot open standard input: Is a directory\n", 66},
       {"\"$0\" compute --batch - <&-", "knife-edge: cannot open standard input: Bad file descriptor\n", 66},
       {"\"$0\" compute --batch /proc/self/mem", "knife-edge: cannot read '/proc/self/mem': Input/output error\n", 74},
-      {"\"$0\" compute --batch /nonexistent.csv", "knife-edge: cannot open '/nonexistent.csv': No such file or directory\n", 66},
+      {"\"$0\" compute --batch /nonexistent.csv",
+       "knife-edge: cannot open '/nonexistent.csv': No such file or directory\n", 66},
   };
   for (const auto& row : rows) {
     const ProcessResult result = Shell(row.line);
@@ -132,7 +135,10 @@ TEST(TopLevel, WithoutADisplay) {
   } rows[] = {
       {{"--bogus"}, "", "knife-edge: unknown option '--bogus'\n" + kUsageHint, 64},
       {{"Compute"}, "", "knife-edge: unknown command 'Compute': did you mean 'compute'?\n" + kUsageHint, 64},
-      {{"--language", "en", "comptue"}, "", "knife-edge: unknown command 'comptue': did you mean 'compute'?\n" + kUsageHint, 64},
+      {{"--language", "en", "comptue"},
+       "",
+       "knife-edge: unknown command 'comptue': did you mean 'compute'?\n" + kUsageHint,
+       64},
       {{"-h"}, usage, "", 0},
       {{"--help"}, usage, "", 0},
       {{"help"}, usage, "", 0},
@@ -180,8 +186,8 @@ TEST(FailedOutput, AClosedPipeWithSigpipeIgnoredEndsTheBatch) {
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
   close(pipeFds[0]);  // nobody reads; SIGPIPE is ignored by RunProcessOn and so by the child
-  const ProcessResult result =
-      RunProcessOn({kProgram, "compute", "--batch", LongBatchFile(), "--format", "jsonl"}, Environment(), -1, pipeFds[1]);
+  const ProcessResult result = RunProcessOn({kProgram, "compute", "--batch", LongBatchFile(), "--format", "jsonl"},
+                                            Environment(), -1, pipeFds[1]);
   close(pipeFds[1]);
   EXPECT_EQ(result.err, "knife-edge: cannot write standard output: Broken pipe\n");
   EXPECT_EQ(result.status, 74);
@@ -232,7 +238,8 @@ TEST(Terminal, NoProgressInsideTheRowsAndASummaryAtTheEnd) {
   EXPECT_TRUE(rows.starts_with("row,id,variant,"));
   EXPECT_EQ(rows.find("knife-edge"), std::string::npos);
 
-  const ProcessResult quiet = Shell("script -qec \"" + slowly + " --quiet > '$3'\" /dev/null", {first, second, answers});
+  const ProcessResult quiet =
+      Shell("script -qec \"" + slowly + " --quiet > '$3'\" /dev/null", {first, second, answers});
   EXPECT_EQ(quiet.out, "");
   for (const std::string& path : {first, second, answers}) std::remove(path.c_str());
 }
@@ -296,11 +303,12 @@ TEST(SlowPipe, EachRowAsSoonAsItArrives) {
 TEST(BatchFiles, SpreadsheetHeadersAndCarriedColumnsInEveryForm) {
   const std::string batch = "sep=;\r\n\r\nname;variant;h;\r\nИванов;1;-50;\r\n\"Петров; П.\";9;;\r\n";
   const ProcessResult csv = Program({"compute", "--batch", "-"}, batch);
-  EXPECT_EQ(csv.out,
-            "row,name,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n"
-            "4,Иванов,1,100,100,10,-50,8,3,\"   2.094\",\"  94.868\",\"   0.430\",\"   0.328\",\"  -9.677\",completed,,,\n"
-            "5,Петров; П.,9,200,100,10,50,8,1.5,\"   4.189\",\"  67.082\",\"  -0.609\",\"   0.885\",\"  -1.062\","
-            "completed,,,\n");
+  EXPECT_EQ(
+      csv.out,
+      "row,name,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n"
+      "4,Иванов,1,100,100,10,-50,8,3,\"   2.094\",\"  94.868\",\"   0.430\",\"   0.328\",\"  -9.677\",completed,,,\n"
+      "5,Петров; П.,9,200,100,10,50,8,1.5,\"   4.189\",\"  67.082\",\"  -0.609\",\"   0.885\",\"  -1.062\","
+      "completed,,,\n");
   EXPECT_EQ(csv.status, 0);
 
   const ProcessResult json = Program({"compute", "--batch", "-", "--format", "json"}, batch);
@@ -320,10 +328,10 @@ TEST(BatchFiles, SpreadsheetHeadersAndCarriedColumnsInEveryForm) {
 // Every code a batch can reach, beside its text.
 TEST(BatchFiles, EachEndingsCode) {
   const ProcessResult result = Program({"compute", "--batch", "-", "--format", "jsonl", "--language", "en"},
-                                   "variant,f,r,z0,h,nf\n"
-                                   "1,,,,,\n,0,1,1,1,1\n1,,0,,,\n1,,,0,,\n1,,,,0,\n1,,,,,0\n1,,,,,11\n1,x,,,,\n"
-                                   "1,,x,,,\n1,,,,,-1\n1,,10,20,,\n1,,1e39,,,\n\"a\"b\n1,2\n11,,,,,\n" +
-                                       std::string(17 << 20, 'x') + "\n\"open\n");
+                                       "variant,f,r,z0,h,nf\n"
+                                       "1,,,,,\n,0,1,1,1,1\n1,,0,,,\n1,,,0,,\n1,,,,0,\n1,,,,,0\n1,,,,,11\n1,x,,,,\n"
+                                       "1,,x,,,\n1,,,,,-1\n1,,10,20,,\n1,,1e39,,,\n\"a\"b\n1,2\n11,,,,,\n" +
+                                           std::string(17 << 20, 'x') + "\n\"open\n");
   std::vector<std::string> codes;
   std::istringstream lines(result.out);
   for (std::string line; std::getline(lines, line);) {
@@ -347,20 +355,23 @@ TEST(BatchFiles, Windows1251RefusedAsUtf8AndReadWhenNamed) {
   const std::string path = TemporaryFile("knife-edge-cp1251.csv", cp1251);
   const std::string answers = TemporaryFile("knife-edge-cp1251-answers.csv", "old\n");
   const ProcessResult refused = Program({"compute", "--batch", path, "--output", answers});
-  EXPECT_EQ(refused.err, "knife-edge: '" + path + "' is not UTF-8: line 2, byte 1 (0xC8); a file a Russian "
-                         "spreadsheet saved is windows-1251: read it with --encoding windows-1251\n");
+  EXPECT_EQ(refused.err, "knife-edge: '" + path +
+                             "' is not UTF-8: line 2, byte 1 (0xC8); a file a Russian "
+                             "spreadsheet saved is windows-1251: read it with --encoding windows-1251\n");
   EXPECT_EQ(refused.status, 65);
   EXPECT_EQ(ReadFile(answers), "old\n");
 
   const ProcessResult read = Program({"compute", "--batch", path, "--encoding", "windows-1251", "--format", "jsonl"});
   EXPECT_EQ(read.err, "");
-  EXPECT_NE(read.out.find("{\"row\":2,\"columns\":{\"name\":\"Иванов\"},\"variant\":1,"), std::string::npos) << read.out;
+  EXPECT_NE(read.out.find("{\"row\":2,\"columns\":{\"name\":\"Иванов\"},\"variant\":1,"), std::string::npos)
+      << read.out;
   EXPECT_NE(read.out.find("{\"row\":3,\"columns\":{\"name\":\"Пётр Ёлкин\"},\"variant\":2,"), std::string::npos);
   EXPECT_EQ(read.status, 0);
   // Through a pipe, the rows before the fault are answered, then the run ends the same way.
   const ProcessResult piped = Program({"compute", "--batch", "-"}, "variant\n1\n2\n\xC0\n3\n");
-  EXPECT_EQ(piped.err, "knife-edge: standard input is not UTF-8: line 4, byte 1 (0xC0); a file a Russian "
-                       "spreadsheet saved is windows-1251: read it with --encoding windows-1251\n");
+  EXPECT_EQ(piped.err,
+            "knife-edge: standard input is not UTF-8: line 4, byte 1 (0xC0); a file a Russian "
+            "spreadsheet saved is windows-1251: read it with --encoding windows-1251\n");
   EXPECT_EQ(piped.status, 65);
   for (const std::string& file : {path, answers}) std::remove(file.c_str());
 }
@@ -376,8 +387,10 @@ TEST(BatchFiles, WhatTheInputIs) {
        "knife-edge: '$' is not a text file (it holds NUL bytes): a batch is a CSV text file\n"},
       {"a spreadsheet's .xlsx, renamed", std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 14),
        "knife-edge: '$' is not a text file (it holds NUL bytes): a batch is a CSV text file\n"},
-      {"UTF-16 without its mark", std::string("f\0,\0h\0\n\0", 8), "knife-edge: UTF-16 is not supported, save as UTF-8\n"},
-      {"an old Mac's CR line ends", "f,r,z0,h,nf\r100,100,10,50,8\r", "knife-edge: line ends are CR only: save with LF or CRLF\n"},
+      {"UTF-16 without its mark", std::string("f\0,\0h\0\n\0", 8),
+       "knife-edge: UTF-16 is not supported, save as UTF-8\n"},
+      {"an old Mac's CR line ends", "f,r,z0,h,nf\r100,100,10,50,8\r",
+       "knife-edge: line ends are CR only: save with LF or CRLF\n"},
       {"a text that ends inside a character", "f,name\n100,\xD0",
        "knife-edge: '$' is not UTF-8: line 2, byte 5 (0xD0, where the text ends inside a character); a file a Russian "
        "spreadsheet saved is windows-1251: read it with --encoding windows-1251\n"},
@@ -403,8 +416,9 @@ TEST(BatchFiles, HeadersWithUnits) {
             "row,f_MHz,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message\n"
             "2,x,,100,100,10,50,8,3,\"   2.094\",\"  94.868\",\"  -0.430\",\"   0.759\",\"  -2.397\",completed,,,\n"
             "3,y,,200,100,10,50,8,1.5,\"   4.189\",\"  67.082\",\"  -0.609\",\"   0.885\",\"  -1.062\",completed,,,\n");
-  EXPECT_EQ(result.err,
-            "knife-edge: warning: column 'f_MHz' is carried through, not read as the input f; name it 'f' or 'f (MHz)'\n");
+  EXPECT_EQ(
+      result.err,
+      "knife-edge: warning: column 'f_MHz' is carried through, not read as the input f; name it 'f' or 'f (MHz)'\n");
   EXPECT_EQ(result.status, 0);
   const ProcessResult quiet = Program({"compute", "--batch", "-", "--quiet"}, batch);
   EXPECT_EQ(quiet.err, "");
@@ -435,9 +449,14 @@ TEST(Sweeps, TwoSweepsGiveEveryPair) {
   std::getline(lines, line);
   EXPECT_EQ(line, "row,variant,f,r,z0,h,nf,lam,k,h0,hpr,vf,db,ending,code,field,message");
   while (std::getline(lines, line)) inputs.push_back(line.substr(0, line.find(",3,")));
-  EXPECT_EQ(inputs, (std::vector<std::string>{"1,1,100,100,10,50,8", "2,1,100,100,10,50,11,,,,,,,message,nf-too-large,nf,Число зон Френеля не может быть больше 10.",
-                                               "3,1,100,100,20,50,8", "4,1,100,100,20,50,11,,,,,,,message,nf-too-large,nf,Число зон Френеля не может быть больше 10.",
-                                               "5,1,100,100,30,50,8", "6,1,100,100,30,50,11,,,,,,,message,nf-too-large,nf,Число зон Френеля не может быть больше 10."}));
+  EXPECT_EQ(inputs,
+            (std::vector<std::string>{
+                "1,1,100,100,10,50,8",
+                "2,1,100,100,10,50,11,,,,,,,message,nf-too-large,nf,Число зон Френеля не может быть больше 10.",
+                "3,1,100,100,20,50,8",
+                "4,1,100,100,20,50,11,,,,,,,message,nf-too-large,nf,Число зон Френеля не может быть больше 10.",
+                "5,1,100,100,30,50,8",
+                "6,1,100,100,30,50,11,,,,,,,message,nf-too-large,nf,Число зон Френеля не может быть больше 10."}));
   EXPECT_EQ(result.status, 1);
 }
 
@@ -450,7 +469,8 @@ TEST(Locale, FilesForProgramsDoNotDependOnIt) {
   const ProcessResult batch = Program({"compute", "--batch", "-"}, "variant,r\n3,100.5\n", ru);
   EXPECT_NE(batch.out.find("\n2,3,200,100.5,30,50,8,1.5,"), std::string::npos) << batch.out;
   EXPECT_EQ(batch.status, 0);
-  const ProcessResult comma = Program({"compute", "--batch", "-", "--decimal-separator", ","}, "variant;r\n3;100,5\n", ru);
+  const ProcessResult comma =
+      Program({"compute", "--batch", "-", "--decimal-separator", ","}, "variant;r\n3;100,5\n", ru);
   EXPECT_NE(comma.out.find("\n2,3,200,\"100,5\",30,50,8,\"1,5\","), std::string::npos) << comma.out;
   const ProcessResult json = Program({"compute", "--variant", "3", "--format", "json"}, {}, ru);
   EXPECT_NE(json.out.find("\"lam\":\"1.5\""), std::string::npos) << json.out;
@@ -465,13 +485,19 @@ TEST(Locale, FilesForProgramsDoNotDependOnIt) {
 // as windows-1251), and one that is not is refused at the byte where it stops being so.
 TEST(OptionBytes, KeptAsTypedWhereABatchMustBeText) {
   // "\xFF\xC0" "1": two strings joined, as "\xFF\xC01" would be one escape too many.
-  const ProcessResult option =
-      Program({"compute", "--variant", "1", "--f", "\xFF\xC0" "1"});  // NOLINT(bugprone-suspicious-missing-comma)
-  EXPECT_EQ(option.err, "knife-edge: '\xFF\xC0" "1' is not a valid integer value.\n");
+  const ProcessResult option = Program({"compute", "--variant", "1", "--f",
+                                        "\xFF\xC0"
+                                        "1"});  // NOLINT(bugprone-suspicious-missing-comma)
+  EXPECT_EQ(option.err,
+            "knife-edge: '\xFF\xC0"
+            "1' is not a valid integer value.\n");
   EXPECT_EQ(option.status, 2);
-  const ProcessResult batch = Program({"compute", "--batch", "-"}, "variant,f\n1,\xFF\xC0" "1\n");
-  EXPECT_EQ(batch.err, "knife-edge: standard input is not UTF-8: line 2, byte 3 (0xFF); a file a Russian spreadsheet "
-                       "saved is windows-1251: read it with --encoding windows-1251\n");
+  const ProcessResult batch = Program({"compute", "--batch", "-"},
+                                      "variant,f\n1,\xFF\xC0"
+                                      "1\n");
+  EXPECT_EQ(batch.err,
+            "knife-edge: standard input is not UTF-8: line 2, byte 3 (0xFF); a file a Russian spreadsheet "
+            "saved is windows-1251: read it with --encoding windows-1251\n");
   EXPECT_EQ(batch.status, 65);
 }
 

@@ -39,8 +39,8 @@ TEST(SeriesFile, EveryPointInTheChartsOrder) {
   ASSERT_TRUE(reader.Next(record));
   EXPECT_EQ(record.fields, (std::vector<std::string>{"chart", "series", "x", "y", "colour"}));
 
-  const std::set<std::string> names = {"black", "maroon", "green", "olive", "navy",    "purple", "teal", "gray",
-                                       "silver", "red",   "lime",  "yellow", "blue", "fuchsia", "aqua", "white"};
+  const std::set<std::string> names = {"black",  "maroon", "green", "olive",  "navy", "purple",  "teal", "gray",
+                                       "silver", "red",    "lime",  "yellow", "blue", "fuchsia", "aqua", "white"};
   std::map<std::pair<std::string, int>, std::size_t> seen;  // points per series so far
   std::size_t lines = 0;
   while (reader.Next(record)) {

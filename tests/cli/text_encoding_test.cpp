@@ -93,12 +93,18 @@ TEST(TextProblemOfStart, WhatTheBytesAre) {
     std::string problem;
   } rows[] = {
       {"f,r,z0\n", ""},
-      {"\xEF\xBB\xBF" "f\n", ""},
-      {std::string("\xFF\xFE" "f\0\n\0", 6), "UTF-16 is not supported, save as UTF-8"},
+      {"\xEF\xBB\xBF"
+       "f\n",
+       ""},
+      {std::string("\xFF\xFE"
+                   "f\0\n\0",
+                   6),
+       "UTF-16 is not supported, save as UTF-8"},
       {std::string("\xFE\xFF\0f\0\n", 6), "UTF-16 is not supported, save as UTF-8"},
       {std::string("f\0,\0h\0\n\0", 8), "UTF-16 is not supported, save as UTF-8"},
       {std::string("\0f\0,\0h\0\n", 8), "UTF-16 is not supported, save as UTF-8"},
-      {std::string("PK\x03\x04\x14\0\x06\0", 8), "'x' is not a text file (it holds NUL bytes): a batch is a CSV text file"},
+      {std::string("PK\x03\x04\x14\0\x06\0", 8),
+       "'x' is not a text file (it holds NUL bytes): a batch is a CSV text file"},
       {std::string("f,r\n1,\0\n", 8), "'x' is not a text file (it holds NUL bytes): a batch is a CSV text file"},
   };
   for (const auto& row : rows) EXPECT_EQ(TextProblemOfStart(row.start, "'x'"), row.problem) << row.start;
@@ -116,7 +122,9 @@ class PipedInput {
     dup2(saved_, STDIN_FILENO);
     for (int fd : {saved_, fds_[0], fds_[1]}) close(fd);
   }
-  void Write(std::string_view bytes) { EXPECT_EQ(write(fds_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  void Write(std::string_view bytes) {
+    EXPECT_EQ(write(fds_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
   void End() {
     close(fds_[1]);
     fds_[1] = -1;
@@ -159,8 +167,9 @@ TEST(InputFileText, AFaultEndsTheInputAtTheLineBeforeIt) {
   pipe.Write("variant\n1\n2\xC0\n3\n");
   pipe.End();
   EXPECT_EQ(ReadAll(file), "variant\n1\n");
-  EXPECT_EQ(file.TextProblem(), "standard input is not UTF-8: line 3, byte 2 (0xC0); a file a Russian spreadsheet "
-                                "saved is windows-1251: read it with --encoding windows-1251");
+  EXPECT_EQ(file.TextProblem(),
+            "standard input is not UTF-8: line 3, byte 2 (0xC0); a file a Russian spreadsheet "
+            "saved is windows-1251: read it with --encoding windows-1251");
 }
 
 TEST(InputFileText, AFileIsCheckedWholeWhenOpenedAndCp1251IsReadAsUtf8) {
@@ -168,8 +177,9 @@ TEST(InputFileText, AFileIsCheckedWholeWhenOpenedAndCp1251IsReadAsUtf8) {
   std::ofstream(path, std::ios::binary) << "name,variant\n" << std::string(100000, 'a') << ",1\n\xC8\xE2,2\n";
   InputFile utf8;
   ASSERT_EQ(utf8.Open(path), "");
-  EXPECT_EQ(utf8.TextProblem(), "'" + path + "' is not UTF-8: line 3, byte 1 (0xC8); a file a Russian spreadsheet "
-                                "saved is windows-1251: read it with --encoding windows-1251")
+  EXPECT_EQ(utf8.TextProblem(), "'" + path +
+                                    "' is not UTF-8: line 3, byte 1 (0xC8); a file a Russian spreadsheet "
+                                    "saved is windows-1251: read it with --encoding windows-1251")
       << "known before the first row is read";
   InputFile cp1251;
   ASSERT_EQ(cp1251.Open(path, TextEncoding::Windows1251), "");

@@ -30,8 +30,10 @@ TEST(TopLevelArguments, TheWindowAndItsLanguage) {
       {"after '='", {"--language=en"}, nullptr, Language::English},
       {"one dash", {"-language", "en"}, nullptr, Language::English},
       {"the last one given", {"--language=en", "--language", "ru"}, nullptr, Language::Russian},
-      {"Qt's own options are left to Qt", {"-style", "fusion", "--language", "en", "-platform", "xcb", "-reverse"},
-       nullptr, Language::English},
+      {"Qt's own options are left to Qt",
+       {"-style", "fusion", "--language", "en", "-platform", "xcb", "-reverse"},
+       nullptr,
+       Language::English},
       {"the variable", {"-style=fusion"}, "en", Language::English},
       {"the variable set empty", {}, "", Language::Russian},
       {"the option over the variable", {"--language", "ru"}, "en", Language::Russian},
@@ -69,16 +71,19 @@ TEST(TopLevelArguments, AnUnknownLanguageInTheVariableIsAWarning) {
   const TopLevelArguments parsed = ParseTopLevelArguments({}, "en_US.UTF-8");
   EXPECT_EQ(parsed.action, Action::Window);
   EXPECT_EQ(parsed.language, Language::Russian);
-  EXPECT_EQ(parsed.warning, "warning: KNIFE_EDGE_LANGUAGE is 'en_US.UTF-8', which is not a language of knife-edge: it "
-                            "speaks ru (Russian) and en (English); the texts stay Russian");
+  EXPECT_EQ(parsed.warning,
+            "warning: KNIFE_EDGE_LANGUAGE is 'en_US.UTF-8', which is not a language of knife-edge: it "
+            "speaks ru (Russian) and en (English); the texts stay Russian");
 }
 
 // The window's display, looked for before Qt would abort without one.
 TEST(DisplayCheck, WhichVariableIsMissing) {
-  const std::string none = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and the window needs one; "
-                           "'knife-edge compute' needs none";
-  const std::string x11 = "no display: DISPLAY is not set, and the window opens on X11 (xcb); 'knife-edge compute' "
-                          "needs none";
+  const std::string none =
+      "no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and the window needs one; "
+      "'knife-edge compute' needs none";
+  const std::string x11 =
+      "no display: DISPLAY is not set, and the window opens on X11 (xcb); 'knife-edge compute' "
+      "needs none";
   const struct {
     std::vector<std::string> arguments;
     std::vector<std::pair<std::string, std::string>> environment;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The CSV text of the three charts after a whole Compute command (variant 1 with one zone):
 // its rows, chosen rows exactly, and every row read back as the point the chart holds.
-#include "charts/chart_catalogue.h"
 #include "charts/chart_csv.h"
+#include "charts/chart_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -73,17 +73,20 @@ TEST_F(ChartCsvAfterCompute, ChosenLines) {
     std::vector<std::pair<std::size_t, std::string>> lines;  // 0-based line, its text
   };
   const Expected charts[] = {
-      {ChartId::LongitudinalSection, 1 + 3 * 359,
+      {ChartId::LongitudinalSection,
+       1 + 3 * 359,
        {{0, "series,role,z_m,y_m"},
         {1, "0,obstacle,-40000,-323.8195683537051"},
         {2, "0,obstacle,-40000,-323.6944498610683"},
         {1077, "2,zone 1 lower,50000.74999439716,-2.038499425925586e-10"}}},
-      {ChartId::CrossSection, 1 + 3 * 359,
+      {ChartId::CrossSection,
+       1 + 3 * 359,
        {{0, "series,role,x_m,y_m"},
         {1, "0,obstacle,-164.31676725158468,-50"},
         {1076, "2,zone 1 lower,164.29174101212993,-2.867723006536835"},
         {1077, "2,zone 1 lower,164.29174101212993,-2.86772300632947"}}},
-      {ChartId::Attenuation, 1 + 10 + 300 + 3 + 3,
+      {ChartId::Attenuation,
+       1 + 10 + 300 + 3 + 3,
        {{0, "series,role,reduced_clearance,attenuation_factor"},
         {1, "0,markers,-0.3872983346204819,0.7295170754359788"},
         {10, "0,markers,0,0.5"},
@@ -126,7 +129,8 @@ TEST_F(ChartCsvAfterCompute, EveryRowReadsBackAsTheChartsPoint) {
 // Clear leaves Chart3's reference lines, and nothing else, in the text.
 TEST_F(ChartCsvAfterCompute, AfterClear) {
   RunClearCommand(view);
-  EXPECT_EQ(charts::ChartCsv(ChartId::LongitudinalSection, SeriesOf(ChartId::LongitudinalSection)), "series,role,z_m,y_m\n");
+  EXPECT_EQ(charts::ChartCsv(ChartId::LongitudinalSection, SeriesOf(ChartId::LongitudinalSection)),
+            "series,role,z_m,y_m\n");
   EXPECT_EQ(charts::ChartCsv(ChartId::Attenuation, SeriesOf(ChartId::Attenuation)),
             "series,role,reduced_clearance,attenuation_factor\n"
             "2,reference +sqrt2,1.4142135623730951,0\n"

@@ -72,11 +72,11 @@ TEST(ZoneCharts, PointCountsPerSeries) {
     int lastZoneSeries;  // series 1..lastZoneSeries hold 359 points each, the rest none
   };
   const Row rows[] = {
-      {1, 359, 2},      // one zone: series 0, 1 and 2
-      {8, 2872, 16},    // the variants: 8 × 359 × 3 = 8616 points
-      {10, 3590, 20},   // all 21 series used
-      {0, 0, 0},        // no zone, no point
-      {-1, 0, 0},       // a negative count draws nothing either
+      {1, 359, 2},     // one zone: series 0, 1 and 2
+      {8, 2872, 16},   // the variants: 8 × 359 × 3 = 8616 points
+      {10, 3590, 20},  // all 21 series used
+      {0, 0, 0},       // no zone, no point
+      {-1, 0, 0},      // a negative count draws nothing either
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.NF);
@@ -128,7 +128,7 @@ TEST(CrossSection, CircleOfTheFirstZone) {
   const Row rows[] = {
       {1, "164.291741012", "2.86772300654"},
       {359, "164.291741012", "2.86772300633"},  // not quite the mirror of 1°
-      {90, "~1.2e-10", "164.316767252"},  // within 1e-9 of X = 0
+      {90, "~1.2e-10", "164.316767252"},        // within 1e-9 of X = 0
       {180, "-164.316767252", "~2.4e-10"},
   };
   for (const Row& row : rows) {
@@ -316,14 +316,12 @@ TEST(AttenuationChart, Markers) {
         "-0.043033, 0.521980", "0.000000, 0.500000"},
        "h = 50: clearances 45 .. 0, markers 1..10 from left to right"},
       {kVariant2,
-       {"0.000000, 0.500000", "0.039528, 0.480625", "0.079057, 0.462025", "0.118585, 0.444187",
-        "0.158114, 0.427095", "0.197642, 0.410727", "0.237171, 0.396077", "0.276699, 0.381011",
-        "0.316228, 0.366531", "0.355756, 0.352651"},
+       {"0.000000, 0.500000", "0.039528, 0.480625", "0.079057, 0.462025", "0.118585, 0.444187", "0.158114, 0.427095",
+        "0.197642, 0.410727", "0.237171, 0.396077", "0.276699, 0.381011", "0.316228, 0.366531", "0.355756, 0.352651"},
        "h = -50: clearances -45 .. 0 give positive v, markers 10..1 from left to right"},
       {{100, 100, 10, 20, 8},
-       {"-0.129099, 0.568724", "-0.086066, 0.544889", "-0.043033, 0.521980", "0.000000, 0.500000",
-        "0.043033, 0.478945", "0.086066, 0.458807", "0.129099, 0.439569", "0.172133, 0.421209",
-        "0.215166, 0.404713", "0.258199, 0.387990"},
+       {"-0.129099, 0.568724", "-0.086066, 0.544889", "-0.043033, 0.521980", "0.000000, 0.500000", "0.043033, 0.478945",
+        "0.086066, 0.458807", "0.129099, 0.439569", "0.172133, 0.421209", "0.215166, 0.404713", "0.258199, 0.387990"},
        "h = 20: clearances 15 .. -30 cross zero; markers 1..10 from left to right, none sharing an X "
        "(markers 1 and 7 shared X = -0.129099 while X was -|v|)"},
   };
@@ -354,7 +352,7 @@ TEST(AttenuationChart, Curve) {
   };
   const Row rows[] = {
       {kVariant1,
-       {{1, "3.956967, 0.057185"},  // 22.717154 by the small-argument formulas
+       {{1, "3.956967, 0.057185"},   // 22.717154 by the small-argument formulas
         {76, "0.729481, 0.250309"},  // 0.265254 by the small-argument formulas
         {77, "0.686448, 0.259675"},  // the first point inside; 0.268405 before the mend
         {93, "-0.002083, 0.501042"},
@@ -362,14 +360,20 @@ TEST(AttenuationChart, Curve) {
         {185, "-3.961132, 0.945133"},  // the last point inside
         {186, "-4.004166, 0.962040"},
         {300, "-8.909944, 0.975682"}},
-       109, "variant 1: X falls by 0.0430331 from 4 - 0.043"},
+       109,
+       "variant 1: X falls by 0.0430331 from 4 - 0.043"},
       {kVariant2, {{1, "3.960472, 0.057133"}, {300, "-7.858541, 1.026047"}}, 119, "variant 2"},
       {{100, 100, 10, 50, 5},
        {{1, "-0.043033, 0.521980"}, {300, "-12.909944, 0.995809"}},
-       92, "NF = 5: Rz[8] = 0, so every point lies left of 0"},
-      {{10, 100, 50, 50, 8}, {{1, "3.991835, 0.056674"}, {300, "1.550510, 0.141725"}}, 0,
+       92,
+       "NF = 5: Rz[8] = 0, so every point lies left of 0"},
+      {{10, 100, 50, 50, 8},
+       {{1, "3.991835, 0.056674"}, {300, "1.550510, 0.141725"}},
+       0,
        "Rz[1] = 866.03 m: every point right of the X range"},
-      {{10, 100, 50, 50, 5}, {{1, "-0.008165, 0.504099"}, {300, "-2.449490, 1.070911"}}, 300,
+      {{10, 100, 50, 50, 5},
+       {{1, "-0.008165, 0.504099"}, {300, "-2.449490, 1.070911"}},
+       300,
        "Rz[1] = 866.03 m, NF = 5"},
   };
   for (const Row& row : rows) {
@@ -379,7 +383,8 @@ TEST(AttenuationChart, Curve) {
     const auto& curve = PointsOf(view, ChartId::Attenuation, charts::kCurveSeries);
     ASSERT_EQ(curve.size(), 300u);
     // X falls with k, so point k stands at position 300 - k in order of X.
-    for (const auto& [k, text] : row.points) EXPECT_EQ(XY6(curve[static_cast<std::size_t>(300 - k)]), text) << "k = " << k;
+    for (const auto& [k, text] : row.points)
+      EXPECT_EQ(XY6(curve[static_cast<std::size_t>(300 - k)]), text) << "k = " << k;
     EXPECT_EQ(std::count_if(curve.begin(), curve.end(), [](const charts::Point& p) { return p.x >= -4 && p.x <= 0.7; }),
               row.inside);
     for (int k = 1; k <= 300; ++k) {

@@ -27,7 +27,7 @@ struct Row {
   const char* NF;
   Ending ending;
   const char* endingText;
-  bool chartsShowCase;   // the variant 1 case, or the new one
+  bool chartsShowCase;  // the variant 1 case, or the new one
   bool resultsShowCase;
 };
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart_catalogue.h"
 #include "command/field_captions.h"
 #include "command/language.h"
 #include "command/message_text.h"
-#include "charts/chart_catalogue.h"
 #include "command/recorded_view.h"
 
 namespace ke::test {
@@ -52,8 +52,8 @@ TEST(ComputeCase, Endings) {
        "[3][   2.094][  94.868][  -0.430][   0.759][  -2.397]"},
       {"a new window: f is zero", Inputs(std::nullopt), '.', Ending::Message, "Недостаточно входных данных!", Field::f,
        "------"},
-      {"h zero after the variant", Inputs(1, {.h = "0"}), '.', Ending::Message,
-       "Недостаточно входных данных!", Field::h, "------"},
+      {"h zero after the variant", Inputs(1, {.h = "0"}), '.', Ending::Message, "Недостаточно входных данных!",
+       Field::h, "------"},
       {"NF 11: the pre-check", Inputs(2, {.NF = "11"}), '.', Ending::Message,
        "Число зон Френеля не может быть больше 10.", Field::NF, "------"},
       {"a text that is no integer", Inputs(1, {.f = "abc"}), '.', Ending::Error, "'abc' is not a valid integer value.",
@@ -61,18 +61,19 @@ TEST(ComputeCase, Endings) {
       {"the empty text", Inputs(1, {.r = ""}), '.', Ending::Error, "'' is not a valid floating point value.",
        std::nullopt, "------"},
       // Stage 9 divides by Rz[1], which no zone wrote: lam, k and h0 were shown first.
-      {"NF -1: division by zero", Inputs(1, {.NF = "-1"}), '.', Ending::Error,
-       "Floating point division by zero.", std::nullopt, "[3][   2.094][  94.868]---"},
+      {"NF -1: division by zero", Inputs(1, {.NF = "-1"}), '.', Ending::Error, "Floating point division by zero.",
+       std::nullopt, "[3][   2.094][  94.868]---"},
       {"z0 > r: invalid operation", Inputs(1, {.r = "10", .z0 = "20"}), '.', Ending::Error,
        "Invalid floating point operation.", std::nullopt, "[3][   2.094]----"},
       {"r beyond the Real6 range", Inputs(1, {.r = "1e39"}), '.', Ending::Error, "Floating point overflow.",
        std::nullopt, "------"},
       {"comma under ','", Inputs(3, {.z0 = "30,0"}), ',', Ending::Completed, "", std::nullopt,
        "[1,5][   4.189][ 102.470][  -0.398][   0.737][  -2.653]"},
-      {"comma under '.'", Inputs(3, {.z0 = "30,0"}), '.', Ending::Error,
-       "'30,0' is not a valid floating point value.", std::nullopt, "------"},
-      {"blanks and exponents as typed", Inputs(std::nullopt, {.f = " 100", .r = "1e2", .z0 = "10.", .h = "+50", .NF = "8"}), '.',
-       Ending::Completed, "", std::nullopt, "[3][   2.094][  94.868][  -0.430][   0.759][  -2.397]"},
+      {"comma under '.'", Inputs(3, {.z0 = "30,0"}), '.', Ending::Error, "'30,0' is not a valid floating point value.",
+       std::nullopt, "------"},
+      {"blanks and exponents as typed",
+       Inputs(std::nullopt, {.f = " 100", .r = "1e2", .z0 = "10.", .h = "+50", .NF = "8"}), '.', Ending::Completed, "",
+       std::nullopt, "[3][   2.094][  94.868][  -0.430][   0.759][  -2.397]"},
   };
   RecordedView view;
   for (const EndingRow& row : rows) {
@@ -120,10 +121,18 @@ TEST(ComputeCase, WithoutPointsEveryCaseEndsAsWithThem) {
     for (int nf = 1; nf <= 10; ++nf) cases.push_back(Inputs(variant, {.NF = std::to_string(nf)}));
     cases.push_back(Inputs(variant, {.h = std::to_string(-7 * variant)}));
   }
-  for (const Given& given : std::initializer_list<Given>{
-           {.NF = "-1"}, {.NF = "11"}, {.NF = "0"}, {.f = "abc"}, {.r = "10", .z0 = "20"}, {.r = "100", .z0 = "100"},
-           {.z0 = "1e-9", .h = "1e38"}, {.z0 = "1e-38", .h = "1"}, {.r = "1e39"}, {.r = "1.7e38", .z0 = "1e38"},
-           {.f = "2000000000", .z0 = "3e-39", .h = "4e-39"}, {.f = "1", .r = "1e38", .z0 = "5e37", .h = "1.7e38"}}) {
+  for (const Given& given : std::initializer_list<Given>{{.NF = "-1"},
+                                                         {.NF = "11"},
+                                                         {.NF = "0"},
+                                                         {.f = "abc"},
+                                                         {.r = "10", .z0 = "20"},
+                                                         {.r = "100", .z0 = "100"},
+                                                         {.z0 = "1e-9", .h = "1e38"},
+                                                         {.z0 = "1e-38", .h = "1"},
+                                                         {.r = "1e39"},
+                                                         {.r = "1.7e38", .z0 = "1e38"},
+                                                         {.f = "2000000000", .z0 = "3e-39", .h = "4e-39"},
+                                                         {.f = "1", .r = "1e38", .z0 = "5e37", .h = "1.7e38"}}) {
     cases.push_back(Inputs(1, given));
   }
   // Mantissa and decimal exponent of each input drawn at random (a fixed seed).
@@ -136,8 +145,10 @@ TEST(ComputeCase, WithoutPointsEveryCaseEndsAsWithThem) {
   };
   std::uniform_int_distribution<int> integer(-3, 2000000), zones(-1, 10);
   for (int i = 0; i < 600; ++i) {
-    cases.push_back(Inputs(std::nullopt, {.f = std::to_string(integer(random)), .r = number(-40, 39),
-                                          .z0 = number(-40, 39), .h = number(-40, 39),
+    cases.push_back(Inputs(std::nullopt, {.f = std::to_string(integer(random)),
+                                          .r = number(-40, 39),
+                                          .z0 = number(-40, 39),
+                                          .h = number(-40, 39),
                                           .NF = std::to_string(zones(random))}));
   }
 
@@ -164,7 +175,8 @@ TEST(ComputeCase, WithoutPointsEveryCaseEndsAsWithThem) {
       EXPECT_EQ(lean.computed->h0, full.computed->h0);
     }
     for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
-      for (int s = 0; s < charts::ChartEntryOf(chart).seriesCount; ++s) ASSERT_TRUE(withoutPoints.Series(chart, s).Empty());
+      for (int s = 0; s < charts::ChartEntryOf(chart).seriesCount; ++s)
+        ASSERT_TRUE(withoutPoints.Series(chart, s).Empty());
     }
   }
   // The random inputs reach every ending, the errors of the later stages among them.
@@ -178,9 +190,18 @@ TEST(ComputeCase, VariantNumbers) {
     const char* text;
     std::optional<int> value;
   } rows[] = {
-      {"0", 0},  {"3", 3},   {"10", 10},          {"11", std::nullopt}, {"011", std::nullopt},
-      {"03", std::nullopt}, {" 3", std::nullopt}, {"+3", std::nullopt}, {"-0", std::nullopt},
-      {"", std::nullopt},   {"$A", std::nullopt}, {"3 ", std::nullopt},
+      {"0", 0},
+      {"3", 3},
+      {"10", 10},
+      {"11", std::nullopt},
+      {"011", std::nullopt},
+      {"03", std::nullopt},
+      {" 3", std::nullopt},
+      {"+3", std::nullopt},
+      {"-0", std::nullopt},
+      {"", std::nullopt},
+      {"$A", std::nullopt},
+      {"3 ", std::nullopt},
   };
   for (const auto& row : rows) EXPECT_EQ(ParseVariantNumber(row.text), row.value) << "'" << row.text << "'";
 }
@@ -209,8 +230,10 @@ TEST(FieldCaptions, EnglishHasTheShapeOfTheRussian) {
 TEST(Language, Names) {
   EXPECT_EQ(LanguageNamed("ru"), Language::Russian);
   EXPECT_EQ(LanguageNamed("en"), Language::English);
-  for (const char* name : {"", "EN", "En", "en_US", "english", " en", "de"}) EXPECT_EQ(LanguageNamed(name), std::nullopt) << name;
-  for (Language language : {Language::Russian, Language::English}) EXPECT_EQ(LanguageNamed(LanguageName(language)), language);
+  for (const char* name : {"", "EN", "En", "en_US", "english", " en", "de"})
+    EXPECT_EQ(LanguageNamed(name), std::nullopt) << name;
+  for (Language language : {Language::Russian, Language::English})
+    EXPECT_EQ(LanguageNamed(LanguageName(language)), language);
 }
 
 // A case's message in the language asked for; the view keeps the window's text, the
@@ -222,7 +245,8 @@ TEST(ComputeCase, MessagesInTheLanguageAskedFor) {
     const char* english;
   } rows[] = {
       {Inputs(std::nullopt), "Недостаточно входных данных!", "Not enough input data!"},
-      {Inputs(2, {.NF = "11"}), "Число зон Френеля не может быть больше 10.", "Number of Fresnel zones cannot exceed 10."},
+      {Inputs(2, {.NF = "11"}), "Число зон Френеля не может быть больше 10.",
+       "Number of Fresnel zones cannot exceed 10."},
       {Inputs(1, {.f = "abc"}), "'abc' is not a valid integer value.", "'abc' is not a valid integer value."},
   };
   RecordedView view;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The whole Compute command against the in-memory view: what the window shows at every
 // ending, the result texts, and the ten variants.
-#include "charts/chart_catalogue.h"
 #include "command/compute_command.h"
+#include "charts/chart_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ std::string Compute(RecordedView& view, char separator = '.') {
 // The colours of textf, textr, textz0, texth and textNF: 'w' window colour, 'R' red.
 std::string InputColours(const RecordedView& view) {
   std::string colours;
-  for (Field field : kInputs) colours += view.FieldColour(field) == clRed ? 'R' : view.FieldColour(field) == clWindow ? 'w' : '?';
+  for (Field field : kInputs)
+    colours += view.FieldColour(field) == clRed ? 'R' : view.FieldColour(field) == clWindow ? 'w' : '?';
   return colours;
 }
 void SetInputColours(RecordedView& view, std::string_view colours) {
@@ -173,20 +174,29 @@ TEST(ComputeCommand, ResultTexts) {
     const char* texts;  // textlam, textk, texth0, texthpr, textVf, textdb
   };
   const Row rows[] = {
-      {"variant 1", {"100", "100", "10", "50", "8"}, '.',
-       "[3][   2.094][  94.868][  -0.430][   0.759][  -2.397]"},
-      {"lam nearest 1/3 in 15 digits", {"900", "100", "50", "1", "1"}, '.',
+      {"variant 1", {"100", "100", "10", "50", "8"}, '.', "[3][   2.094][  94.868][  -0.430][   0.759][  -2.397]"},
+      {"lam nearest 1/3 in 15 digits",
+       {"900", "100", "50", "1", "1"},
+       '.',
        "[0.333333333333485][  18.850][  52.705][  -0.015][   0.508][  -5.890]"},
-      {"r = 50 km: h0 is Rz[1]/√3 (not half of it)", {"100", "50", "10", "50", "3"}, '.',
+      {"r = 50 km: h0 is Rz[1]/√3 (not half of it)",
+       {"100", "50", "10", "50", "3"},
+       '.',
        "[3][   2.094][  89.443][  -0.456][   0.777][  -2.192]"},
-      {"h = 20: small-argument formulas", {"100", "100", "10", "20", "8"}, '.',
+      {"h = 20: small-argument formulas",
+       {"100", "100", "10", "20", "8"},
+       '.',
        "[3][   2.094][  94.868][  -0.172][   0.593][  -4.533]"},
       {"h = 200", {"100", "100", "10", "200", "8"}, '.', "[3][   2.094][  94.868][  -1.721][   0.931][  -0.625]"},
       {"h = -200", {"100", "100", "10", "-200", "8"}, '.', "[3][   2.094][  94.868][   1.721][   0.129][ -17.779]"},
-      {"h = 0.01: texthpr shows -0.000, read back as 0", {"100", "100", "10", "0.01", "8"}, '.',
+      {"h = 0.01: texthpr shows -0.000, read back as 0",
+       {"100", "100", "10", "0.01", "8"},
+       '.',
        "[3][   2.094][  94.868][  -0.000][   0.500][  -6.021]"},
       {"h = -0.01", {"100", "100", "10", "-0.01", "8"}, '.', "[3][   2.094][  94.868][   0.000][   0.500][  -6.021]"},
-      {"',' as the decimal separator: lam and the decimal inputs use it", {"200", "100,0", "30", "50", "8"}, ',',
+      {"',' as the decimal separator: lam and the decimal inputs use it",
+       {"200", "100,0", "30", "50", "8"},
+       ',',
        "[1,5][   4.189][ 102.470][  -0.398][   0.737][  -2.653]"},
   };
   for (const Row& row : rows) {

@@ -123,7 +123,8 @@ Shown ShownBy(RecordedView& view) {
   shown.caption = view.MessageCaption();
   shown.visible = view.MessageVisible();
   for (ChartId chart : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
-    for (int i = 0; i < charts::ChartEntryOf(chart).seriesCount; ++i) shown.series.push_back(view.ChartSeries(chart, i).Points());
+    for (int i = 0; i < charts::ChartEntryOf(chart).seriesCount; ++i)
+      shown.series.push_back(view.ChartSeries(chart, i).Points());
   }
   return shown;
 }

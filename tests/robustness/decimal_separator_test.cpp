@@ -12,8 +12,8 @@
 
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
-#include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 
@@ -71,8 +71,7 @@ class DecimalSeparatorTest : public QObject {
 
  private slots:
   void initTestCase() {
-    if (!LocaleInstalled(kComma))
-      QFAIL("the ru_RU.UTF-8 locale is missing: run scripts/setup.sh, which generates it");
+    if (!LocaleInstalled(kComma)) QFAIL("the ru_RU.UTF-8 locale is missing: run scripts/setup.sh, which generates it");
   }
   void cleanup() {
     form.reset();
@@ -85,7 +84,7 @@ class DecimalSeparatorTest : public QObject {
     QTest::addColumn<QStringList>("inputs");  // r, z0, h
     QTest::addColumn<QString>("box");         // empty: the command completes
     QTest::addColumn<QString>("lam");
-    QTest::addColumn<QString>("h0");          // empty: not looked at
+    QTest::addColumn<QString>("h0");  // empty: not looked at
 
     // clang-format off
     QTest::newRow("',': r 100,0") << kComma << QStringList{"100,0", "30", "50"} << "" << "1,5" << " 102.470";

@@ -20,11 +20,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,25 +47,25 @@
 #include <vector>
 
 #include "calc/calc_error.h"
-#include "command/compute_command.h"
-#include "command/recorded_view.h"
 #include "calc/number_text.h"
 #include "calc/real6.h"
+#include "command/compute_command.h"
+#include "command/recorded_view.h"
 #include "command/variants.h"
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
+#include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/chart_menu.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/files/save_dialog.h"
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/physics_tools/field_window.h"
-#include "ui/chart_tools/chart_tools_controller.h"
-#include "ui/chart_view/chart_menu.h"
-#include "ui/files/save_dialog.h"
 #include "ui/physics_tools/obstacle_drag.h"
 #include "ui/physics_tools/series_window.h"
 #include "ui/texts/case_text.h"
-#include "ui/window/main_window.h"
-#include "ui/chart_view/line_chart.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 
@@ -77,10 +77,10 @@ constexpr int kDefaultActions = 5000;
 // with its seed and index (a bound on a hang, not a measure of speed).
 constexpr auto kHangBound = std::chrono::minutes(3);
 
-constexpr int kNotch = 120;      // one wheel notch, in eighths of a degree
-constexpr int kInputCount = 5;   // textf, textr, textz0, texth, textNF
-constexpr int kFieldCount = 11;  // the inputs and the six results
-constexpr int kNF = 4;           // index of textNF among the fields
+constexpr int kNotch = 120;       // one wheel notch, in eighths of a degree
+constexpr int kInputCount = 5;    // textf, textr, textz0, texth, textNF
+constexpr int kFieldCount = 11;   // the inputs and the six results
+constexpr int kNF = 4;            // index of textNF among the fields
 constexpr char kSeparator = '.';  // the run uses LC_ALL=C.UTF-8
 
 // The std::array slot of a field, series or chart index.
@@ -141,8 +141,8 @@ const std::vector<QString> kPieces = {
 // Only a paste brings these in: a typed Tab moves the focus instead, and no key types a NUL.
 const std::vector<QString> kPastePieces = {"\t", QString(QChar(0)), QString(QChar(0x00A0)), QString(QChar(0x2028))};
 // What a user tries in the selector: its own characters most of all.
-const std::vector<QString> kSelectorPieces = {"0", "1", "2", "3", "5", "9", "1", "0", "+", "-", ".", ",",
-                                              "a", "e", "$", " ", "\r", "\b", "\x7f", "к", "\x01"};
+const std::vector<QString> kSelectorPieces = {"0", "1", "2", "3", "5", "9",  "1",  "0",    "+", "-",   ".",
+                                              ",", "a", "e", "$", " ", "\r", "\b", "\x7f", "к", "\x01"};
 
 QString RandomDecimal(Random& rng) {
   QString text = QString::number(rng.between(0, 999));
@@ -238,11 +238,12 @@ bool SelectorCharactersOnly(const QString& text) {
 }
 
 QString Shown(const QString& text) {
-  QString shown = text.size() > 80 ? text.left(40) + QStringLiteral("…(%1 chars)…").arg(text.size()) + text.right(20)
-                                   : text;
+  QString shown =
+      text.size() > 80 ? text.left(40) + QStringLiteral("…(%1 chars)…").arg(text.size()) + text.right(20) : text;
   shown.replace(QChar(0), QStringLiteral("\\0"));
   for (qsizetype i = 0; i < shown.size(); ++i) {
-    if (shown[i].unicode() < 0x20) shown.replace(i, 1, QStringLiteral("\\x%1").arg(shown[i].unicode(), 2, 16, QChar('0')));
+    if (shown[i].unicode() < 0x20)
+      shown.replace(i, 1, QStringLiteral("\\x%1").arg(shown[i].unicode(), 2, 16, QChar('0')));
   }
   return '"' + shown + '"';
 }
@@ -302,7 +303,7 @@ struct CommandRun {
   Snapshot expected;  // the window after the click
   QString report;     // the error box's whole text (before any eliding); empty: no box
   bool completed = false;
-  QString ending;     // for the walk's summary: "completed", "message (...)", "error (...)"
+  QString ending;  // for the walk's summary: "completed", "message (...)", "error (...)"
 };
 
 QString SeriesName(int i) {
@@ -345,7 +346,8 @@ void ExpectEmpty(Snapshot& expected, int from, int to) {
 }
 
 bool ReadsBackFixed(const QString& text) {
-  return text.size() >= ke::kFixedWidth && !text.contains(',') && ke::ReadFixedText(text.toStdString()).errorPosition == 0;
+  return text.size() >= ke::kFixedWidth && !text.contains(',') &&
+         ke::ReadFixedText(text.toStdString()).errorPosition == 0;
 }
 
 // The windows on the screen.
@@ -458,9 +460,17 @@ QString ViewFault(const ke::ui::LineChart& chart) {
 // The names a save dialog is answered with: plain, another format's suffix, none, one of
 // no format of ours, one too long for the file system, in a missing folder, a device;
 // empty: cancelled.
-const std::vector<QString> kSaveNames = {"chart",     "chart.png", "chart.svg", "chart.csv", "chart.txt",
-                                         "chart.PNG", QString(300, u'n') + ".png", "missing/chart.png",
-                                         "/dev/null", "", "knife-edge.csv"};
+const std::vector<QString> kSaveNames = {"chart",
+                                         "chart.png",
+                                         "chart.svg",
+                                         "chart.csv",
+                                         "chart.txt",
+                                         "chart.PNG",
+                                         QString(300, u'n') + ".png",
+                                         "missing/chart.png",
+                                         "/dev/null",
+                                         "",
+                                         "knife-edge.csv"};
 
 // What a saved file holds, by its first bytes.
 QString ContentKind(const QByteArray& bytes) {
@@ -481,15 +491,15 @@ class WindowRobustnessTest : public QObject {
   BoxCloser closer;
   std::uint64_t seed = 0;
   int index = 0;
-  std::deque<QString> history;   // the last actions, for a failure's report
-  QString failure;               // the first failed check of the current action
-  bool selectorMayHoldAnything = false;  // a paste went into the selector
-  bool pressedByKey = false;             // the button being pressed got Space, not the mouse
+  std::deque<QString> history;              // the last actions, for a failure's report
+  QString failure;                          // the first failed check of the current action
+  bool selectorMayHoldAnything = false;     // a paste went into the selector
+  bool pressedByKey = false;                // the button being pressed got Space, not the mouse
   std::optional<QKeyCombination> shortcut;  // or its shortcut, the focus staying where it is
   std::map<QString, int> endings, actions;
-  QTemporaryDir saveFolder;                 // where the saves go
-  QString saveAnswer;                       // the name the next save dialog is answered with
-  int saveFilter = 0;                       // and the filter selected in it
+  QTemporaryDir saveFolder;  // where the saves go
+  QString saveAnswer;        // the name the next save dialog is answered with
+  int saveFilter = 0;        // and the filter selected in it
 
   ke::ui::VariantSelector* selector() const { return &ke::test::VariantSelectorOf(*form); }
 
@@ -514,7 +524,8 @@ class WindowRobustnessTest : public QObject {
   CommandRun commandOn(const Snapshot& before) const {
     ke::RecordedView view;
     for (int i = 0; i < kFieldCount; ++i) view.SetFieldText(static_cast<ke::Field>(i), before.fields[i].toStdString());
-    for (int i = 0; i < kInputCount; ++i) view.SetFieldColour(static_cast<ke::Field>(i), ColourOf(before.colours[Slot(i)]));
+    for (int i = 0; i < kInputCount; ++i)
+      view.SetFieldColour(static_cast<ke::Field>(i), ColourOf(before.colours[Slot(i)]));
     view.SetMessageCaption(before.labelText.toStdString());
     view.SetMessageVisible(before.labelShown);
     for (int i = 0; i < kSeriesCount; ++i) {
@@ -531,8 +542,10 @@ class WindowRobustnessTest : public QObject {
     }
     Snapshot& expected = run.expected;
     expected = before;
-    for (int i = 0; i < kFieldCount; ++i) expected.fields[i] = QString::fromStdString(view.Text(static_cast<ke::Field>(i)));
-    for (int i = 0; i < kInputCount; ++i) expected.colours[Slot(i)] = BackgroundOf(view.FieldColour(static_cast<ke::Field>(i)));
+    for (int i = 0; i < kFieldCount; ++i)
+      expected.fields[i] = QString::fromStdString(view.Text(static_cast<ke::Field>(i)));
+    for (int i = 0; i < kInputCount; ++i)
+      expected.colours[Slot(i)] = BackgroundOf(view.FieldColour(static_cast<ke::Field>(i)));
     expected.labelShown = view.MessageVisible();
     expected.labelText = QString::fromStdString(view.MessageCaption());
     for (int i = 0; i < kSeriesCount; ++i) {
@@ -546,8 +559,8 @@ class WindowRobustnessTest : public QObject {
                                                                                    : "error (decimal refused)")
                            : "error (" + run.report.chopped(1) + ")";
     } else if (!run.completed) {
-      run.ending = view.MessageCaption() == ke::kTooManyZonesMessage ? "message (too many zones)"
-                                                                     : "message (missing input)";
+      run.ending =
+          view.MessageCaption() == ke::kTooManyZonesMessage ? "message (too many zones)" : "message (missing input)";
     } else {
       run.ending = QStringLiteral("completed");
     }
@@ -631,12 +644,18 @@ class WindowRobustnessTest : public QObject {
     if (piece.size() != 1) return Qt::Key_unknown;
     const char16_t c = piece[0].unicode();
     switch (c) {
-      case u'\b': return Qt::Key_Backspace;
-      case u'\r': return Qt::Key_Return;
-      case u'\n': return Qt::Key_Enter;
-      case 0x1B: return Qt::Key_Escape;
-      case 0x7F: return Qt::Key_Delete;
-      default: break;
+      case u'\b':
+        return Qt::Key_Backspace;
+      case u'\r':
+        return Qt::Key_Return;
+      case u'\n':
+        return Qt::Key_Enter;
+      case 0x1B:
+        return Qt::Key_Escape;
+      case 0x7F:
+        return Qt::Key_Delete;
+      default:
+        break;
     }
     return c >= 0x20 && c < 0x7F ? QTest::asciiToKey(static_cast<char>(c)) : Qt::Key_unknown;
   }
@@ -740,13 +759,14 @@ class WindowRobustnessTest : public QObject {
   void tab(Random& rng) {
     const bool back = rng.percent(25);
     record(back ? "Shift+Tab" : "Tab");
-    static const QStringList order = {"textf",   "textr",  "textz0", "texth",   "textNF",  "textlam",  "textk",
-                                      "texth0",  "texthpr", "textVf", "textdb", "Button1", "Button2", "SpinEdit1"};
+    static const QStringList order = {"textf",  "textr",   "textz0", "texth",  "textNF",  "textlam", "textk",
+                                      "texth0", "texthpr", "textVf", "textdb", "Button1", "Button2", "SpinEdit1"};
     QWidget* from = QApplication::focusWidget();
     if (from == nullptr) {
       const QWidget* active = QApplication::activeWindow();
       return fail(QStringLiteral("no control has the focus (the active window: %1)")
-                      .arg(active == nullptr ? QStringLiteral("none") : QString::fromLatin1(active->metaObject()->className())));
+                      .arg(active == nullptr ? QStringLiteral("none")
+                                             : QString::fromLatin1(active->metaObject()->className())));
     }
     const qsizetype at = order.indexOf(from->objectName());
     moveFocus([&] { QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier); }, "Tab");
@@ -848,7 +868,8 @@ class WindowRobustnessTest : public QObject {
     const Snapshot after = snapshot();
     if (run.completed) {
       for (int i = kInputCount + 1; i < kFieldCount; ++i) {
-        if (!ReadsBackFixed(after.fields[i])) fail(kFieldNames[i] + " " + Shown(after.fields[i]) + " is not a fixed text");
+        if (!ReadsBackFixed(after.fields[i]))
+          fail(kFieldNames[i] + " " + Shown(after.fields[i]) + " is not a fixed text");
       }
     }
     expectState(run.expected, what + " (" + run.ending + ")");
@@ -860,7 +881,8 @@ class WindowRobustnessTest : public QObject {
   // A place inside chart `c`'s plot.
   QPointF placeIn(const ke::ui::LineChart& c, Random& rng) const {
     const QRectF plot = c.mapping().plot();
-    return {plot.left() + rng.below(1000) / 1000.0 * plot.width(), plot.top() + rng.below(1000) / 1000.0 * plot.height()};
+    return {plot.left() + rng.below(1000) / 1000.0 * plot.width(),
+            plot.top() + rng.below(1000) / 1000.0 * plot.height()};
   }
 
   static void sendWheel(ke::ui::LineChart& c, const QPointF& at, int eighths) {
@@ -886,7 +908,8 @@ class WindowRobustnessTest : public QObject {
     const int n = rng.below(3);
     ke::ui::LineChart& c = chart(n);
     const QPointF at = placeIn(c, rng);
-    const QString where = QStringLiteral("Chart%1 at (%2, %3)").arg(n + 1).arg(at.x(), 0, 'f', 1).arg(at.y(), 0, 'f', 1);
+    const QString where =
+        QStringLiteral("Chart%1 at (%2, %3)").arg(n + 1).arg(at.x(), 0, 'f', 1).arg(at.y(), 0, 'f', 1);
     const int roll = rng.below(100);
     if (roll < 30) {
       const QString what = "hover over " + where;
@@ -932,7 +955,8 @@ class WindowRobustnessTest : public QObject {
           },
           what);
       ++actions["pan"];
-    } else if (roll < 82 && n < 2 && ke::test::PhysicsTools(*form).obstacleDrag(static_cast<ke::ChartId>(n)).onObstacle(at.toPoint())) {
+    } else if (roll < 82 && n < 2 &&
+               ke::test::PhysicsTools(*form).obstacleDrag(static_cast<ke::ChartId>(n)).onObstacle(at.toPoint())) {
       dragObstacle(c, at, placeIn(c, rng).toPoint(), where);
     } else if (roll < 82) {
       const QPoint to = placeIn(c, rng).toPoint();
@@ -970,8 +994,7 @@ class WindowRobustnessTest : public QObject {
     closer.arm();
     ke::test::ComputeButton(*form).click();
     closer.disarm();
-    if (!ke::test::MakeActive(*form))
-      fail("the window did not become active again after " + what);
+    if (!ke::test::MakeActive(*form)) fail("the window did not become active again after " + what);
     expectState(dragged, what + ", then Compute with its h");
     checkChartsShown();
     ++actions["obstacle-drag"];
@@ -991,8 +1014,8 @@ class WindowRobustnessTest : public QObject {
     }
     if (items.empty()) return;
     QAction* item = rng.pick(items);
-    const bool save = item == menu.action(ke::ui::ChartAction::SaveImage) ||
-                      item == menu.action(ke::ui::ChartAction::SaveData);
+    const bool save =
+        item == menu.action(ke::ui::ChartAction::SaveImage) || item == menu.action(ke::ui::ChartAction::SaveData);
     if (save) {
       const QString name = rng.pick(kSaveNames);
       saveAnswer = name.isEmpty() || name.startsWith('/') ? name : QDir(saveFolder.path()).filePath(name);
@@ -1027,8 +1050,7 @@ class WindowRobustnessTest : public QObject {
               fail(what + ": " + top->objectName() + " opened but never became active");
             }
           }
-          if (!ke::test::MakeActive(*form))
-            fail("the window did not become active again after " + what);
+          if (!ke::test::MakeActive(*form)) fail("the window did not become active again after " + what);
         },
         what);
     if (!save && !closer.boxes.empty()) fail(what + " showed a box: " + Shown(closer.boxes.front().text));
@@ -1068,7 +1090,8 @@ class WindowRobustnessTest : public QObject {
     // Only a completed case is copied: the last one, with its note; before one, nothing.
     const ke::CaseRecord& record = form->caseRecord();
     const QString copied = QGuiApplication::clipboard()->text();
-    if (!record.HasCase() && copied != untouched) fail("copying the results before a completed Compute copied something");
+    if (!record.HasCase() && copied != untouched)
+      fail("copying the results before a completed Compute copied something");
     if (record.HasCase() && (copied.isEmpty() || copied != ke::ui::CopiedText(record, ke::FieldTextsOf(*form))))
       fail("copying the results did not copy the last completed case");
     ++actions["copy-results"];
@@ -1155,8 +1178,9 @@ class WindowRobustnessTest : public QObject {
     seed = EnvNumber("KNIFE_ROBUSTNESS_SEED", kDefaultSeed);
     const int count = static_cast<int>(EnvNumber("KNIFE_ROBUSTNESS_ACTIONS", kDefaultActions));
     Random rng(seed);
-    qInfo().noquote() << QStringLiteral("robustness: seed %1, %2 actions (replay: KNIFE_ROBUSTNESS_SEED=%1 "
-                                        "KNIFE_ROBUSTNESS_ACTIONS=%2)")
+    qInfo().noquote() << QStringLiteral(
+                             "robustness: seed %1, %2 actions (replay: KNIFE_ROBUSTNESS_SEED=%1 "
+                             "KNIFE_ROBUSTNESS_ACTIONS=%2)")
                              .arg(seed)
                              .arg(count);
     HangWatch watch;
@@ -1165,8 +1189,9 @@ class WindowRobustnessTest : public QObject {
       failure.clear();
       act(rng);
       if (!failure.isEmpty()) {
-        QString report = QStringLiteral("seed %1, action %2 of %3: %4\nlast actions:\n  %5\nreplay: "
-                                        "KNIFE_ROBUSTNESS_SEED=%1 KNIFE_ROBUSTNESS_ACTIONS=%6")
+        QString report = QStringLiteral(
+                             "seed %1, action %2 of %3: %4\nlast actions:\n  %5\nreplay: "
+                             "KNIFE_ROBUSTNESS_SEED=%1 KNIFE_ROBUSTNESS_ACTIONS=%6")
                              .arg(seed)
                              .arg(index)
                              .arg(count)

@@ -104,8 +104,14 @@ inline ProcessResult RunProcessOn(const std::vector<std::string>& argv, const st
   if (pipe(err) != 0) return {};
   const pid_t pid = fork();
   if (pid == 0) {
-    if (inFd >= 0) dup2(inFd, STDIN_FILENO); else close(STDIN_FILENO);
-    if (outFd >= 0) dup2(outFd, STDOUT_FILENO); else close(STDOUT_FILENO);
+    if (inFd >= 0)
+      dup2(inFd, STDIN_FILENO);
+    else
+      close(STDIN_FILENO);
+    if (outFd >= 0)
+      dup2(outFd, STDOUT_FILENO);
+    else
+      close(STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     close(err[0]);
     close(err[1]);

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 

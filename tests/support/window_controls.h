@@ -113,8 +113,8 @@ inline QStringList InputTexts(const QWidget& window) { return FieldTexts(window,
 inline QList<QWidget*> DesignedControls(const QWidget& window) {
   QList<QWidget*> controls;
   for (const char* name : kFieldNames) controls << &Control<QWidget>(window, name);
-  for (const char* name : {kComputeButtonName, kClearButtonName, kVariantSelectorName, kInputPanelName,
-                           kGeometryPictureName})
+  for (const char* name :
+       {kComputeButtonName, kClearButtonName, kVariantSelectorName, kInputPanelName, kGeometryPictureName})
     controls << &Control<QWidget>(window, name);
   for (const char* name : kChartNames) controls << &Control<QWidget>(window, name);
   return controls;

@@ -17,8 +17,8 @@
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/physics_tools/physics_tools_controller.h"
-#include "ui/window/main_window.h"
 #include "ui/widgets/screen_fit.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 
@@ -27,7 +27,8 @@ namespace {
 QString Run(const QStringList& arguments) {
   QProcess process;
   process.start(QStringLiteral("xwininfo"), arguments);
-  if (!process.waitForFinished(5000) || process.exitCode() != 0) qFatal("xwininfo %s failed", qPrintable(arguments.join(' ')));
+  if (!process.waitForFinished(5000) || process.exitCode() != 0)
+    qFatal("xwininfo %s failed", qPrintable(arguments.join(' ')));
   return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
@@ -44,7 +45,8 @@ QRect OuterOnX(WId id) {
   for (;;) {
     const QString tree = Run({QStringLiteral("-children"), QStringLiteral("-id"), top});
     const QString root = QRegularExpression(QStringLiteral("Root window id: (0x[0-9a-f]+)")).match(tree).captured(1);
-    const QString parent = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(tree).captured(1);
+    const QString parent =
+        QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(tree).captured(1);
     if (parent.isEmpty() || parent == root) break;
     top = parent;
   }
@@ -64,10 +66,11 @@ bool Near(const QRect& a, const QRect& b, int slack) {
          std::abs(a.width() - b.width()) <= slack && std::abs(a.height() - b.height()) <= slack;
 }
 
-QString Shown(const QRect& r) { return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); }
+QString Shown(const QRect& r) {
+  return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
 
 }  // namespace
-
 
 class WindowPlacementTest : public QObject {
   Q_OBJECT
@@ -88,10 +91,12 @@ class WindowPlacementTest : public QObject {
   // Waits until the frame is there and the window has settled, as `settled` tells.
   bool waitFor(const std::function<bool(const QRect&)>& settled, const char* what) {
     QRect seen;
-    const bool done = QTest::qWaitFor([&] {
-      seen = OuterOnX(form->winId());
-      return settled(seen);
-    }, 15000);  // a loaded machine may take its time; a settled window returns at once
+    const bool done = QTest::qWaitFor(
+        [&] {
+          seen = OuterOnX(form->winId());
+          return settled(seen);
+        },
+        15000);  // a loaded machine may take its time; a settled window returns at once
     if (!done) qWarning("outer window %s, expected %s", qPrintable(Shown(seen)), what);
     return done;
   }
@@ -102,9 +107,12 @@ class WindowPlacementTest : public QObject {
   bool waitForPlacement() {
     if (screenHoldsTheDesign()) return waitForOuter(expectedOuter());
     const QRect screen = ToDevice(form->screen()->geometry(), ratio);
-    return waitFor([&](const QRect& seen) {
-      return !form->windowHandle()->frameMargins().isNull() && screen.adjusted(-slack, -slack, slack, slack).contains(seen);
-    }, "on the screen");
+    return waitFor(
+        [&](const QRect& seen) {
+          return !form->windowHandle()->frameMargins().isNull() &&
+                 screen.adjusted(-slack, -slack, slack, slack).contains(seen);
+        },
+        "on the screen");
   }
 
  private slots:
@@ -152,7 +160,8 @@ class WindowPlacementTest : public QObject {
     QCOMPARE(ke::test::Control<QWidget>(*form, "textf").geometry(), QRect(153, 104, 60, 21));
     const QRect client(form->mapToGlobal(QPoint(0, 0)), form->size());
     for (QWidget* control : ke::test::DesignedControls(*form))
-      QVERIFY2(client.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())), qPrintable(control->objectName()));
+      QVERIFY2(client.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())),
+               qPrintable(control->objectName()));
   }
 
   // A size and a place the user gave stay while the window manager goes on configuring
@@ -193,11 +202,13 @@ class WindowPlacementTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(hasTheKeys(tools.accuracyWindow()), 5000);
     for (QWidget* tool : {static_cast<QWidget*>(tools.spiralWindow()), static_cast<QWidget*>(tools.accuracyWindow())}) {
       QRect seen;
-      const bool clear = QTest::qWaitFor([&] {
-        if (tool->windowHandle()->frameMargins().isNull()) return false;
-        seen = OuterOnX(tool->winId());
-        return screen.contains(seen) && !seen.adjusted(slack, slack, -slack, -slack).intersects(chart3OnX);
-      }, 15000);
+      const bool clear = QTest::qWaitFor(
+          [&] {
+            if (tool->windowHandle()->frameMargins().isNull()) return false;
+            seen = OuterOnX(tool->winId());
+            return screen.contains(seen) && !seen.adjusted(slack, slack, -slack, -slack).intersects(chart3OnX);
+          },
+          15000);
       QVERIFY2(clear, qPrintable(tool->objectName() + ": " + Shown(seen) + " beside Chart3 at " + Shown(chart3OnX)));
     }
     // The keys between the windows reach them: Shift+F6 in the accuracy window goes back

@@ -44,56 +44,30 @@ inline constexpr SeriesPen Dashed(Colour colour) { return {colour, 1, true}; }
 
 inline constexpr std::array<SeriesDesign, kChart1SeriesCount> kChart1Series = {{
     {"Series1", Solid(clNone, 3)},  // the obstacle marker
-    {"Series2", Solid(clGreen)},
-    {"Series3", Solid(clYellow)},
-    {"Series4", Solid(clBlue)},
-    {"Series5", Solid(clGray)},
-    {"Series6", Solid(clFuchsia)},
-    {"Series30", Solid(clTeal)},
-    {"Series31", Solid(clNavy)},
-    {"Series32", Solid(clMaroon)},
-    {"Series33", Solid(clLime)},
-    {"Series34", Solid(clOlive)},
-    {"Series35", Solid(clPurple)},
-    {"Series36", Solid(clSilver)},
-    {"Series37", Solid(clAqua)},
-    {"Series38", Solid(clBlack)},
-    {"Series39", Solid(clRed)},
-    {"Series40", Solid(clRed)},
-    {"Series41", Solid(clRed)},
-    {"Series42", Solid(clRed)},
-    {"Series43", Solid(clRed)},
-    {"Series44", Solid(clRed)},
+    {"Series2", Solid(clGreen)},   {"Series3", Solid(clYellow)},  {"Series4", Solid(clBlue)},
+    {"Series5", Solid(clGray)},    {"Series6", Solid(clFuchsia)}, {"Series30", Solid(clTeal)},
+    {"Series31", Solid(clNavy)},   {"Series32", Solid(clMaroon)}, {"Series33", Solid(clLime)},
+    {"Series34", Solid(clOlive)},  {"Series35", Solid(clPurple)}, {"Series36", Solid(clSilver)},
+    {"Series37", Solid(clAqua)},   {"Series38", Solid(clBlack)},  {"Series39", Solid(clRed)},
+    {"Series40", Solid(clRed)},    {"Series41", Solid(clRed)},    {"Series42", Solid(clRed)},
+    {"Series43", Solid(clRed)},    {"Series44", Solid(clRed)},
 }};
 
 inline constexpr std::array<SeriesDesign, kChart2SeriesCount> kChart2Series = {{
     {"Series7", Solid(clRed, 2)},  // the obstacle's top edge
-    {"Series8", Solid(clGreen)},
-    {"Series9", Solid(clYellow)},
-    {"Series10", Solid(clBlue)},
-    {"Series11", Solid(clWhite)},
-    {"Series12", Solid(clGray)},
-    {"Series13", Solid(clRed)},
-    {"Series14", Solid(clTeal)},
-    {"Series15", Solid(clNavy)},
-    {"Series16", Solid(clMaroon)},
-    {"Series17", Solid(clLime)},
-    {"Series18", Solid(clOlive)},
-    {"Series19", Solid(clFuchsia)},
-    {"Series22", Solid(clPurple)},
-    {"Series23", Solid(clSilver)},
-    {"Series24", Solid(clAqua)},
-    {"Series25", Solid(clBlack)},
-    {"Series26", Solid(clRed)},
-    {"Series27", Solid(clRed)},
-    {"Series28", Solid(clRed)},
-    {"Series29", Solid(clRed)},
+    {"Series8", Solid(clGreen)},   {"Series9", Solid(clYellow)},  {"Series10", Solid(clBlue)},
+    {"Series11", Solid(clWhite)},  {"Series12", Solid(clGray)},   {"Series13", Solid(clRed)},
+    {"Series14", Solid(clTeal)},   {"Series15", Solid(clNavy)},   {"Series16", Solid(clMaroon)},
+    {"Series17", Solid(clLime)},   {"Series18", Solid(clOlive)},  {"Series19", Solid(clFuchsia)},
+    {"Series22", Solid(clPurple)}, {"Series23", Solid(clSilver)}, {"Series24", Solid(clAqua)},
+    {"Series25", Solid(clBlack)},  {"Series26", Solid(clRed)},    {"Series27", Solid(clRed)},
+    {"Series28", Solid(clRed)},    {"Series29", Solid(clRed)},
 }};
 
 inline constexpr std::array<SeriesDesign, kChart3SeriesCount> kChart3Series = {{
-    {"Series20", Solid(clRed, 3)},  // the markers of the current case
-    {"Series46", Solid(clGreen)},   // the attenuation curve
-    {"Series21", Dashed(clYellow)}, // the reference lines
+    {"Series20", Solid(clRed, 3)},   // the markers of the current case
+    {"Series46", Solid(clGreen)},    // the attenuation curve
+    {"Series21", Dashed(clYellow)},  // the reference lines
     {"Series45", Dashed(clBlue)},
 }};
 
@@ -109,8 +83,8 @@ inline constexpr FixedAxes kChart3Axes = {kChart3AxisX, kChart3AxisY};
 inline constexpr std::array<ChartAction, 5> kMenuWithoutKey = {ChartAction::CopyImage, ChartAction::SaveImage,
                                                                ChartAction::CopyData, ChartAction::SaveData,
                                                                ChartAction::RestoreAxes};
-inline constexpr std::array<ChartAction, 6> kMenuWithKey = {ChartAction::CopyImage, ChartAction::SaveImage,
-                                                            ChartAction::CopyData,  ChartAction::SaveData,
+inline constexpr std::array<ChartAction, 6> kMenuWithKey = {ChartAction::CopyImage,   ChartAction::SaveImage,
+                                                            ChartAction::CopyData,    ChartAction::SaveData,
                                                             ChartAction::RestoreAxes, ChartAction::ShowKey};
 
 // A chart's cell in the grid of charts: two rows, two columns. The window shares the room
@@ -159,17 +133,35 @@ struct ChartDesign {
 };
 
 inline constexpr std::array<ChartDesign, charts::kChartCount> kCharts = {{
-    {ChartId::LongitudinalSection, "Chart1", {272, 32, 608, 300}, kChart1Series, nullptr,
+    {ChartId::LongitudinalSection,
+     "Chart1",
+     {272, 32, 608, 300},
+     kChart1Series,
+     nullptr,
      {QT_TRANSLATE_NOOP("ChartTools", "z, м — от середины трассы (r и z0 заданы в км)"),
       QT_TRANSLATE_NOOP("ChartTools", "y, м — над линией прямой видимости")},
-     kMenuWithKey, kLongitudinalReadout, {0, 0, 2}},
-    {ChartId::CrossSection, "Chart2", {272, 336, 300, 300}, kChart2Series, nullptr,
+     kMenuWithKey,
+     kLongitudinalReadout,
+     {0, 0, 2}},
+    {ChartId::CrossSection,
+     "Chart2",
+     {272, 336, 300, 300},
+     kChart2Series,
+     nullptr,
      {QT_TRANSLATE_NOOP("ChartTools", "x, м — в плоскости препятствия"), QT_TRANSLATE_NOOP("ChartTools", "y, м")},
-     kMenuWithoutKey, kCrossSectionReadout, {1, 0, 1}},
-    {ChartId::Attenuation, "Chart3", {580, 336, 300, 300}, kChart3Series, &kChart3Axes,
+     kMenuWithoutKey,
+     kCrossSectionReadout,
+     {1, 0, 1}},
+    {ChartId::Attenuation,
+     "Chart3",
+     {580, 336, 300, 300},
+     kChart3Series,
+     &kChart3Axes,
      {QT_TRANSLATE_NOOP("ChartTools", "приведенная величина просвета"),
       QT_TRANSLATE_NOOP("ChartTools", "множитель ослабления, раз")},
-     kMenuWithKey, kAttenuationReadout, {1, 1, 1}},
+     kMenuWithKey,
+     kAttenuationReadout,
+     {1, 1, 1}},
 }};
 
 constexpr const ChartDesign& ChartDesignOf(ChartId id) { return kCharts[static_cast<std::size_t>(id)]; }

@@ -16,7 +16,7 @@
 namespace ke::ui {
 namespace {
 
-constexpr int kLengthDecimals = 3;  // every length in metres, as the window's fields show them
+constexpr int kLengthDecimals = 3;    // every length in metres, as the window's fields show them
 constexpr double kCompactFrom = 1e9;  // magnitudes from here on in the compact form
 constexpr int kCompactDigits = 6;
 
@@ -45,7 +45,8 @@ QString ResolvedText(double value, double perPixel, char separator) {
       }
     }
   }
-  const int decimals = step >= 1.0 ? 0 : std::min(kLengthDecimals, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+  const int decimals =
+      step >= 1.0 ? 0 : std::min(kLengthDecimals, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
   const double rounded = std::round(value / step) * step;
   return FixedText(rounded == 0.0 ? 0.0 : rounded, decimals, separator);
 }
@@ -150,14 +151,16 @@ QString AttenuationReadout(const LineChart& chart, const QPointF& position, cons
   // The cursor's X as the calculation holds a reduced clearance.
   const std::optional<Real6> v = charts::StoredReducedClearance(place->x());
   if (!v) return {};
-  QStringList lines{QCoreApplication::translate("ChartReadout", "приведенный просвет: %1").arg(WindowFixedText(LoadReal6(*v)))};
+  QStringList lines{
+      QCoreApplication::translate("ChartReadout", "приведенный просвет: %1").arg(WindowFixedText(LoadReal6(*v)))};
   const std::vector<charts::Point>& curve = chart.shownPoints(charts::kCurveSeries);
   if (!curve.empty() && place->x() >= curve.front().x && place->x() <= curve.back().x) {
     if (context.comparison) {
       lines << ComparisonLines(*v);
       lines << QCoreApplication::translate("ChartReadout", "Δ — разность с точным");
     } else if (const std::optional<Real6> factor = charts::ApproximateFactor(*v)) {
-      lines << QCoreApplication::translate("ChartReadout", "множитель ослабления: %1").arg(WindowFixedText(LoadReal6(*factor)));
+      lines << QCoreApplication::translate("ChartReadout", "множитель ослабления: %1")
+                   .arg(WindowFixedText(LoadReal6(*factor)));
     }
   }
   // A marker is a point: found as one, whatever curve passes it.

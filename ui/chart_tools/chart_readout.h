@@ -19,10 +19,10 @@
 // Numbers: one rule a quantity, one minus sign ("-", as the fields write it). Chart1 and
 // Chart2 write every length in metres with the window's decimal separator: the cursor's
 // coordinates to what a pixel resolves (a round step of 1, 2 or 5 × 10ⁿ, at most 3
-// decimals), the zones' values with 3 decimals, as the fields and the h0 field's tooltip do; h, an input, as its field shows it (the window's general text). Chart3 writes the window's own 8.3
-// fixed text (always '.', as texthpr and textVf show it), without the blanks that pad
-// it; so does the comparison of the three factors while the exact and ITU-R curves are
-// shown (each factor, its decibels, and the difference to the exact one in dB):
+// decimals), the zones' values with 3 decimals, as the fields and the h0 field's tooltip do; h, an input, as its field
+// shows it (the window's general text). Chart3 writes the window's own 8.3 fixed text (always '.', as texthpr and
+// textVf show it), without the blanks that pad it; so does the comparison of the three factors while the exact and
+// ITU-R curves are shown (each factor, its decibels, and the difference to the exact one in dB):
 //
 //            приведенный просвет: 0.500
 //            приближение: 0.307 = -10.253 дБ, Δ -0.019 дБ

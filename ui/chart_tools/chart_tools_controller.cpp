@@ -9,18 +9,18 @@
 #include <QWidget>
 #include <array>
 
+#include "calc/number_text.h"
 #include "charts/attenuation_series.h"
 #include "charts/chart_csv.h"
-#include "calc/number_text.h"
 #include "charts/zone_scheme.h"
 #include "command/compute_view.h"
 #include "ui/chart_tools/chart_design.h"
+#include "ui/chart_tools/suggested_file_name.h"
 #include "ui/chart_view/chart_export.h"
 #include "ui/chart_view/chart_interaction.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/files/save_dialog.h"
-#include "ui/chart_tools/suggested_file_name.h"
 
 namespace ke::ui {
 namespace {
@@ -39,8 +39,8 @@ struct CurveItem {
   bool separatorBefore;
 };
 constexpr std::array<CurveItem, 2> kCurveItems = {{
-    {AttenuationComparison::Curve::Exact, "showExactCurveAction", QT_TRANSLATE_NOOP("ChartMenu", "Кривая точного расчёта"),
-     true},
+    {AttenuationComparison::Curve::Exact, "showExactCurveAction",
+     QT_TRANSLATE_NOOP("ChartMenu", "Кривая точного расчёта"), true},
     {AttenuationComparison::Curve::Itu, "showItuCurveAction", QT_TRANSLATE_NOOP("ChartMenu", "Кривая ITU-R P.526"),
      false},
 }};
@@ -158,7 +158,8 @@ QString ChartToolsController::csvText(ChartId id) const {
   // series after the four designed ones, its numbers written as ChartCsv writes them.
   if (id == ChartId::Attenuation) {
     using Curve = AttenuationComparison::Curve;
-    const std::array<std::pair<Curve, const char*>, 2> curves = {{{Curve::Exact, "exact"}, {Curve::Itu, "itu-r p.526"}}};
+    const std::array<std::pair<Curve, const char*>, 2> curves = {
+        {{Curve::Exact, "exact"}, {Curve::Itu, "itu-r p.526"}}};
     for (const auto& [curve, role] : curves) {
       if (!comparison_->shown(curve)) continue;
       const int index = curve == Curve::Exact ? AttenuationComparison::kExactSeries : AttenuationComparison::kItuSeries;

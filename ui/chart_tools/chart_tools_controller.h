@@ -118,7 +118,9 @@ class ChartToolsController final : public QObject {
   // What the chart shows, in a sentence for screen readers; empty while it shows nothing
   // of a case.
   QString description(ChartId chart) const;
-  std::span<const charts::Series> series(ChartId chart) const { return charts_.series.at(static_cast<std::size_t>(chart)); }
+  std::span<const charts::Series> series(ChartId chart) const {
+    return charts_.series.at(static_cast<std::size_t>(chart));
+  }
 
   QWidget& window_;
   const ComputeView& view_;

@@ -2,9 +2,9 @@
 #include "ui/chart_tools/designed_chart.h"
 
 #include "charts/chart_catalogue.h"
+#include "ui/chart_tools/chart_design.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/texts/window_text.h"
-#include "ui/chart_tools/chart_design.h"
 
 namespace ke::ui {
 

@@ -14,7 +14,8 @@ namespace {
 constexpr std::u16string_view kRefused = u"/\\:*?\"<>|";
 
 bool Unsafe(char32_t c) {
-  if (c < 0x80) return c < 0x20 || c == 0x7F || c == U' ' || kRefused.find(static_cast<char16_t>(c)) != std::u16string_view::npos;
+  if (c < 0x80)
+    return c < 0x20 || c == 0x7F || c == U' ' || kRefused.find(static_cast<char16_t>(c)) != std::u16string_view::npos;
   switch (QChar::category(c)) {
     case QChar::Other_Control:      // C1 controls
     case QChar::Other_Format:       // zero-width and direction marks, U+202E among them
@@ -36,7 +37,8 @@ struct NameField {
   char16_t letter;
   Field field;
 };
-constexpr std::array<NameField, 4> kNameFields = {{{u'f', Field::f}, {u'r', Field::r}, {u'z', Field::z0}, {u'h', Field::h}}};
+constexpr std::array<NameField, 4> kNameFields = {
+    {{u'f', Field::f}, {u'r', Field::r}, {u'z', Field::z0}, {u'h', Field::h}}};
 
 // The longest name: prefix, four "-x" and parts, "-", the longest chart part, ".", suffix.
 static_assert(kFileNamePrefix.size() + 4 * (2 + kNamePartMaxBytes) + 1 + 13 + 1 + 3 < 255,

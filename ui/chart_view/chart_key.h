@@ -55,10 +55,10 @@ struct ChartKey {
 struct KeyLayout {
   QSizeF size;  // the frame
   QPointF titleAt;
-  std::vector<QLineF> swatches;  // one per entry
-  std::vector<QPointF> textsAt;  // top-left of each entry's text
-  QStringList titleLines;                // the title as broken to fit
-  std::vector<QStringList> entryLines;   // each entry's text as broken to fit
+  std::vector<QLineF> swatches;         // one per entry
+  std::vector<QPointF> textsAt;         // top-left of each entry's text
+  QStringList titleLines;               // the title as broken to fit
+  std::vector<QStringList> entryLines;  // each entry's text as broken to fit
 };
 
 // `maxWidth`: the widest the frame may be (no bound: infinity).

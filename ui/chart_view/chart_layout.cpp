@@ -88,8 +88,8 @@ ChartLayout LayOutChart(QSize size, const ChartTexts& texts, const AxisScale& x,
   const bool hasXTitle = !texts.xTitle.isEmpty(), hasYTitle = !texts.yTitle.isEmpty();
   double top = pad.top + (texts.title.isEmpty() ? 0.0 : titleHeight + pad.belowTitle);
   top = std::max(top, pad.top + labelHeight / 2.0);
-  double left = pad.left + (hasYTitle ? labelHeight + pad.labelToAxisTitle : 0.0) + widestY + pad.tickToLabel +
-                kTickMarkLength;
+  double left =
+      pad.left + (hasYTitle ? labelHeight + pad.labelToAxisTitle : 0.0) + widestY + pad.tickToLabel + kTickMarkLength;
   left = std::max(left, pad.left + widestX / 2.0);
   const double right = size.width() - std::max(pad.right, widestX / 2.0 + 1.0);
   const double bottom = size.height() - (pad.bottom + (hasXTitle ? labelHeight + pad.labelToAxisTitle : 0.0) +

@@ -19,9 +19,9 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
-#include <span>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 class QAction;

@@ -17,8 +17,8 @@
 
 #include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/polyline_clip.h"
-#include "ui/chart_view/qt_colour.h"
 #include "ui/chart_view/polyline_raster.h"
+#include "ui/chart_view/qt_colour.h"
 
 namespace ke::ui {
 namespace {
@@ -154,7 +154,8 @@ QImage* OwnRasterImage(const QPainter& painter) {
 QRect DeviceClip(const QTransform& transform, const QRectF& clip) {
   const QRectF mapped = transform.mapRect(clip);
   const auto edge = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-  return QRect(QPoint(edge(mapped.left()), edge(mapped.top())), QPoint(edge(mapped.right()) - 1, edge(mapped.bottom()) - 1));
+  return QRect(QPoint(edge(mapped.left()), edge(mapped.top())),
+               QPoint(edge(mapped.right()) - 1, edge(mapped.bottom()) - 1));
 }
 
 // The one rasterizer of the charts' series (they are painted on the GUI thread only).
@@ -372,7 +373,8 @@ std::vector<QRectF> LineChart::plotLabelRects() const {
     std::vector<double> lefts = {lines[i] - kGap - width, lines[i] + kGap};
     if (!label.leftOfLine) std::swap(lefts[0], lefts[1]);
     std::vector<double> others = lines;
-    std::sort(others.begin(), others.end(), [&](double a, double b) { return std::abs(a - lines[i]) < std::abs(b - lines[i]); });
+    std::sort(others.begin(), others.end(),
+              [&](double a, double b) { return std::abs(a - lines[i]) < std::abs(b - lines[i]); });
     for (const double line : others) {
       lefts.push_back(label.leftOfLine ? line - kGap - width : line + kGap);
       lefts.push_back(label.leftOfLine ? line + kGap : line - kGap - width);
@@ -481,9 +483,8 @@ void LineChart::showCursorBox(const QPointF& cursor, const QString& text) {
     // Never wider than the chart: a longer line wraps between its words.
     const double widest = std::max(1.0, width() - 2 * kLook.boxPadding - 2.0);
     // In the window's own font at its size, as its fields write numbers: read, not glanced at.
-    const QSizeF textSize = QFontMetricsF(font())
-                                .boundingRect(QRectF(0.0, 0.0, widest, 1e6), kCursorBoxTextFlags, text)
-                                .size();
+    const QSizeF textSize =
+        QFontMetricsF(font()).boundingRect(QRectF(0.0, 0.0, widest, 1e6), kCursorBoxTextFlags, text).size();
     cursorBox_.rect.setSize(textSize + QSizeF(2 * kLook.boxPadding, 2 * kLook.boxPadding));
   }
   // Inside the plot, clear of the labels around it and of the key, where it fits there;
@@ -538,9 +539,9 @@ QRectF CursorBoxPlace(const QSizeF& size, const QPointF& cursor, const QRectF& b
   }
   if (!avoid.isEmpty()) {
     constexpr double kGap = 2.0;
-    for (const QPointF& corner : {QPointF(avoid.left() - kGap - size.width(), below),
-                                  QPointF(left, avoid.bottom() + kGap), QPointF(avoid.right() + kGap, below),
-                                  QPointF(left, avoid.top() - kGap - size.height())}) {
+    for (const QPointF& corner :
+         {QPointF(avoid.left() - kGap - size.width(), below), QPointF(left, avoid.bottom() + kGap),
+          QPointF(avoid.right() + kGap, below), QPointF(left, avoid.top() - kGap - size.height())}) {
       const QRectF box = moved(corner);
       if (bounds.contains(box) && !box.intersects(avoid)) return box;
     }
@@ -709,7 +710,9 @@ void LineChart::paintFrame(QPainter& painter) const {
 
 std::vector<const LineChart::Slot*> LineChart::drawingOrder() const {
   std::vector<const Slot*> order;
-  const auto under = [this](int index) { return std::find(underlay_.begin(), underlay_.end(), index) != underlay_.end(); };
+  const auto under = [this](int index) {
+    return std::find(underlay_.begin(), underlay_.end(), index) != underlay_.end();
+  };
   for (const int index : underlay_) {
     if (index >= 0 && index < seriesCount()) order.push_back(&slots_[static_cast<std::size_t>(index)]);
   }
@@ -719,7 +722,8 @@ std::vector<const LineChart::Slot*> LineChart::drawingOrder() const {
     }
   } else {
     for (const int index : drawingOrder_) {
-      if (index >= 0 && index < seriesCount() && !under(index)) order.push_back(&slots_[static_cast<std::size_t>(index)]);
+      if (index >= 0 && index < seriesCount() && !under(index))
+        order.push_back(&slots_[static_cast<std::size_t>(index)]);
     }
   }
   return order;
@@ -799,8 +803,10 @@ void LineChart::paintOverSeries(QPainter& painter, const QRectF& within) const {
       // A label moved away from its line points to it.
       const double line = mapping().toPixelX(plotLabels_[i].x);
       const double middle = std::round(place.center().y()) + 0.5;
-      if (line < place.left() - kLabelGap - 0.5) painter.drawLine(QPointF(line, middle), QPointF(place.left() - 1.0, middle));
-      if (line > place.right() + kLabelGap + 0.5) painter.drawLine(QPointF(place.right() + 1.0, middle), QPointF(line, middle));
+      if (line < place.left() - kLabelGap - 0.5)
+        painter.drawLine(QPointF(line, middle), QPointF(place.left() - 1.0, middle));
+      if (line > place.right() + kLabelGap + 0.5)
+        painter.drawLine(QPointF(place.right() + 1.0, middle), QPointF(line, middle));
     }
     painter.restore();
   }
@@ -924,8 +930,7 @@ void LineChart::paintMarks(QPainter& painter) const {
     painter.drawRect(cursorBox_.rect.adjusted(0.0, 0.0, -1.0, -1.0));
     painter.setPen(QColor(kLook.text));
     painter.setFont(font());
-    painter.drawText(cursorBox_.rect.adjusted(kLook.boxPadding, kLook.boxPadding, -kLook.boxPadding,
-                                              -kLook.boxPadding),
+    painter.drawText(cursorBox_.rect.adjusted(kLook.boxPadding, kLook.boxPadding, -kLook.boxPadding, -kLook.boxPadding),
                      kCursorBoxTextFlags, cursorBox_.text);
   }
 }

@@ -96,7 +96,7 @@ struct ChartHit {
   int series;
   std::size_t index;  // into the series' shown points
   charts::Point point;
-  double distance;    // from the place, logical pixels
+  double distance;  // from the place, logical pixels
 };
 
 class LineChart final : public QWidget {

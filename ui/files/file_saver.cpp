@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ui/widgets/error_report.h"
 #include "ui/texts/window_text.h"
+#include "ui/widgets/error_report.h"
 
 namespace ke::ui {
 namespace {
@@ -22,9 +22,12 @@ struct RefusalRow {
   std::string_view reason;
 };
 constexpr RefusalRow kRefusalReasons[] = {
-    {cli::Refusal::Folder, kFolderReason},         {cli::Refusal::DanglingLink, kDanglingLinkReason},
-    {cli::Refusal::LinkLoop, kLinkLoopReason},     {cli::Refusal::Device, kDeviceReason},
-    {cli::Refusal::Fifo, kFifoReason},             {cli::Refusal::Socket, kSocketReason},
+    {cli::Refusal::Folder, kFolderReason},
+    {cli::Refusal::DanglingLink, kDanglingLinkReason},
+    {cli::Refusal::LinkLoop, kLinkLoopReason},
+    {cli::Refusal::Device, kDeviceReason},
+    {cli::Refusal::Fifo, kFifoReason},
+    {cli::Refusal::Socket, kSocketReason},
     {cli::Refusal::WriteProtected, kWriteProtectedReason},
 };
 
@@ -71,7 +74,8 @@ QString SaveFailureText(const SaveFailure& failure) {
 
 SaveFailureReporter BoxReporter(QWidget* parent) {
   return [parent](const SaveFailure& failure) {
-    QMessageBox box(QMessageBox::Warning, WindowText(kSaveFailureCaption), SaveFailureText(failure), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, WindowText(kSaveFailureCaption), SaveFailureText(failure), QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     ShowInWrappingView(box);
     box.exec();

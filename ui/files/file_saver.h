@@ -47,7 +47,8 @@ inline constexpr std::string_view kDanglingLinkReason =
     QT_TRANSLATE_NOOP("MainWindow", "это символьная ссылка, которая никуда не ведёт");
 inline constexpr std::string_view kLinkLoopReason = QT_TRANSLATE_NOOP("MainWindow", "это петля символьных ссылок");
 inline constexpr std::string_view kDeviceReason = QT_TRANSLATE_NOOP("MainWindow", "это устройство, а не файл");
-inline constexpr std::string_view kFifoReason = QT_TRANSLATE_NOOP("MainWindow", "это именованный канал (FIFO), а не файл");
+inline constexpr std::string_view kFifoReason =
+    QT_TRANSLATE_NOOP("MainWindow", "это именованный канал (FIFO), а не файл");
 inline constexpr std::string_view kSocketReason = QT_TRANSLATE_NOOP("MainWindow", "это сокет, а не файл");
 inline constexpr std::string_view kWriteProtectedReason = QT_TRANSLATE_NOOP("MainWindow", "файл защищён от записи");
 inline constexpr std::string_view kContentFailedReason =
@@ -61,7 +62,8 @@ inline constexpr std::string_view kContentFailedReason =
 //   ENAMETOOLONG      слишком длинное имя файла
 // any other: the system's text alone.
 inline constexpr std::string_view kNoFolderReason = QT_TRANSLATE_NOOP("MainWindow", "нет такой папки");
-inline constexpr std::string_view kNoPermissionReason = QT_TRANSLATE_NOOP("MainWindow", "нет прав на запись в эту папку");
+inline constexpr std::string_view kNoPermissionReason =
+    QT_TRANSLATE_NOOP("MainWindow", "нет прав на запись в эту папку");
 inline constexpr std::string_view kDiskFullReason = QT_TRANSLATE_NOOP("MainWindow", "на диске нет места");
 inline constexpr std::string_view kReadOnlyReason = QT_TRANSLATE_NOOP("MainWindow", "диск или папка только для чтения");
 inline constexpr std::string_view kNameTooLongReason = QT_TRANSLATE_NOOP("MainWindow", "слишком длинное имя файла");

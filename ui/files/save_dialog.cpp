@@ -112,8 +112,8 @@ SaveDialog::SaveDialog() : folder_(StartFolder()), dialog_(RunQtSaveDialog) {}
 // Step 2: the name to save (NameToSave: another dialog than Qt's may not have made it).
 // Step 3: the format by the name's suffix, else by the selected filter.
 // Step 4: remember the chosen folder.
-std::optional<SaveDialog::Choice> SaveDialog::ask(QWidget* parent, const QString& caption,
-                                                  const QString& suggestedName, std::span<const FileFormat> formats) {
+std::optional<SaveDialog::Choice> SaveDialog::ask(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                                  std::span<const FileFormat> formats) {
   SaveDialogRequest request;
   request.parent = parent;
   request.caption = caption;

@@ -56,9 +56,9 @@ QString NameToSave(const QString& typed, const QStringList& suffixes, const QStr
 struct SaveDialogRequest {
   QWidget* parent = nullptr;
   QString caption;
-  QString startPath;       // the folder and the suggested name
-  QStringList filters;     // NameFilter of each format, in the order given
-  QStringList suffixes;    // and its suffix; the first filter is selected
+  QString startPath;     // the folder and the suggested name
+  QStringList filters;   // NameFilter of each format, in the order given
+  QStringList suffixes;  // and its suffix; the first filter is selected
 };
 struct SaveDialogAnswer {
   QString path;

@@ -69,10 +69,12 @@ AccuracyWindow::AccuracyWindow(QWidget& owner) : ToolWindow(owner, kDefaultSize)
   differences_->commit();
 
   const auto csv = [this] { return csvText(); };
-  factorTools_ = new ToolChart(*factors_, [this](const QPointF& at) { return readout(*factors_, at); }, csv,
-                               QStringLiteral("approximation-accuracy"));
-  differenceTools_ = new ToolChart(*differences_, [this](const QPointF& at) { return readout(*differences_, at); },
-                                   csv, QStringLiteral("approximation-accuracy"));
+  factorTools_ = new ToolChart(
+      *factors_, [this](const QPointF& at) { return readout(*factors_, at); }, csv,
+      QStringLiteral("approximation-accuracy"));
+  differenceTools_ = new ToolChart(
+      *differences_, [this](const QPointF& at) { return readout(*differences_, at); }, csv,
+      QStringLiteral("approximation-accuracy"));
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("accuracySummary"));
   summary_->setWordWrap(true);
@@ -94,15 +96,21 @@ QString AccuracyWindow::summary() const {
   const auto lit = worst(Compared::Approximation, charts::kAccuracyFrom, kLitAndGrazing, Side::Either);
   const auto chart3 = worst(Compared::Approximation, charts::kAccuracyFrom, kChart3Right, Side::Either);
   if (lit && chart3)
-    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение программы: %1 дБ при v = %2 на [-4; 0.5], %3 дБ при v = %4 на оси «Множителя ослабления» "
-                "[-4; 0.7]"))
-                 .arg(WindowSignedText(lit->decibels), Number(lit->v, 3), WindowSignedText(chart3->decibels), Number(chart3->v, 3));
+    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools",
+                                  "приближение программы: %1 дБ при v = %2 на [-4; 0.5], %3 дБ при v = %4 на оси "
+                                  "«Множителя ослабления» "
+                                  "[-4; 0.7]"))
+                 .arg(WindowSignedText(lit->decibels), Number(lit->v, 3), WindowSignedText(chart3->decibels),
+                      Number(chart3->v, 3));
   const auto below = worst(Compared::Itu, itu::kLowerBound, 0.0, Side::Below);
   const auto above = worst(Compared::Itu, 0.0, charts::kAccuracyTo, Side::Above);
   if (below && above)
-    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "ITU-R P.526 (его формула при v > -0.78): до %1 дБ при v = %2 на освещённом участке, до %3 дБ при "
-                "v = %4 в тени; при v ≤ -0.78 он равен 1, и вся разность — колебания точного множителя"))
-                 .arg(WindowSignedText(below->decibels), Number(below->v, 3), WindowSignedText(above->decibels), Number(above->v, 3));
+    lines << Tr(QT_TRANSLATE_NOOP(
+                    "PhysicsTools",
+                    "ITU-R P.526 (его формула при v > -0.78): до %1 дБ при v = %2 на освещённом участке, до %3 дБ при "
+                    "v = %4 в тени; при v ≤ -0.78 он равен 1, и вся разность — колебания точного множителя"))
+                 .arg(WindowSignedText(below->decibels), Number(below->v, 3), WindowSignedText(above->decibels),
+                      Number(above->v, 3));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -141,13 +149,16 @@ void AccuracyWindow::retranslate() {
   setWindowTitle(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Точность приближения")));
   factors_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Множитель ослабления: три расчёта")));
   differences_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Разность с точным расчётом, дБ")));
-  factorTools_->interaction().setDescription(Tr(QT_TRANSLATE_NOOP(
-      "PhysicsTools", "Множитель ослабления при приведенном просвете v от -4 до 4: приближение программы, точный "
-                      "расчёт и ITU-R P.526")));
+  factorTools_->interaction().setDescription(
+      Tr(QT_TRANSLATE_NOOP("PhysicsTools",
+                           "Множитель ослабления при приведенном просвете v от -4 до 4: приближение программы, точный "
+                           "расчёт и ITU-R P.526")));
   differenceTools_->interaction().setDescription(Tr(QT_TRANSLATE_NOOP(
       "PhysicsTools", "Разность с точным множителем в дБ при v от -4 до 4: приближение программы и ITU-R P.526")));
-  factors_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведенный просвет v")), Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления, раз")));
-  differences_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведенный просвет v")), Tr(QT_TRANSLATE_NOOP("PhysicsTools", "разность, дБ")));
+  factors_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведенный просвет v")),
+                          Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления, раз")));
+  differences_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведенный просвет v")),
+                              Tr(QT_TRANSLATE_NOOP("PhysicsTools", "разность, дБ")));
   ChartKey key;
   key.entries.push_back({kApproximationPen.colour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение программы"))});
   key.entries.push_back({kExactPen.colour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точный расчёт")), true});

@@ -32,7 +32,8 @@ int ZoneCount(const charts::ZoneValues& zones) {
 }  // namespace
 
 BlockedZonesView::BlockedZonesView(LineChart& chart) : chart_(chart), firstSeries_(chart.seriesCount()) {
-  for (int i = 0; i < kSeriesCount; ++i) chart_.addSeries(QStringLiteral("coveredZonePart%1").arg(i), {clBlack, 1, false});
+  for (int i = 0; i < kSeriesCount; ++i)
+    chart_.addSeries(QStringLiteral("coveredZonePart%1").arg(i), {clBlack, 1, false});
   QObject::connect(&chart_, &LineChart::viewChanged, &chart_, [this] {
     if (shown_ && case_ && std::abs(viewSpacing() - spacing_) > kRespacing * spacing_) update();
   });

@@ -48,8 +48,9 @@ CornuSpiralWindow::CornuSpiralWindow(QWidget& owner) : ToolWindow(owner, kDefaul
     chart_->addSeries(QStringLiteral("zoneEnd%1").arg(n), {kZoneEndColour, 1, false});
   chart_->setFixedAxes(kSpiralAxis, kSpiralAxis);
   chart_->setEqualScale(true);  // the eyes round and the vector as long as its key says, at any size
-  tools_ = new ToolChart(*chart_, [this](const QPointF& position) { return readout(position); },
-                         [this] { return csvText(); }, QStringLiteral("cornu-spiral"));
+  tools_ = new ToolChart(
+      *chart_, [this](const QPointF& position) { return readout(position); }, [this] { return csvText(); },
+      QStringLiteral("cornu-spiral"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(chart_);
@@ -100,8 +101,8 @@ std::vector<charts::Point> CornuSpiralWindow::cross(double C, double S, Colour c
   const QPointF at = mapping.toPixel(C, S);
   const double dx = std::abs(mapping.toDataX(at.x() + pixels) - C);
   const double dy = std::abs(mapping.toDataY(at.y() - pixels) - S);
-  return {{C - dx, S, colour}, {C, S, colour},      {C, S - dy, colour},
-          {C, S + dy, colour}, {C, S, colour},      {C + dx, S, colour}};
+  return {{C - dx, S, colour}, {C, S, colour}, {C, S - dy, colour},
+          {C, S + dy, colour}, {C, S, colour}, {C + dx, S, colour}};
 }
 
 void CornuSpiralWindow::updateMarks() {
@@ -121,14 +122,18 @@ void CornuSpiralWindow::updateMarks() {
     if (vector[0].x > vector[1].x) std::swap(vector[0], vector[1]);  // in ascending C
     chart_->stagePoints(kVector, vector);
     chart_->stagePoints(kExactPoint, cross(c.exact.C, c.exact.S, kExactColour));
-    key.entries.push_back({kExactColour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "t = v = %1: вектор до глаза (½, ½) длиной %2, множитель %2/√2 = %3"))
-                                             .arg(WindowFixedText(c.v), Number(c.length), Number(c.factor))});
+    key.entries.push_back(
+        {kExactColour,
+         Tr(QT_TRANSLATE_NOOP("PhysicsTools", "t = v = %1: вектор до глаза (½, ½) длиной %2, множитель %2/√2 = %3"))
+             .arg(WindowFixedText(c.v), Number(c.length), Number(c.factor))});
     if (c.approximate && c.approximateFactor) {
       chart_->stagePoints(kWindowPoint, cross(c.approximate->C, c.approximate->S, kWindowColour));
       const double gap = std::hypot(c.approximate->C - c.exact.C, c.approximate->S - c.exact.S);
-      key.entries.push_back({kWindowColour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение программы: C = %1, S = %2, множитель %3; зазор %4"))
-                                                .arg(Number(c.approximate->C), Number(c.approximate->S),
-                                                     WindowFixedText(LoadReal6(*c.approximateFactor)), Number(gap))});
+      key.entries.push_back(
+          {kWindowColour,
+           Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приближение программы: C = %1, S = %2, множитель %3; зазор %4"))
+               .arg(Number(c.approximate->C), Number(c.approximate->S),
+                    WindowFixedText(LoadReal6(*c.approximateFactor)), Number(gap))});
     } else {
       chart_->stagePoints(kWindowPoint, {});
     }
@@ -140,8 +145,9 @@ void CornuSpiralWindow::updateMarks() {
   if (cursor_) {
     const exact::FresnelPair at = exact::FresnelIntegrals(*cursor_);
     chart_->stagePoints(kCursorPoint, cross(at.C, at.S, kCursorColour));
-    key.entries.push_back({kCursorColour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "курсор на «Множителе ослабления»: t = %1, множитель %2"))
-                                              .arg(WindowFixedText(*cursor_), Number(exact::AttenuationFactor(*cursor_)))});
+    key.entries.push_back(
+        {kCursorColour, Tr(QT_TRANSLATE_NOOP("PhysicsTools", "курсор на «Множителе ослабления»: t = %1, множитель %2"))
+                            .arg(WindowFixedText(*cursor_), Number(exact::AttenuationFactor(*cursor_)))});
   } else {
     chart_->stagePoints(kCursorPoint, {});
   }
@@ -167,25 +173,29 @@ QString CornuSpiralWindow::readout(const QPointF& position) const {
   if (nearest != nullptr) {
     lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "t = %1 (приведенный просвет)")).arg(WindowFixedText(nearest->t))
           << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C = %1, S = %2")).arg(Number(nearest->C), Number(nearest->S))
-          << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления (точный расчёт): %1")).arg(Number(exact::AttenuationFactor(nearest->t)))
+          << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления (точный расчёт): %1"))
+                 .arg(Number(exact::AttenuationFactor(nearest->t)))
           << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "фаза поля (угол вектора к глазу): %1°"))
                  .arg(FixedText(charts::FieldPhaseDegrees(nearest->C, nearest->S), kPhaseDecimals, '.'));
   } else {
-    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C = %1, S = %2")).arg(Number(mapping.toDataX(position.x())), Number(mapping.toDataY(position.y())));
+    lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C = %1, S = %2"))
+                 .arg(Number(mapping.toDataX(position.x())), Number(mapping.toDataY(position.y())));
   }
   for (int n = 1; n <= charts::kZoneEndMarks; ++n) {
     const double t = charts::ZoneEndT(n);
     const exact::FresnelPair end = exact::FresnelIntegrals(t);
     const QPointF mark = mapping.toPixel(end.C, end.S);
     if (std::hypot(mark.x() - position.x(), mark.y() - position.y()) <= kReadoutRadius)
-      lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "конец зоны %1: t = -√(2·%1) = %2, вершина на краю зоны %1 (h = R%1)"))
+      lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools",
+                                    "конец зоны %1: t = -√(2·%1) = %2, вершина на краю зоны %1 (h = R%1)"))
                    .arg(n)
                    .arg(WindowFixedText(t));
   }
   if (case_ && case_->approximate) {
     const QPointF window = mapping.toPixel(case_->approximate->C, case_->approximate->S);
     if (std::hypot(window.x() - position.x(), window.y() - position.y()) <= kReadoutRadius)
-      lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точка приближения программы при t = %1")).arg(WindowFixedText(case_->v));
+      lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "точка приближения программы при t = %1"))
+                   .arg(WindowFixedText(case_->v));
   }
   return lines.join(QLatin1Char('\n'));
 }
@@ -214,11 +224,13 @@ QString CornuSpiralWindow::csvText() const {
 void CornuSpiralWindow::retranslate() {
   setWindowTitle(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню")));
   chart_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню")));
-  tools_->interaction().setDescription(Tr(QT_TRANSLATE_NOOP(
-      "PhysicsTools", "Кривая точных интегралов Френеля (C(t), S(t)) при t от -5 до 5 с глазами в (-½, -½) и (½, ½); "
-                      "точка случая при t = v и вектор от неё до верхнего глаза: его длина, делённая на √2, — "
-                      "множитель ослабления")));
-  chart_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C(t) — косинус-интеграл Френеля")), Tr(QT_TRANSLATE_NOOP("PhysicsTools", "S(t) — синус-интеграл Френеля")));
+  tools_->interaction().setDescription(Tr(
+      QT_TRANSLATE_NOOP("PhysicsTools",
+                        "Кривая точных интегралов Френеля (C(t), S(t)) при t от -5 до 5 с глазами в (-½, -½) и (½, ½); "
+                        "точка случая при t = v и вектор от неё до верхнего глаза: его длина, делённая на √2, — "
+                        "множитель ослабления")));
+  chart_->setAxisTitles(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "C(t) — косинус-интеграл Френеля")),
+                        Tr(QT_TRANSLATE_NOOP("PhysicsTools", "S(t) — синус-интеграл Френеля")));
   updateMarks();
 }
 

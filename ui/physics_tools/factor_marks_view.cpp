@@ -35,7 +35,8 @@ QString Number(double value, int decimals) { return FixedText(value, decimals, '
 }  // namespace
 
 FactorMarksView::FactorMarksView(LineChart& chart) : chart_(chart), firstSeries_(chart.seriesCount()) {
-  for (const MarkLook& look : kMarkLooks) chart_.addSeries(QString::fromLatin1(look.seriesName), {look.colour, 1, false});
+  for (const MarkLook& look : kMarkLooks)
+    chart_.addSeries(QString::fromLatin1(look.seriesName), {look.colour, 1, false});
 }
 
 void FactorMarksView::setShown(bool shown) {
@@ -88,9 +89,11 @@ QString FactorMarksView::readout(const QPointF& position) const {
   const QString ratio = FixedText(nearest->ratio, 3, decimalSeparator_);
   switch (nearest->mark) {
     case charts::FactorMark::UnitFactor:
-      return Tr(QT_TRANSLATE_NOOP("PhysicsTools", "отметка: точный множитель впервые равен 1 (v = %1, h = %2·R1)")).arg(v, ratio);
+      return Tr(QT_TRANSLATE_NOOP("PhysicsTools", "отметка: точный множитель впервые равен 1 (v = %1, h = %2·R1)"))
+          .arg(v, ratio);
     case charts::FactorMark::WindowH0:
-      return Tr(QT_TRANSLATE_NOOP("PhysicsTools", "отметка: h0 программы (v = %1, h = %2·R1), точный множитель здесь %3"))
+      return Tr(QT_TRANSLATE_NOOP("PhysicsTools",
+                                  "отметка: h0 программы (v = %1, h = %2·R1), точный множитель здесь %3"))
           .arg(v, ratio, Number(exact::AttenuationFactor(nearest->v), 4));
     case charts::FactorMark::RuleOfThumb:
       return Tr(QT_TRANSLATE_NOOP("PhysicsTools", "отметка: правило 0.6·R1 (v = %1)")).arg(v);

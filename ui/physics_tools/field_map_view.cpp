@@ -231,8 +231,7 @@ void FieldMapView::paintMap(QPainter& painter) const {
     painter.drawText(QRectF(keyRect_.right() + 5, py - metrics.height() / 2.0, 40, metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, QString::number(d));
   }
-  painter.drawText(QRectF(keyRect_.left() - 10, keyRect_.bottom() + 5, 60, metrics.height()), Qt::AlignLeft,
-                   keyTitle_);
+  painter.drawText(QRectF(keyRect_.left() - 10, keyRect_.bottom() + 5, 60, metrics.height()), Qt::AlignLeft, keyTitle_);
 }
 
 void FieldMapView::keyPressEvent(QKeyEvent* event) {
@@ -241,8 +240,8 @@ void FieldMapView::keyPressEvent(QKeyEvent* event) {
   const QPointF step(plot.width() / kKeySteps, plot.height() / kKeySteps);
   const QPointF receiver = mapping_.toPixel(case_->c0, 0.0);
   QPointF at = readoutText_.isEmpty() ? receiver : readoutAt_;
-  const auto move = std::find_if(kKeyMoves.begin(), kKeyMoves.end(),
-                                 [event](const KeyMove& row) { return row.key == event->key(); });
+  const auto move =
+      std::find_if(kKeyMoves.begin(), kKeyMoves.end(), [event](const KeyMove& row) { return row.key == event->key(); });
   if (event->key() == Qt::Key_Home) {
     at = receiver;
   } else if (move != kKeyMoves.end()) {
@@ -258,7 +257,8 @@ void FieldMapView::keyPressEvent(QKeyEvent* event) {
 void FieldMapView::showReadoutAt(const QPointF& position) {
   readoutAt_ = position;
   const bool onPlot = mapping_.plot().contains(position) && map_ && case_;
-  readoutText_ = onPlot && readout_ ? readout_(mapping_.toDataX(position.x()), mapping_.toDataY(position.y())) : QString();
+  readoutText_ =
+      onPlot && readout_ ? readout_(mapping_.toDataX(position.x()), mapping_.toDataY(position.y())) : QString();
   update();
 }
 

@@ -4,14 +4,14 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
-#include <QSvgGenerator>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QSplitter>
+#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,9 @@ constexpr int kVDecimals = 3;
 
 QString Tr(const char* text) { return QCoreApplication::translate("PhysicsTools", text); }
 // A value as the result fields write it: 3 decimals, the padding dropped.
-QString FieldStyle(long double value) { return QString::fromStdString(FormatFixed(value, kFixedWidth, kFixedDecimals)).trimmed(); }
+QString FieldStyle(long double value) {
+  return QString::fromStdString(FormatFixed(value, kFixedWidth, kFixedDecimals)).trimmed();
+}
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 }  // namespace
@@ -58,8 +60,9 @@ FieldWindow::FieldWindow(QWidget& owner) : ToolWindow(owner, kDefaultSize) {
   heightGain_->addSeries(QStringLiteral("receiverAcross"), kReceiverPen);
   heightGain_->addSeries(QStringLiteral("receiverAlong"), kReceiverPen);
   heightGain_->setMinimumSize(260, 240);
-  heightGainTools_ = new ToolChart(*heightGain_, [this](const QPointF& at) { return heightGainReadout(at); },
-                                   [this] { return heightGainCsv(); }, QStringLiteral("height-gain"));
+  heightGainTools_ = new ToolChart(
+      *heightGain_, [this](const QPointF& at) { return heightGainReadout(at); }, [this] { return heightGainCsv(); },
+      QStringLiteral("height-gain"));
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(view_);
   splitter->addWidget(heightGain_);
@@ -99,8 +102,8 @@ void FieldWindow::recompute() {
   if (fieldCase) receiver = charts::FieldAt(*fieldCase, fieldCase->r, 0.0, exact());
   if (receiver && !curve.empty()) {
     const double y = exact() ? receiver->exactDecibels : static_cast<double>(LoadReal6(receiver->decibels));
-    const auto [low, high] = std::minmax_element(curve.begin(), curve.end(),
-                                                 [](const charts::Point& a, const charts::Point& b) { return a.y < b.y; });
+    const auto [low, high] = std::minmax_element(
+        curve.begin(), curve.end(), [](const charts::Point& a, const charts::Point& b) { return a.y < b.y; });
     const double dx = (scene_.yMax - scene_.yMin) * kCrossSize;
     const double dy = std::max(0.5, (high->y - low->y) * kCrossSize);
     across = {{-dx, y, kReceiverPen.colour}, {dx, y, kReceiverPen.colour}};
@@ -128,8 +131,9 @@ QString FieldWindow::receiverText() const {
 QString FieldWindow::readout(double x, double y) const {
   const std::optional<charts::FieldCase>& fieldCase = scene_.fieldCase;
   if (!fieldCase) return {};
-  QStringList lines{Tr(QT_TRANSLATE_NOOP("PhysicsTools", "z = %1 м, y = %2 м; до приёмника %3 м"))
-                        .arg(Number(x, kPlaceDecimals), Number(y, kPlaceDecimals), Number(fieldCase->c0 - x, kPlaceDecimals))};
+  QStringList lines{
+      Tr(QT_TRANSLATE_NOOP("PhysicsTools", "z = %1 м, y = %2 м; до приёмника %3 м"))
+          .arg(Number(x, kPlaceDecimals), Number(y, kPlaceDecimals), Number(fieldCase->c0 - x, kPlaceDecimals))};
   const std::optional<charts::FieldPoint> point = charts::FieldAtPlace(*fieldCase, x, y, exact());
   if (!point) return lines.first();
   lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "приведенный просвет приёмника здесь: v = %1"))
@@ -215,17 +219,19 @@ void FieldWindow::openMapMenu(const QPoint& position) {
   });
   menu.addAction(chartText("Сохранить изображение (PNG, SVG)…"), this, [this] {
     constexpr std::array<FileFormat, 2> formats = {kPngFormat, kSvgFormat};
-    const auto choice = SaveDialog::forThisRun().ask(
-        this, QCoreApplication::translate("ChartTools", "Сохранить изображение диаграммы"), QStringLiteral("field.png"),
-        formats);
+    const auto choice =
+        SaveDialog::forThisRun().ask(this, QCoreApplication::translate("ChartTools", "Сохранить изображение диаграммы"),
+                                     QStringLiteral("field.png"), formats);
     if (choice) FileSaver(this).save(choice->path, choice->format == 0 ? mapPng() : mapSvg());
   });
   menu.addSeparator();
-  menu.addAction(chartText("Копировать данные (CSV)"), this, [this] { QGuiApplication::clipboard()->setText(mapCsv()); });
+  menu.addAction(chartText("Копировать данные (CSV)"), this,
+                 [this] { QGuiApplication::clipboard()->setText(mapCsv()); });
   menu.addAction(chartText("Сохранить данные (CSV)…"), this, [this] {
     constexpr std::array<FileFormat, 1> formats = {kCsvFormat};
-    const auto choice = SaveDialog::forThisRun().ask(
-        this, QCoreApplication::translate("ChartTools", "Сохранить данные диаграммы"), QStringLiteral("field.csv"), formats);
+    const auto choice =
+        SaveDialog::forThisRun().ask(this, QCoreApplication::translate("ChartTools", "Сохранить данные диаграммы"),
+                                     QStringLiteral("field.csv"), formats);
     if (choice) FileSaver(this).save(choice->path, mapCsv().toUtf8());
   });
   menu.exec(view_->mapToGlobal(position));
@@ -245,7 +251,8 @@ void FieldWindow::retranslate() {
                              Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления, дБ")));
   heightGain_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Множитель по высоте приёмника")));
   heightGain_->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP(
-      "PhysicsTools", "Множитель ослабления в дБ в зависимости от высоты приёмника на его удалении; красный крест — приёмник случая")));
+      "PhysicsTools",
+      "Множитель ослабления в дБ в зависимости от высоты приёмника на его удалении; красный крест — приёмник случая")));
   ChartKey key;
   if (!heightGainPoints_.empty()) {
     key.entries.push_back({exact() ? kExactPen.colour : kApproximationPen.colour,

@@ -69,8 +69,8 @@ bool ObstacleDrag::onObstacle(const QPointF& position) const {
   // The obstacle is one straight line (a vertical marker, a horizontal edge): the box of
   // its points, found in data and mapped once (Chart1's marker has some 3000 points, and
   // this runs at every move of the mouse).
-  const auto [low, high] = std::minmax_element(obstacle.begin(), obstacle.end(),
-                                               [](const charts::Point& a, const charts::Point& b) { return a.y < b.y; });
+  const auto [low, high] = std::minmax_element(
+      obstacle.begin(), obstacle.end(), [](const charts::Point& a, const charts::Point& b) { return a.y < b.y; });
   const QPointF topLeft = mapping.toPixel(obstacle.front().x, high->y);
   const QPointF bottomRight = mapping.toPixel(obstacle.back().x, low->y);
   return QRectF(topLeft, bottomRight)
@@ -118,7 +118,7 @@ bool ObstacleDrag::eventFilter(QObject* watched, QEvent* event) {
       startText_ = fieldText_();
       lastText_.clear();
       chart_.setFocus(Qt::MouseFocusReason);  // for Esc
-      return true;  // no zoom rectangle
+      return true;                            // no zoom rectangle
     }
     case QEvent::MouseMove:
       if (dragging_) moved(static_cast<QMouseEvent*>(event)->position());

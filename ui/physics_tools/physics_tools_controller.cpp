@@ -2,13 +2,13 @@
 #include "ui/physics_tools/physics_tools_controller.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QWindow>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -17,15 +17,15 @@
 #include "calc/unit_factor_clearance.h"
 #include "charts/attenuation_series.h"
 #include "charts/chart_readings.h"
+#include "charts/zone_scheme.h"
 #include "ui/chart_tools/chart_readout.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_interaction.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/accuracy_window.h"
-#include "ui/physics_tools/cornu_spiral_window.h"
-#include "charts/zone_scheme.h"
 #include "ui/physics_tools/blocked_zones_view.h"
+#include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/physics_tools/factor_marks_view.h"
 #include "ui/physics_tools/field_window.h"
 #include "ui/physics_tools/kept_case.h"
@@ -43,7 +43,7 @@ constexpr const char* kSeriesText = QT_TRANSLATE_NOOP("PhysicsTools", "Сери�
 inline constexpr QKeyCombination kNextWindowKey = QKeyCombination(Qt::CTRL, Qt::Key_F6);
 inline constexpr QKeyCombination kPreviousWindowKey = QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_F6);
 constexpr int kMetreDecimals = 3;
-constexpr int kRatioDecimals = 3;  // of h / R1
+constexpr int kRatioDecimals = 3;           // of h / R1
 constexpr double kMarkerResolution = 1e-6;  // m: a marker's h from its v, to the micrometre
 constexpr Colour kCasePointColour = clBlack;
 constexpr int kCaseCrossPixels = 6;  // each way
@@ -68,8 +68,9 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
                                    marks_->setShown(checked);
                                    chartTools_.interaction(ChartId::Attenuation).refresh();
                                  });
-  spiralItem_ = menu.addItem("openCornuSpiralAction", "PhysicsTools", QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню…"),
-                             false, [this](bool) { openSpiral(); });
+  spiralItem_ =
+      menu.addItem("openCornuSpiralAction", "PhysicsTools", QT_TRANSLATE_NOOP("PhysicsTools", "Спираль Корню…"), false,
+                   [this](bool) { openSpiral(); });
   spiralItem_->setShortcut(QKeySequence(kSpiralKey));
   spiralItem_->setShortcutVisibleInContextMenu(true);
   accuracyItem_ =
@@ -135,9 +136,10 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   chartTools_.addReadoutNote(ChartId::CrossSection, [this](const QPointF& at) { return blocked_->readout(at); });
 
   // The field behind the obstacle: from Chart1's menu and the window's key.
-  fieldItem_ = chartTools_.menu(ChartId::LongitudinalSection)
-                   .addItem("openFieldAction", "PhysicsTools", QT_TRANSLATE_NOOP("PhysicsTools", "Поле за препятствием…"),
-                            true, [this](bool) { openField(); });
+  fieldItem_ =
+      chartTools_.menu(ChartId::LongitudinalSection)
+          .addItem("openFieldAction", "PhysicsTools", QT_TRANSLATE_NOOP("PhysicsTools", "Поле за препятствием…"), true,
+                   [this](bool) { openField(); });
   fieldItem_->setShortcut(QKeySequence(kFieldKey));
   fieldItem_->setShortcutVisibleInContextMenu(true);
   auto* fieldShortcut = new QShortcut(QKeySequence(kFieldKey), &window_);
@@ -253,9 +255,9 @@ FieldScene PhysicsToolsController::fieldScene() const {
     if (i != charts::kObstacleSeries && !chart1.shownPoints(i).empty()) scene.ellipses.push_back(chart1.shownPoints(i));
   }
   if (const CompletedCase* completed = record_.completed.get()) {
-    scene.fieldCase = charts::FieldCaseOf(completed->Text(Field::f), completed->Text(Field::r),
-                                          completed->Text(Field::z0), completed->Text(Field::h),
-                                          completed->decimalSeparator);
+    scene.fieldCase =
+        charts::FieldCaseOf(completed->Text(Field::f), completed->Text(Field::r), completed->Text(Field::z0),
+                            completed->Text(Field::h), completed->decimalSeparator);
   }
   return scene;
 }

@@ -104,9 +104,7 @@ class PhysicsToolsController final : public QObject {
   QAction& keepItem(ChartId chart) const { return *keepItems_.at(static_cast<std::size_t>(chart)); }
   // Chart3's series of the case's own point (a cross at its v on the curve).
   int caseSeries() const { return caseSeries_; }
-  ObstacleDrag& obstacleDrag(ChartId chart) const {
-    return *drags_.at(chart == ChartId::LongitudinalSection ? 0 : 1);
-  }
+  ObstacleDrag& obstacleDrag(ChartId chart) const { return *drags_.at(chart == ChartId::LongitudinalSection ? 0 : 1); }
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;

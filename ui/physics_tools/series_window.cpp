@@ -65,7 +65,9 @@ constexpr Refusal kRefusals[] = {
     {"(START|STOP|STEP) '(.*)' has more than ([0-9]+) decimals or too many digits",
      QT_TRANSLATE_NOOP("PhysicsTools", "в %1 «%2» больше %3 знаков после запятой или слишком много цифр")},
     {"START, STOP and STEP together need more digits than a sweep holds \\(([0-9]+) decimals at most\\)",
-     QT_TRANSLATE_NOOP("PhysicsTools", "START, STOP и STEP вместе требуют больше цифр, чем держит серия (не больше %1 знаков после запятой)")},
+     QT_TRANSLATE_NOOP(
+         "PhysicsTools",
+         "START, STOP и STEP вместе требуют больше цифр, чем держит серия (не больше %1 знаков после запятой)")},
     {"takes NAME=START:STOP:STEP", QT_TRANSLATE_NOOP("PhysicsTools", "START, STOP и STEP — десятичные числа")},
     {"the step is 0", QT_TRANSLATE_NOOP("PhysicsTools", "шаг равен 0")},
     {"the step leads away from STOP", QT_TRANSLATE_NOOP("PhysicsTools", "шаг ведёт в сторону от STOP")},
@@ -121,7 +123,8 @@ QString MessageOf(const CaseOutcome& outcome) {
 
 }  // namespace
 
-SeriesWindow::SeriesWindow(QWidget& owner, SeriesSource source) : ToolWindow(owner, kDefaultSize), source_(std::move(source)) {
+SeriesWindow::SeriesWindow(QWidget& owner, SeriesSource source)
+    : ToolWindow(owner, kDefaultSize), source_(std::move(source)) {
   setObjectName(QStringLiteral("seriesWindow"));
   inputChoice_ = new QComboBox(this);
   inputChoice_->setObjectName(QStringLiteral("seriesInput"));
@@ -158,8 +161,9 @@ SeriesWindow::SeriesWindow(QWidget& owner, SeriesSource source) : ToolWindow(own
   chart_->addSeries(QStringLiteral("result"), kCurvePen);
   chart_->addSeries(QStringLiteral("currentCase"), kCaseLinePen);
   chart_->setMinimumSize(320, 240);
-  chartTools_ = new ToolChart(*chart_, [this](const QPointF& at) { return readout(at); }, [this] { return csvText(); },
-                              QStringLiteral("series"));
+  chartTools_ = new ToolChart(
+      *chart_, [this](const QPointF& at) { return readout(at); }, [this] { return csvText(); },
+      QStringLiteral("series"));
 
   copyTable_ = new QAction(this);
   copyTable_->setObjectName(QStringLiteral("copySeriesTableAction"));
@@ -350,14 +354,15 @@ void SeriesWindow::drawChart() {
     const Field varied = kInputFields.at(variedInput_);
     const std::optional<double> x = NumberOf((*case_)[varied], separator_);
     if (x) {
-      const auto [low, high] = std::minmax_element(curve.begin(), curve.end(),
-                                                   [](const charts::Point& a, const charts::Point& b) { return a.y < b.y; });
+      const auto [low, high] = std::minmax_element(
+          curve.begin(), curve.end(), [](const charts::Point& a, const charts::Point& b) { return a.y < b.y; });
       caseLine = {{*x, low->y, kCaseLinePen.colour}, {*x, high->y, kCaseLinePen.colour}};
       const Field result = kResultFields.at(static_cast<std::size_t>(std::max(0, resultChoice_->currentIndex())));
-      key.entries.push_back({kCaseLinePen.colour,
-                             Tr(QT_TRANSLATE_NOOP("PhysicsTools", "текущий случай: %1 = %2, результат %3"))
-                                 .arg(Text(cli::FieldKey(varied)), Unpadded((*case_)[varied]), Unpadded((*case_)[result])),
-                             true});
+      key.entries.push_back(
+          {kCaseLinePen.colour,
+           Tr(QT_TRANSLATE_NOOP("PhysicsTools", "текущий случай: %1 = %2, результат %3"))
+               .arg(Text(cli::FieldKey(varied)), Unpadded((*case_)[varied]), Unpadded((*case_)[result])),
+           true});
     }
   }
   chart_->stagePoints(kCurve, curve);
@@ -371,7 +376,8 @@ QString SeriesWindow::tableText() const {
   QString text = headings().join(u'\t') + u'\n';
   for (const cli::SweepRow& row : rows_) {
     QStringList cells{QString::fromStdString(row.value)};
-    for (const std::optional<std::string>& result : row.outcome.results) cells << (result ? Unpadded(*result) : QString());
+    for (const std::optional<std::string>& result : row.outcome.results)
+      cells << (result ? Unpadded(*result) : QString());
     cells << WindowText(row.outcome.message);
     text += cells.join(u'\t') + u'\n';
   }
@@ -408,8 +414,9 @@ QString SeriesWindow::readout(const QPointF& position) const {
   }
   if (nearest == nullptr) return {};
   const std::size_t result = static_cast<std::size_t>(std::max(0, resultChoice_->currentIndex()));
-  QStringList lines{VariedHeading(variedInput_) + QStringLiteral(": ") + QString::fromStdString(nearest->value),
-                    resultChoice_->currentText() + QStringLiteral(": ") + Unpadded(*nearest->outcome.results.at(result))};
+  QStringList lines{
+      VariedHeading(variedInput_) + QStringLiteral(": ") + QString::fromStdString(nearest->value),
+      resultChoice_->currentText() + QStringLiteral(": ") + Unpadded(*nearest->outcome.results.at(result))};
   return lines.join(u'\n');
 }
 
@@ -427,8 +434,8 @@ void SeriesWindow::retranslate() {
   resultChoice_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Результат на графике")));
   table_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Таблица серии")));
   chart_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "График серии")));
-  chart_->setAccessibleDescription(
-      Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Выбранный результат в зависимости от изменяемой величины; красная линия — текущий случай")));
+  chart_->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP(
+      "PhysicsTools", "Выбранный результат в зависимости от изменяемой величины; красная линия — текущий случай")));
   runButton_->setText(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Рассчитать")));
   copyTable_->setText(Tr(QT_TRANSLATE_NOOP("PhysicsTools", "Копировать таблицу")));
   for (std::size_t i = 0; i < kVariedCount; ++i)

@@ -106,7 +106,7 @@ class SeriesWindow final : public ToolWindow {
   std::optional<FieldTexts> case_;
   std::vector<cli::SweepRow> rows_;
   std::size_t variedInput_ = 3;
-  char separator_ = '.';  // of the rows shown
+  char separator_ = '.';   // of the rows shown
   QString messageSource_;  // the message shown, untranslated
   QStringList messageArguments_;
   QStringList range_;  // START, STOP and STEP of the rows shown

@@ -19,7 +19,8 @@ constexpr std::array<FileFormat, 2> kImageFormats = {kPngFormat, kSvgFormat};
 constexpr std::array<FileFormat, 1> kDataFormats = {kCsvFormat};
 
 QString FileName(const QString& stem, const FileFormat& format) {
-  return stem + QLatin1Char('.') + QString::fromLatin1(format.suffix.data(), static_cast<qsizetype>(format.suffix.size()));
+  return stem + QLatin1Char('.') +
+         QString::fromLatin1(format.suffix.data(), static_cast<qsizetype>(format.suffix.size()));
 }
 
 }  // namespace
@@ -49,9 +50,9 @@ void ToolChart::saveImage() {
 }
 
 void ToolChart::saveData() {
-  const auto choice =
-      SaveDialog::forThisRun().ask(chart_.window(), QCoreApplication::translate("ChartTools", "Сохранить данные диаграммы"),
-                                   FileName(fileStem_, kCsvFormat), kDataFormats);
+  const auto choice = SaveDialog::forThisRun().ask(
+      chart_.window(), QCoreApplication::translate("ChartTools", "Сохранить данные диаграммы"),
+      FileName(fileStem_, kCsvFormat), kDataFormats);
   if (!choice) return;
   FileSaver(chart_.window()).save(choice->path, csv_().toUtf8());
 }

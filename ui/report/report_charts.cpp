@@ -2,15 +2,15 @@
 #include "ui/report/report_charts.h"
 
 #include <QCoreApplication>
-#include <QResizeEvent>
 #include <QPainter>
 #include <QRectF>
+#include <QResizeEvent>
 #include <QWidget>
 #include <cmath>
 
 #include "ui/chart_tools/chart_tools_controller.h"
-#include "ui/chart_view/line_chart.h"
 #include "ui/chart_tools/designed_chart.h"
+#include "ui/chart_view/line_chart.h"
 #include "ui/texts/window_faces.h"
 
 namespace ke::ui {

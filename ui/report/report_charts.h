@@ -60,5 +60,4 @@ class ReportCharts {
   ChartToolsController* tools_ = nullptr;
 };
 
-
 }  // namespace ke::ui

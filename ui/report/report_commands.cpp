@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "command/compute_case.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_tools/suggested_file_name.h"
 #include "ui/chart_view/chart_menu.h"
@@ -18,9 +19,8 @@
 #include "ui/report/report_document.h"
 #include "ui/report/report_page.h"
 #include "ui/report/report_series.h"
-#include "ui/texts/window_text.h"
-#include "command/compute_case.h"
 #include "ui/texts/window_faces.h"
+#include "ui/texts/window_text.h"
 
 namespace ke::ui {
 namespace {
@@ -165,9 +165,8 @@ void ReportCommands::saveReport() {
   FileSaver saver(&window_);
   if (reporter_) saver.setReporter(reporter_);
   const QByteArray bytes = pdf();
-  saver.save(choice->path, [&bytes](QIODevice& device) {
-    return !bytes.isEmpty() && device.write(bytes) == bytes.size();
-  });
+  saver.save(choice->path,
+             [&bytes](QIODevice& device) { return !bytes.isEmpty() && device.write(bytes) == bytes.size(); });
 }
 
 }  // namespace ke::ui

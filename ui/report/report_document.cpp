@@ -8,11 +8,11 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "command/variants.h"
 #include "ui/report/report_page.h"
 #include "ui/report/report_series.h"
-#include "ui/texts/window_text.h"
-#include "command/variants.h"
 #include "ui/texts/window_faces.h"
+#include "ui/texts/window_text.h"
 
 namespace ke::ui {
 namespace {
@@ -23,10 +23,10 @@ constexpr double kMarginMillimetres = 15.0;
 }  // namespace
 
 void SetUpPdfWriter(QPdfWriter& writer, const QString& title) {
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
-                                             kMarginMillimetres),
-                                   QPageLayout::Millimeter));
+  writer.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                  QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+                  QPageLayout::Millimeter));
   writer.setTitle(title);
   writer.setCreator(ReportCreator());
 }

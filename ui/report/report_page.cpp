@@ -23,12 +23,12 @@ namespace {
 
 // The page's look, in points.
 struct PageLook {
-  int bodyPoints;     // the captions, values and the date
-  int smallPoints;    // the program's line and the h0 facts
-  int headingPoints;  // the window's heading
-  int namePoints;     // the carried columns (a student's name)
-  double gap;         // between the page's blocks
-  double columnGap;   // between the inputs and the results, and between Chart2 and Chart3
+  int bodyPoints;      // the captions, values and the date
+  int smallPoints;     // the program's line and the h0 facts
+  int headingPoints;   // the window's heading
+  int namePoints;      // the carried columns (a student's name)
+  double gap;          // between the page's blocks
+  double columnGap;    // between the inputs and the results, and between Chart2 and Chart3
   double lineSpacing;  // times the font's height
   // The charts are laid out at their room divided by this and drawn this many times as
   // large: their texts and pens, made for the screen, come out at three quarters of it.
@@ -112,7 +112,8 @@ QString EvenlyBroken(const QString& text, const QFontMetricsF& metrics, double w
   qsizetype best = -1;
   double bestLonger = 0.0;
   for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
-    const double longer = std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
+    const double longer =
+        std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
     if (best < 0 || longer < bestLonger) {
       best = at;
       bestLonger = longer;
@@ -195,7 +196,8 @@ void PaintReportPage(QPainter& painter, const QRectF& page, const ReportCase& co
   const std::vector<ResultLineText> lines = ResultLines(content.fields);
   const auto firstResult = lines.begin() + static_cast<std::ptrdiff_t>(kFirstResultField);
   const double column = (width - kLook.columnGap) / 2;
-  const double inputs = DrawTable(painter, QRectF(left, y, column, 0.0), InputsHeadingText(), {lines.begin(), firstResult});
+  const double inputs =
+      DrawTable(painter, QRectF(left, y, column, 0.0), InputsHeadingText(), {lines.begin(), firstResult});
   const double results = DrawTable(painter, QRectF(left + column + kLook.columnGap, y, column, 0.0),
                                    ResultsHeadingText(), {firstResult, lines.end()});
   y += std::max(inputs, results) + kLook.gap / 2;

@@ -56,7 +56,8 @@ std::size_t PaintSeriesPage(QPainter& painter, const QRectF& page, const SeriesR
     painter.drawText(QRectF(page.left(), y, page.width(), height), Qt::AlignLeft | Qt::AlignVCenter, series.title);
     y += height + kGap;
     if (series.chart != nullptr && series.chart->width() > 0 && series.chart->height() > 0) {
-      const double scale = std::min(page.width() / series.chart->width(), page.height() * kChartShare / series.chart->height());
+      const double scale =
+          std::min(page.width() / series.chart->width(), page.height() * kChartShare / series.chart->height());
       painter.save();
       painter.translate(page.left(), y);
       painter.scale(scale, scale);
@@ -71,7 +72,8 @@ std::size_t PaintSeriesPage(QPainter& painter, const QRectF& page, const SeriesR
   std::vector<double> widths(static_cast<std::size_t>(series.headings.size()), kMinColumnWidth);
   for (qsizetype c = 0; c < series.headings.size(); ++c) {
     double& width = widths[static_cast<std::size_t>(c)];
-    for (const QStringList& row : series.rows) width = std::max(width, bodyMetrics.horizontalAdvance(row.value(c)) + 2.0 * kCellPadding);
+    for (const QStringList& row : series.rows)
+      width = std::max(width, bodyMetrics.horizontalAdvance(row.value(c)) + 2.0 * kCellPadding);
   }
   double total = 0.0;
   for (const double width : widths) total += width;

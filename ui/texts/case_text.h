@@ -64,10 +64,10 @@ QString ResultsText(const ComputeView& view);
 //                                          that differ, "; " between them
 inline constexpr std::string_view kEditedSinceText = KE_TRANSLATE_NOOP(
     "MainWindow", "Исходные данные в полях изменены после расчёта (%1): результаты относятся к данным выше.");
-inline constexpr std::string_view kEndedWithMessageText = KE_TRANSLATE_NOOP(
-    "MainWindow", "Последний расчёт остановлен сообщением «%1»: результаты относятся к данным выше.");
-inline constexpr std::string_view kEndedWithErrorText = KE_TRANSLATE_NOOP(
-    "MainWindow", "Последний расчёт прерван ошибкой «%1»: результаты относятся к данным выше.");
+inline constexpr std::string_view kEndedWithMessageText =
+    KE_TRANSLATE_NOOP("MainWindow", "Последний расчёт остановлен сообщением «%1»: результаты относятся к данным выше.");
+inline constexpr std::string_view kEndedWithErrorText =
+    KE_TRANSLATE_NOOP("MainWindow", "Последний расчёт прерван ошибкой «%1»: результаты относятся к данным выше.");
 inline constexpr qsizetype kNoteErrorMaxLength = 120;  // characters of an error's text in the line
 QString CaseNote(const CaseRecord& record, const FieldTexts& now);
 

@@ -13,8 +13,10 @@ namespace ke::ui {
 
 QString WindowTranslationFile(Language language) {
   switch (language) {
-    case Language::Russian: break;
-    case Language::English: return QStringLiteral(":/translations/knife-edge_en.qm");
+    case Language::Russian:
+      break;
+    case Language::English:
+      return QStringLiteral(":/translations/knife-edge_en.qm");
   }
   return {};
 }

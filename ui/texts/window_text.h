@@ -31,7 +31,9 @@ QString WindowText(std::string_view source);
 
 // A UTF-8 text of the core (a name, a caption, a file name) as a QString, whole: its
 // length is the view's, so a view that is not NUL-terminated is read no further.
-inline QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Installs the window's translation into `language` in `app`, which owns it. False when
 // a translation is needed and cannot be loaded (the texts then stay Russian).

@@ -3,10 +3,10 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QString>
 #include <algorithm>
 #include <memory>
 #include <utility>
-#include <QString>
 
 namespace ke::ui {
 namespace {
@@ -49,7 +49,8 @@ void BoundUndoHistory(QLineEdit& edit) {
       return;
     // After the change has ended: the line edit is still inside it while it tells.
     QMetaObject::invokeMethod(
-        &edit, [field = QPointer<QLineEdit>(&edit)] {
+        &edit,
+        [field = QPointer<QLineEdit>(&edit)] {
           if (field && field->isUndoAvailable()) DropHistory(*field);
         },
         Qt::QueuedConnection);

@@ -32,8 +32,7 @@ bool TypesText(const QKeyEvent* event) {
   const char32_t first = text.size() > 1 && QChar::isSurrogate(text.at(0).unicode())
                              ? QChar::surrogateToUcs4(text.at(0), text.at(1))
                              : text.at(0).unicode();
-  return QChar::isPrint(first) &&
-         !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier));
+  return QChar::isPrint(first) && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier));
 }
 
 }  // namespace
@@ -151,7 +150,8 @@ void LongTextField::windowTextChanged(const QString& text) {
   const qsizetype start = std::mismatch(shown_.begin(), shown_.begin() + shorter, text.begin()).first - shown_.begin();
   const qsizetype end =
       std::mismatch(shown_.rbegin(), shown_.rbegin() + (shorter - start), text.rbegin()).first - shown_.rbegin();
-  Splice splice{offset_ + start, shown_.mid(start, shown_.size() - start - end), text.mid(start, text.size() - start - end)};
+  Splice splice{offset_ + start, shown_.mid(start, shown_.size() - start - end),
+                text.mid(start, text.size() - start - end)};
   whole_.replace(splice.position, splice.removed.size(), splice.inserted);
   shown_ = text;
   wide_.reset();
@@ -172,7 +172,8 @@ void LongTextField::enterWindowed() {
 
 void LongTextField::showWindow(Selection selection) {
   const qsizetype size = whole_.size();
-  qsizetype start = std::clamp<qsizetype>(selection.cursor - kWindowLength / 2, 0, std::max<qsizetype>(0, size - kWindowLength));
+  qsizetype start =
+      std::clamp<qsizetype>(selection.cursor - kWindowLength / 2, 0, std::max<qsizetype>(0, size - kWindowLength));
   qsizetype end = std::min(size, start + kWindowLength);
   // A surrogate pair is never split by the window's edges.
   if (start > 0 && whole_.at(start).isLowSurrogate()) --start;
@@ -195,7 +196,8 @@ void LongTextField::showWindow(Selection selection) {
 
 void LongTextField::scheduleFollow() {
   if (std::exchange(followPending_, true)) return;
-  QMetaObject::invokeMethod(this, [this] { followCursor(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { followCursor(); }, Qt::QueuedConnection);
 }
 
 void LongTextField::followCursor() {
@@ -253,8 +255,7 @@ void LongTextField::record(Splice splice) {
   // Characters typed one after another are undone together.
   if (!undo_.empty()) {
     Splice& last = undo_.back();
-    if (last.removed.isEmpty() && splice.removed.isEmpty() &&
-        splice.position == last.position + last.inserted.size() &&
+    if (last.removed.isEmpty() && splice.removed.isEmpty() && splice.position == last.position + last.inserted.size() &&
         last.inserted.size() + splice.inserted.size() <= kUndoTextLimit) {
       last.inserted += splice.inserted;
       return;

@@ -122,11 +122,11 @@ class LongTextField : public QLineEdit {
 
   bool windowed_ = false;
   bool invalidEntry_ = false;
-  bool updating_ = false;       // the field itself is setting the line edit's text
+  bool updating_ = false;  // the field itself is setting the line edit's text
   bool followPending_ = false;
-  bool edited_ = false;         // the line edit's coming change of text is an edit
-  QString whole_;               // the whole text while windowed
-  QString shown_;               // the line edit's text: whole_.mid(offset_, shown_.size())
+  bool edited_ = false;  // the line edit's coming change of text is an edit
+  QString whole_;        // the whole text while windowed
+  QString shown_;        // the line edit's text: whole_.mid(offset_, shown_.size())
   qsizetype offset_ = 0;
   std::optional<Selection> wide_;  // a selection reaching beyond the window
   std::vector<Splice> undo_;

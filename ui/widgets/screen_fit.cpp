@@ -49,7 +49,9 @@ ScreenFit FitScale(QSize designedClient, QSize availableClient) {
   return {scale, false};
 }
 
-QSize ScaledSize(QSize designed, double scale) { return {Scaled(designed.width(), scale), Scaled(designed.height(), scale)}; }
+QSize ScaledSize(QSize designed, double scale) {
+  return {Scaled(designed.width(), scale), Scaled(designed.height(), scale)};
+}
 
 QRect PlacedOuterRect(QSize designed, const QRect& screen, const QRect& reportedAvailable) {
   // The available area lies within the screen (Qt 6.4 under X may report the work area
@@ -86,8 +88,8 @@ QRect PlacedBeside(QSize outer, const QRect& owner, const QRect& explained, cons
 }
 
 QMargins KnownFrame(const QMargins& frame) {
-  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0 ||
-      frame.left() != frame.right() || frame.top() < frame.bottom())
+  if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0 || frame.left() != frame.right() ||
+      frame.top() < frame.bottom())
     return {};
   return frame;
 }

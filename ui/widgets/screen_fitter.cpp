@@ -21,7 +21,10 @@ bool Ruled(const QWidget& window) {
 }  // namespace
 
 ScreenFitter::ScreenFitter(QWidget& window, QSize designedOuter, Fitted fitted, Place place)
-    : QObject(&window), window_(window), designedOuter_(designedOuter), fitted_(std::move(fitted)),
+    : QObject(&window),
+      window_(window),
+      designedOuter_(designedOuter),
+      fitted_(std::move(fitted)),
       place_(std::move(place)) {
   fit_.designedClient = designedOuter;
   fit_.scaledClient = designedOuter;

@@ -31,10 +31,10 @@ class ScreenFitter final : public QObject {
  public:
   // What the window is fitted to.
   struct Fit {
-    ScreenFit screenFit;     // the design's scale, and whether even the smallest scrolls
-    QSize designedClient;    // the designed outer size less the frame
-    QSize scaledClient;      // that at the scale: what the window is made
-    QSize availableClient;   // the screen's available area less the frame
+    ScreenFit screenFit;    // the design's scale, and whether even the smallest scrolls
+    QSize designedClient;   // the designed outer size less the frame
+    QSize scaledClient;     // that at the scale: what the window is made
+    QSize availableClient;  // the screen's available area less the frame
   };
   // The outer rectangle of a window of outer size `outer` on `screen`.
   using Place = std::function<QRect(QSize outer, const QRect& screen, const QRect& available)>;

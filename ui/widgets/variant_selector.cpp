@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "command/variants.h"
-#include "ui/widgets/variant_selector_accessible.h"
 #include "ui/texts/window_text.h"
+#include "ui/widgets/variant_selector_accessible.h"
 
 namespace ke::ui {
 namespace {

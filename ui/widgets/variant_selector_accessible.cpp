@@ -15,7 +15,8 @@ QAccessibleInterface* VariantSelectorFactory(const QString& key, QObject* object
 
 }  // namespace
 
-VariantSelectorAccessible::VariantSelectorAccessible(VariantSelector* edit) : QAccessibleWidget(edit, QAccessible::SpinBox) {}
+VariantSelectorAccessible::VariantSelectorAccessible(VariantSelector* edit)
+    : QAccessibleWidget(edit, QAccessible::SpinBox) {}
 
 VariantSelector* VariantSelectorAccessible::selector() const { return static_cast<VariantSelector*>(widget()); }
 

@@ -31,8 +31,8 @@ class FieldKeyClaim final : public QObject {
   }
 };
 
-
-void AddShortcut(QWidget& window, std::span<const QKeyCombination> keys, QPushButton& button, std::string_view tooltip) {
+void AddShortcut(QWidget& window, std::span<const QKeyCombination> keys, QPushButton& button,
+                 std::string_view tooltip) {
   auto* shortcut = new QShortcut(&window);
   QList<QKeySequence> sequences;
   for (const QKeyCombination key : keys) sequences.push_back(QKeySequence(key));

@@ -13,11 +13,11 @@ struct Bar {
   int x0, y0, x1, y1;
 };
 
-constexpr Bar kHorizontalAxis{9, 125, 346, 126};      // the arrowhead continues it to x 356
-constexpr Bar kVerticalAxis{168, 29, 170, 126};       // the arrowhead continues it to y 19
+constexpr Bar kHorizontalAxis{9, 125, 346, 126};  // the arrowhead continues it to x 356
+constexpr Bar kVerticalAxis{168, 29, 170, 126};   // the arrowhead continues it to y 19
 constexpr Bar kScreen{168, 196, 170, 323};
 constexpr Bar kScreenCap{162, 194, 195, 195};
-constexpr Bar kClearanceArrow{184, 135, 185, 185};    // the arrowheads reach y 127 and 193
+constexpr Bar kClearanceArrow{184, 135, 185, 185};  // the arrowheads reach y 127 and 193
 constexpr Bar kQTick{24, 118, 24, 133};
 
 constexpr double kDotRadius = 4.0;

@@ -117,7 +117,7 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   QString applicationTitle_;
   char decimalSeparator_ = '.';
   ke::CaseRecord record_;          // the last completed case, as the command made it
-  ke::charts::ZoneValues zones_;  // behind the zones the charts show
+  ke::charts::ZoneValues zones_;   // behind the zones the charts show
   QAction* copyAction_ = nullptr;  // the case to the clipboard
 
   // The controls, by their design ids; the window owns every one of them.
@@ -130,7 +130,7 @@ class MainWindow final : public QWidget, public ke::ComputeView {
   QLabel* geometryPicture_ = nullptr;
   QScrollArea* scroller_ = nullptr;
   QWidget* canvas_ = nullptr;  // the controls' parent
-  double scale_ = 1.0;          // of the design
+  double scale_ = 1.0;         // of the design
   // Fits the window to its screen: places it when it is shown (client 900 × 700, centred,
   // no frame known yet), and once more when the window manager's frame has become known.
   ScreenFitter* fitter_ = nullptr;

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QShortcut>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <vector>

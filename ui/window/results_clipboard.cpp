@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "ui/widgets/long_text_field.h"
-#include "ui/window/window_design.h"
 #include "ui/texts/case_text.h"
 #include "ui/texts/window_text.h"
+#include "ui/widgets/long_text_field.h"
+#include "ui/window/window_design.h"
 
 namespace ke::ui {
 namespace {
@@ -25,7 +25,6 @@ using design::LabelId;
 
 inline constexpr LabelId kInputsHeading = LabelId::InputsHeading;
 inline constexpr LabelId kResultsHeading = LabelId::ResultsHeading;
-
 
 // The labels whose context menu offers the action: every caption, unit and heading.
 std::vector<QLabel*> PanelLabels(std::span<QLabel* const, design::kLabelCount> all) {

@@ -38,9 +38,9 @@ inline constexpr std::string_view kCopyResultsActionName = "copyResultsAction";
 // `fields` (by Field) and on the panel's captions, units and headings among `labels` (by
 // design::LabelId); the action copies CopiedText(record, what `view`'s fields show),
 // `record` being the window's record of the last completed case. Returns the action,
-// which the window owns; it starts disabled. The captions' menu also offers, after it and a separator, every action of the
-// window whose property kPanelMenuProperty is true, in the order they were added to the
-// window (the report's print and save).
+// which the window owns; it starts disabled. The captions' menu also offers, after it and a separator, every action of
+// the window whose property kPanelMenuProperty is true, in the order they were added to the window (the report's print
+// and save).
 QAction* InstallResultsClipboard(QWidget& window, const ComputeView& view, const CaseRecord& record,
                                  std::span<LongTextField* const, kFieldCount> fields,
                                  std::span<QLabel* const, design::kLabelCount> labels);

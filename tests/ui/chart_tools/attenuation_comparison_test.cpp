@@ -18,21 +18,21 @@
 #include "command/variants.h"
 #include "support/window_fixture.h"
 #include "ui/chart_tools/attenuation_comparison.h"
-#include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/chart_menu.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/chart_view/qt_colour.h"
-#include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 
 using ke::ChartId;
 using Curve = ke::ui::AttenuationComparison::Curve;
+using ke::test::ChartTools;
 using ke::ui::AttenuationComparison;
 using ke::ui::ChartAction;
 using ke::ui::LineChart;
-using ke::test::ChartTools;
 
 namespace {
 
@@ -158,7 +158,8 @@ class AttenuationComparisonTest : public QObject {
     QCOMPARE(exact.front().section(QLatin1Char(','), 3, 3).toDouble(), first.y);
     QVERIFY(rowsOf(QStringLiteral("5,")).isEmpty());
     item(Curve::Itu)->trigger();
-    QCOMPARE(rowsOf(QStringLiteral("5,itu-r p.526,")).size(), static_cast<qsizetype>(chart3().shownPoints(kItu).size()));
+    QCOMPARE(rowsOf(QStringLiteral("5,itu-r p.526,")).size(),
+             static_cast<qsizetype>(chart3().shownPoints(kItu).size()));
     item(Curve::Exact)->trigger();
     QVERIFY(rowsOf(QStringLiteral("4,")).isEmpty());
   }
@@ -202,7 +203,8 @@ class AttenuationComparisonTest : public QObject {
     QCOMPARE(markers.size(), std::size_t{10});
     for (std::size_t i = 0; i + 1 < markers.size(); ++i) {
       const QPointF middle = (chart.mapping().toPixel(markers[i].x, markers[i].y) +
-                              chart.mapping().toPixel(markers[i + 1].x, markers[i + 1].y)) / 2.0;
+                              chart.mapping().toPixel(markers[i + 1].x, markers[i + 1].y)) /
+                             2.0;
       QCOMPARE(QColor(shown.pixel(middle.toPoint())), ke::ui::ToQColor(markers[i + 1].colour));
     }
     // Hidden again, the chart is drawn as designed.
@@ -284,8 +286,9 @@ class AttenuationComparisonTest : public QObject {
     QTest::mouseMove(&c, at);
     QVERIFY(c.cursorBoxVisible());
     const QRectF box = c.cursorBoxRect();
-    QVERIFY2(QRectF(c.rect()).contains(box), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
-                                                            .arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())));
+    QVERIFY2(
+        QRectF(c.rect()).contains(box),
+        qPrintable(QStringLiteral("%1 x %2 at %3, %4").arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())));
     QVERIFY(box.width() <= c.width());
   }
 

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,21 +24,21 @@
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
 #include "ui/chart_tools/attenuation_comparison.h"
+#include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_export.h"
 #include "ui/chart_view/chart_menu.h"
-#include "ui/chart_tools/chart_tools_controller.h"
-#include "ui/files/file_saver.h"
 #include "ui/chart_view/line_chart.h"
-#include "ui/window/main_window.h"
+#include "ui/files/file_saver.h"
 #include "ui/files/save_dialog.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 
 using ke::ChartId;
+using ke::test::ChartTools;
 using ke::ui::ChartAction;
 using ke::ui::LineChart;
-using ke::test::ChartTools;
 
 Q_DECLARE_METATYPE(ke::ChartId)
 
@@ -322,13 +322,13 @@ class ChartKeepingTest : public QObject {
           !g.captured(1).contains(QLatin1String("matrix(1,0,0,1,0,0)")))
         continue;
       for (const QRegularExpressionMatch& m : polyline.globalMatch(g.captured(2))) {
-      for (const QString& pair : m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList xy = pair.split(QLatin1Char(','));
-        QCOMPARE(xy.size(), 2);
-        const QPointF p(xy[0].toDouble(), xy[1].toDouble());
-        QVERIFY2(plot.contains(p), qPrintable(pair));
-        ++points;
-      }
+        for (const QString& pair : m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+          const QStringList xy = pair.split(QLatin1Char(','));
+          QCOMPARE(xy.size(), 2);
+          const QPointF p(xy[0].toDouble(), xy[1].toDouble());
+          QVERIFY2(plot.contains(p), qPrintable(pair));
+          ++points;
+        }
       }
     }
     QVERIFY(points > 100);
@@ -350,7 +350,8 @@ class ChartKeepingTest : public QObject {
       for (int x = 0; x < small.width(); ++x) {
         if (inner.intersects(QRectF(x * 3.0, y * 3.0, 3.0, 3.0))) continue;
         const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-        if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 90) ++differing;
+        if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 90)
+          ++differing;
       }
     }
     QVERIFY2(differing <= 4, qPrintable(QString::number(differing)));  // a glyph's edge, at most

@@ -13,19 +13,19 @@
 #include "command/variants.h"
 #include "support/chart_pictures.h"
 #include "support/window_fixture.h"
+#include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_key.h"
 #include "ui/chart_view/chart_menu.h"
-#include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
-#include "ui/window/main_window.h"
 #include "ui/chart_view/qt_colour.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 
 using ke::ChartId;
-using ke::ui::LineChart;
 using ke::test::ChartTools;
 using ke::test::Painted;
+using ke::ui::LineChart;
 
 namespace {
 
@@ -78,7 +78,8 @@ class ChartLabelsTest : public QObject {
   // --- Axis titles ----------------------------------------------------------------------
 
   void axisTitles() {
-    QCOMPARE(chart(ChartId::LongitudinalSection).axisTitleX(), QStringLiteral("z, м — от середины трассы (r и z0 заданы в км)"));
+    QCOMPARE(chart(ChartId::LongitudinalSection).axisTitleX(),
+             QStringLiteral("z, м — от середины трассы (r и z0 заданы в км)"));
     QCOMPARE(chart(ChartId::LongitudinalSection).axisTitleY(), QStringLiteral("y, м — над линией прямой видимости"));
     QCOMPARE(chart(ChartId::CrossSection).axisTitleX(), QStringLiteral("x, м — в плоскости препятствия"));
     QCOMPARE(chart(ChartId::CrossSection).axisTitleY(), QStringLiteral("y, м"));

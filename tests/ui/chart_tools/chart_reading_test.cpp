@@ -4,8 +4,8 @@
 // restore of the designed axes by a double-click and by the next command; the wheel and a
 // pan at the ends of the doubles' range.
 #include <QLineEdit>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
@@ -14,19 +14,19 @@
 
 #include "charts/chart_readings.h"
 #include "support/window_fixture.h"
-#include "ui/chart_view/chart_export.h"
-#include "ui/chart_view/chart_interaction.h"
 #include "ui/chart_tools/chart_readout.h"
 #include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/chart_export.h"
+#include "ui/chart_view/chart_interaction.h"
 #include "ui/chart_view/line_chart.h"
-#include "ui/window/main_window.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 
 using ke::ChartId;
-using ke::ui::LineChart;
 using ke::test::ChartTools;
+using ke::ui::LineChart;
 
 namespace {
 
@@ -60,8 +60,7 @@ void SendWheel(QWidget* widget, const QPointF& at, int eighths) {
 // label a number, the X labels apart, the readout at the plot's centre without nan or inf.
 QString ViewFault(const LineChart& c, const QString& readout) {
   const auto finite = [](const ke::ui::AxisScale& scale) {
-    if (!std::isfinite(scale.min) || !std::isfinite(scale.max) || !std::isfinite(scale.max - scale.min))
-      return false;
+    if (!std::isfinite(scale.min) || !std::isfinite(scale.max) || !std::isfinite(scale.max - scale.min)) return false;
     return std::all_of(scale.ticks.begin(), scale.ticks.end(), [](const ke::ui::AxisTick& tick) {
       bool number = false;
       tick.label.toDouble(&number);
@@ -115,8 +114,10 @@ class ChartReadingTest : public QObject {
     QTest::newRow("Chart1, the eighth ellipse's top at mid-path")
         << 0 << QPointF(0.0, Bz(8)) << QStringLiteral("z = 0 м, y = 770 м\nзона 8: полувысота 774.597 м");
     QTest::newRow("Chart1, the obstacle marker: the clearance")
-        << 0 << QPointF(-40000.0, -100.0) << QStringLiteral("z = -40000 м, y = -100 м\nпрепятствие: просвет h = 50 м\n"
-                                                         "h = 50 м = 0.304·R1");  // in zone units (physics_tools)
+        << 0 << QPointF(-40000.0, -100.0)
+        << QStringLiteral(
+               "z = -40000 м, y = -100 м\nпрепятствие: просвет h = 50 м\n"
+               "h = 50 м = 0.304·R1");  // in zone units (physics_tools)
     QTest::newRow("Chart1, no curve near: the coordinates alone")
         << 0 << QPointF(45000.0, 800.0) << QStringLiteral("z = 45000 м, y = 800 м");
     const double diagonal = Rz(3) / std::sqrt(2.0);
@@ -124,9 +125,10 @@ class ChartReadingTest : public QObject {
         << 1 << QPointF(diagonal, diagonal) << QStringLiteral("x = 200 м, y = 200 м\nзона 3: радиус 284.605 м");
     QTest::newRow("Chart2, beside the first circle's bottom (4.3 m above it)")
         << 1 << QPointF(0.0, -160.0) << QStringLiteral("x = 0 м, y = -160 м\nзона 1: радиус 164.317 м");
-    QTest::newRow("Chart2, the obstacle's edge")
-        << 1 << QPointF(0.0, -50.0) << QStringLiteral("x = 0 м, y = -50 м\nкрай препятствия: y = -h, h = 50 м\n"
-                                                   "h = 50 м = 0.304·R1");
+    QTest::newRow("Chart2, the obstacle's edge") << 1 << QPointF(0.0, -50.0)
+                                                 << QStringLiteral(
+                                                        "x = 0 м, y = -50 м\nкрай препятствия: y = -h, h = 50 м\n"
+                                                        "h = 50 м = 0.304·R1");
     QTest::newRow("Chart3, the curve at X = -1: the window's routine and text")
         << 2 << QPointF(-1.0, 1.1) << QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122");
     QTest::newRow("Chart3, in the shadow")
@@ -168,7 +170,8 @@ class ChartReadingTest : public QObject {
     QCOMPARE(cross[1].x, static_cast<double>(ke::LoadReal6(hpr)));
     QCOMPARE(cross[1].y, static_cast<double>(ke::LoadReal6(*ke::charts::ApproximateFactor(hpr))));
     for (const ke::charts::Point& marker : chart(ChartId::Attenuation).shownPoints(0)) QVERIFY(marker.x != cross[1].x);
-    QVERIFY2(readoutAt(ChartId::Attenuation, cross[1].x, cross[1].y).endsWith(QStringLiteral("текущий случай: h = 50 м = 0.304·R1, v = -0.430")),
+    QVERIFY2(readoutAt(ChartId::Attenuation, cross[1].x, cross[1].y)
+                 .endsWith(QStringLiteral("текущий случай: h = 50 м = 0.304·R1, v = -0.430")),
              qPrintable(readoutAt(ChartId::Attenuation, cross[1].x, cross[1].y)));
     ke::test::ClearButton(*form).click();
     QVERIFY(chart(ChartId::Attenuation).shownPoints(series).empty());
@@ -186,8 +189,10 @@ class ChartReadingTest : public QObject {
     const double z = 20000.0;
     QCOMPARE(readoutAt(ChartId::LongitudinalSection, z, Bz(3) * std::sqrt(1.0 - (z / kA1) * (z / kA1))),
              QStringLiteral("z = 20000 м, y = 430 м\nзона 3: полувысота 434,743 м"));
-    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -160.0), QStringLiteral("x = 0 м, y = -160 м\nзона 1: радиус 164,317 м"));
-    QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1), QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122"));
+    QCOMPARE(readoutAt(ChartId::CrossSection, 0.0, -160.0),
+             QStringLiteral("x = 0 м, y = -160 м\nзона 1: радиус 164,317 м"));
+    QCOMPARE(readoutAt(ChartId::Attenuation, -1.0, 1.1),
+             QStringLiteral("приведенный просвет: -1.000\nмножитель ослабления: 1.122"));
     // Zoomed in, the cursor's place to what a pixel resolves there (3.3 m and 0.17 m a
     // pixel: steps of 5 m and 0.2 m), with the window's separator.
     chart(ChartId::LongitudinalSection).zoomTo({19000.0, 21000.0, 400.0, 450.0});
@@ -265,14 +270,19 @@ class ChartReadingTest : public QObject {
     compute(1);
     LineChart& c = chart(static_cast<ChartId>(chartIndex));
     const QRectF plot = c.mapping().plot();
-    for (const QPointF& at : {plot.topLeft() + QPointF(2, 2), plot.bottomRight() - QPointF(2, 2),
-                              QPointF(plot.right() - 2, plot.top() + 2), QPointF(plot.left() + 2, plot.bottom() - 2),
-                              plot.center()}) {
+    for (const QPointF& at :
+         {plot.topLeft() + QPointF(2, 2), plot.bottomRight() - QPointF(2, 2), QPointF(plot.right() - 2, plot.top() + 2),
+          QPointF(plot.left() + 2, plot.bottom() - 2), plot.center()}) {
       QTest::mouseMove(&c, at.toPoint());
       if (!c.cursorBoxVisible()) continue;
       const QRectF box = c.cursorBoxRect();
       const QString where = QStringLiteral("at %1, %2: box %3, %4 %5 x %6")
-                                .arg(at.x()).arg(at.y()).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height());
       QVERIFY2(plot.adjusted(0, 0, 1, 1).contains(box), qPrintable(where));
       QVERIFY2(!box.intersects(c.keyRect()), qPrintable(where));
     }
@@ -388,7 +398,11 @@ class ChartReadingTest : public QObject {
       const QPointF now = c.mapping().toPixel(place.x(), place.y());
       QVERIFY2(std::abs(now.x() - at.x()) <= 0.5 && std::abs(now.y() - at.y()) <= 0.5,
                qPrintable(QStringLiteral("notch %1: (%2, %3) from (%4, %5)")
-                              .arg(notch + 1).arg(now.x()).arg(now.y()).arg(at.x()).arg(at.y())));
+                              .arg(notch + 1)
+                              .arg(now.x())
+                              .arg(now.y())
+                              .arg(at.x())
+                              .arg(at.y())));
     }
   }
 

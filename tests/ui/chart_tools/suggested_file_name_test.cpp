@@ -44,10 +44,9 @@ class SuggestedFileNameTest : public QObject {
                                           << "knife-edge-f" + QString(32, u'9') + "-r100-z10-h50-attenuation.png";
     // clang-format on
     // 2 bytes a letter: 16 letters fit; 4 bytes an emoji: the cut never splits its pair.
-    QTest::newRow("letters of another script") << QStringList{QString::fromUtf8("сто") + QString(20, QChar(0x0444)), "1", "1", "1"}
-                                               << ke::ChartId::Attenuation << "png"
-                                               << QString::fromUtf8("knife-edge-fсто") + QString(13, QChar(0x0444)) +
-                                                      "-r1-z1-h1-attenuation.png";
+    QTest::newRow("letters of another script")
+        << QStringList{QString::fromUtf8("сто") + QString(20, QChar(0x0444)), "1", "1", "1"} << ke::ChartId::Attenuation
+        << "png" << QString::fromUtf8("knife-edge-fсто") + QString(13, QChar(0x0444)) + "-r1-z1-h1-attenuation.png";
     QTest::newRow("emoji at the cut") << QStringList{QString(30, u'1') + QString::fromUtf8("😀"), "1", "1", "1"}
                                       << ke::ChartId::Attenuation << "png"
                                       << "knife-edge-f" + QString(30, u'1') + "-r1-z1-h1-attenuation.png";
@@ -68,7 +67,7 @@ class SuggestedFileNameTest : public QObject {
   // What the field texts cannot carry through the view's UTF-8 but a QString can.
   void safeNamePart() {
     QCOMPARE(ke::ui::SafeNamePart(QString(QChar(0xD800)) + "1" + QChar(0xDC00)), QStringLiteral("_1_"));
-    QCOMPARE(ke::ui::SafeNamePart(QString(QChar(0xFFFE))), QStringLiteral("_"));  // a non-character
+    QCOMPARE(ke::ui::SafeNamePart(QString(QChar(0xFFFE))), QStringLiteral("_"));         // a non-character
     QCOMPARE(ke::ui::SafeNamePart(QString::fromUtf8("\u200B5")), QStringLiteral("_5"));  // zero-width space
   }
 

@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "support/chart_pictures.h"
+#include "support/chart_points.h"
 #include "ui/chart_view/chart_key.h"
 #include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/chart_view/polyline_clip.h"
-#include "support/chart_points.h"
 
 using ke::test::Painted;
 using ke::test::Rendered;
@@ -127,8 +127,8 @@ class LineChartTest : public QObject {
     QTest::newRow("path of 100 km") << -50000.7499944 << 50000.7499944
                                     << QStringList{"-60000", "-40000", "-20000", "0", "20000", "40000", "60000"};
     QTest::newRow("decimals of the step") << 0.2 << 1.2 << QStringList{"0.2", "0.4", "0.6", "0.8", "1.0", "1.2"};
-    QTest::newRow("zero crossed: no -0.0") << -0.35 << 0.35
-                                           << QStringList{"-0.4", "-0.3", "-0.2", "-0.1", "0.0", "0.1", "0.2", "0.3", "0.4"};
+    QTest::newRow("zero crossed: no -0.0")
+        << -0.35 << 0.35 << QStringList{"-0.4", "-0.3", "-0.2", "-0.1", "0.0", "0.1", "0.2", "0.3", "0.4"};
     QTest::newRow("empty chart") << kInfinity << -kInfinity << QStringList{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
     QTest::newRow("seven characters stay fixed")
         << 0.0 << 1000000.0 << QStringList{"0", "200000", "400000", "600000", "800000", "1000000"};
@@ -140,9 +140,8 @@ class LineChartTest : public QObject {
     QTest::newRow("far from zero: the digits down to the step's")
         << 1.15e30 << 1.65e30
         << QStringList{"1.1e+30", "1.2e+30", "1.3e+30", "1.4e+30", "1.5e+30", "1.6e+30", "1.7e+30"};
-    QTest::newRow("tiny values")
-        << 0.0 << 1.6e-7
-        << QStringList{"0", "2e-08", "4e-08", "6e-08", "8e-08", "1e-07", "1.2e-07", "1.4e-07", "1.6e-07"};
+    QTest::newRow("tiny values") << 0.0 << 1.6e-7 << QStringList{"0",     "2e-08",   "4e-08",   "6e-08",  "8e-08",
+                                                                 "1e-07", "1.2e-07", "1.4e-07", "1.6e-07"};
   }
   void automaticAxisLabels() {
     QFETCH(double, lo);
@@ -317,12 +316,12 @@ class LineChartTest : public QObject {
     QTest::newRow("top-right: left of it, below") << QPointF(295, 5) << none << QPointF(187, 21);
     QTest::newRow("left edge, too low: above") << QPointF(0, 299) << none << QPointF(14, 251);
     QTest::newRow("the key below: above it") << QPointF(50, 200) << QRectF(0, 230, 300, 20) << QPointF(64, 152);
-    QTest::newRow("the key across, the cursor above it: below the key") << QPointF(150, 20) << QRectF(0, 30, 300, 40)
-                                                                        << QPointF(42, 72);
-    QTest::newRow("the key on the cursor: left of the key") << QPointF(250, 40) << QRectF(220, 30, 60, 80)
-                                                            << QPointF(118, 56);
-    QTest::newRow("no room clear of it: below and right") << QPointF(150, 20) << QRectF(0, 0, 300, 280)
-                                                          << QPointF(164, 36);
+    QTest::newRow("the key across, the cursor above it: below the key")
+        << QPointF(150, 20) << QRectF(0, 30, 300, 40) << QPointF(42, 72);
+    QTest::newRow("the key on the cursor: left of the key")
+        << QPointF(250, 40) << QRectF(220, 30, 60, 80) << QPointF(118, 56);
+    QTest::newRow("no room clear of it: below and right")
+        << QPointF(150, 20) << QRectF(0, 0, 300, 280) << QPointF(164, 36);
   }
   void boxPlace() {
     QFETCH(QPointF, cursor);

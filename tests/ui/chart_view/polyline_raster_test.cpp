@@ -67,9 +67,8 @@ class PolylineRasterTest : public QObject {
       int row;
       std::array<int, 6> grey;  // columns 0..5
     } rows[] = {
-        {7, {255, 255, 255, 255, 255, 255}}, {8, {191, 127, 127, 127, 191, 255}},
-        {9, {127, 0, 0, 0, 127, 255}},       {10, {127, 0, 0, 0, 127, 255}},
-        {11, {191, 127, 127, 127, 191, 255}}, {12, {255, 255, 255, 255, 255, 255}},
+        {7, {255, 255, 255, 255, 255, 255}}, {8, {191, 127, 127, 127, 191, 255}},  {9, {127, 0, 0, 0, 127, 255}},
+        {10, {127, 0, 0, 0, 127, 255}},      {11, {191, 127, 127, 127, 191, 255}}, {12, {255, 255, 255, 255, 255, 255}},
     };
     for (const auto& row : rows) {
       for (int x = 0; x < 6; ++x)
@@ -106,8 +105,7 @@ class PolylineRasterTest : public QObject {
   // untouched, and a pixel the two segments both cover is no darker than full.
   void bendsLeaveNoGap_data() {
     QTest::addColumn<double>("degrees");  // the turn at the middle point
-    for (const double degrees : {2.0, 30.0, -30.0, 90.0, -120.0, 170.0})
-      QTest::addRow("turn %g", degrees) << degrees;
+    for (const double degrees : {2.0, 30.0, -30.0, 90.0, -120.0, 170.0}) QTest::addRow("turn %g", degrees) << degrees;
   }
   void bendsLeaveNoGap() {
     QFETCH(double, degrees);

@@ -4,6 +4,14 @@
 // permission among them, where the machine lets the test make them), symbolic links and
 // special files, that a failed write leaves the file as it was and a replace its mode,
 // the failure box, the save dialog's folder, format and names, and Qt's dialog itself.
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,14 +29,6 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "support/box_closer.h"
@@ -149,12 +149,12 @@ QString FailedSaveOutcome(const QString& folder, const QByteArray& content) {
 }
 
 mode_t ModeOf(const QString& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
 bool IsSymLink(const QString& path) {
-  struct stat st{};
+  struct stat st {};
   return lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
@@ -203,8 +203,8 @@ class FileSavingTest : public QObject {
     // The common errors in the window's language, the system's text after it.
     const QString noFolder = QString::fromUtf8("нет такой папки (No such file or directory)");
     QTest::newRow("no such folder") << at("kinds/missing/chart.png") << noFolder;
-    QTest::newRow("a file in place of the folder") << at("kinds/file/chart.png")
-                                                   << QString::fromUtf8("нет такой папки (Not a directory)");
+    QTest::newRow("a file in place of the folder")
+        << at("kinds/file/chart.png") << QString::fromUtf8("нет такой папки (Not a directory)");
     QTest::newRow("a folder in place of the file") << at("kinds/folder") << Text(ke::ui::kFolderReason);
     QTest::newRow("a folder of the kernel's") << "/proc/knife-edge-chart.png" << noFolder;
     QTest::newRow("a name too long") << at("kinds/") + QString(300, u'n') + ".png"
@@ -224,7 +224,7 @@ class FileSavingTest : public QObject {
     QCOMPARE(ke::ui::SaveFailureText(s.failures.front()),
              QString::fromUtf8("Не удалось сохранить файл:\n") + path + QString::fromUtf8("\n\nПричина: ") + reason);
     QCOMPARE(Listing(at("kinds")), before);
-    struct stat pipe{};
+    struct stat pipe {};
     QCOMPARE(stat(QFile::encodeName(at("kinds/pipe")).constData(), &pipe), 0);
     QVERIFY(S_ISFIFO(pipe.st_mode));  // still the pipe
   }
@@ -253,7 +253,8 @@ class FileSavingTest : public QObject {
           // Root writes anywhere: the save runs as nobody in a folder of root's, which nobody
           // may enter and read.
           if (chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0) return "skip: " + Errno("chmod");
-          if (setgid(65534) != 0 || setuid(65534) != 0) return "skip: root cannot become nobody (" + Errno("setuid") + ")";
+          if (setgid(65534) != 0 || setuid(65534) != 0)
+            return "skip: root cannot become nobody (" + Errno("setuid") + ")";
         } else if (chmod(QFile::encodeName(folder).constData(), 0555) != 0) {
           return "skip: " + Errno("chmod");
         }
@@ -262,8 +263,8 @@ class FileSavingTest : public QObject {
       if (QString skip = PrivateMounts(); !skip.isEmpty()) return skip;
       if (QString skip = MountTmpfs(folder, "size=64k"); !skip.isEmpty()) return skip;
       if (!WriteFile(QDir(folder).filePath("chart.png"), old)) return "skip: " + Errno("write");
-      if (kind == "EROFS" && mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                                   nullptr) != 0)
+      if (kind == "EROFS" &&
+          mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
         return "skip: " + Errno("mount -o remount,ro");
       return FailedSaveOutcome(folder, content);
     });
@@ -434,9 +435,8 @@ class FileSavingTest : public QObject {
     // The limit stops the new content at 4096 bytes.
     bool saved = true;
     WithFileSizeLimit(4096, [&] {
-      saved = s.saver.save(path, [&](QIODevice& device) {
-        return (size == 0 || device.write(content) == content.size()) && writerOk;
-      });
+      saved = s.saver.save(
+          path, [&](QIODevice& device) { return (size == 0 || device.write(content) == content.size()) && writerOk; });
     });
     QVERIFY(!saved);
     QCOMPARE(s.failures.size(), std::size_t{1});
@@ -482,8 +482,8 @@ class FileSavingTest : public QObject {
       box = shown.frameGeometry();
       screen = shown.screen()->availableGeometry();
       QAbstractButton* ok = shown.button(QMessageBox::Ok);
-      buttonShown = ok != nullptr && ok->isVisible() &&
-                    screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+      buttonShown =
+          ok != nullptr && ok->isVisible() && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
     };
     closer.arm();
     QVERIFY(!saver.save(path, QByteArrayView("x")));

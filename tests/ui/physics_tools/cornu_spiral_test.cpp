@@ -95,7 +95,8 @@ class CornuSpiralTest : public QObject {
     const int stretches = spiral.spiralSeriesCount();
     QVERIFY(stretches > 20);
     for (int s = 0; s < stretches; ++s) {
-      const std::vector<ke::charts::Point>& stretch = spiral.chart().shownPoints(CornuSpiralWindow::kFirstSpiralSeries + s);
+      const std::vector<ke::charts::Point>& stretch =
+          spiral.chart().shownPoints(CornuSpiralWindow::kFirstSpiralSeries + s);
       QVERIFY(std::is_sorted(stretch.begin(), stretch.end(), [](const auto& a, const auto& b) { return a.x < b.x; }));
       for (const ke::charts::Point& p : stretch) drawn.insert({p.x, p.y});
       points += stretch.size();
@@ -136,7 +137,8 @@ class CornuSpiralTest : public QObject {
     // Variant 2: v = 0.395 in the shadow, the window's factor 0.339.
     const QStringList key = KeyTexts(spiral.chart());
     QCOMPARE(key.size(), 2);
-    QVERIFY2(key[0].startsWith(QStringLiteral("t = v = 0.395: вектор до глаза (½, ½) длиной 0.4800")), qPrintable(key[0]));
+    QVERIFY2(key[0].startsWith(QStringLiteral("t = v = 0.395: вектор до глаза (½, ½) длиной 0.4800")),
+             qPrintable(key[0]));
     QVERIFY2(key[0].endsWith(QStringLiteral("множитель 0.4800/√2 = 0.3394")), qPrintable(key[0]));
     QVERIFY2(key[1].contains(QStringLiteral("множитель 0.339;")), qPrintable(key[1]));
     QCOMPARE(spiral.chart().key().title, QStringLiteral("v > 0: тень (вершина выше линии прямой видимости)"));
@@ -150,9 +152,11 @@ class CornuSpiralTest : public QObject {
     QCOMPARE(rows[rows.size() - 4], "case point," + number(c.v) + ',' + number(c.exact.C) + ',' + number(c.exact.S));
     QCOMPARE(rows[rows.size() - 3], "vector," + number(c.v) + ',' + number(c.exact.C) + ',' + number(c.exact.S));
     QCOMPARE(rows[rows.size() - 2], QStringLiteral("vector,,0.5,0.5"));
-    QCOMPARE(rows.back(), "program point," + number(c.v) + ',' + number(c.approximate->C) + ',' + number(c.approximate->S));
+    QCOMPARE(rows.back(),
+             "program point," + number(c.v) + ',' + number(c.approximate->C) + ',' + number(c.approximate->S));
     ke::test::ClearButton(*form).click();
-    QVERIFY(spiral.csvText().endsWith(QStringLiteral("\n")) && !spiral.csvText().contains(QStringLiteral("case point")));
+    QVERIFY(spiral.csvText().endsWith(QStringLiteral("\n")) &&
+            !spiral.csvText().contains(QStringLiteral("case point")));
     QVERIFY(spiral.chart().shownPoints(CornuSpiralWindow::kExactPoint).empty());
     QVERIFY(spiral.chart().shownPoints(CornuSpiralWindow::kWindowPoint).empty());
   }
@@ -177,7 +181,9 @@ class CornuSpiralTest : public QObject {
       QTRY_COMPARE(spiral.size(), size);
       const QRectF key = spiral.chart().keyRect();
       QVERIFY(!key.isEmpty());
-      QVERIFY2(spiral.chart().mapping().plot().contains(key), qPrintable(QStringLiteral("%1 wide in %2").arg(key.width()).arg(spiral.chart().mapping().plot().width())));
+      QVERIFY2(
+          spiral.chart().mapping().plot().contains(key),
+          qPrintable(QStringLiteral("%1 wide in %2").arg(key.width()).arg(spiral.chart().mapping().plot().width())));
     }
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&chart3, &leave);

@@ -49,7 +49,8 @@ class FactorAccuracyTest : public QObject {
   void marksOffAtFirst() {
     QVERIFY(tools().marksItem().isCheckable() && !tools().marksItem().isChecked());
     compute(1);
-    for (int i = 0; i < ke::charts::kFactorMarkCount; ++i) QVERIFY(chart3().shownPoints(tools().marks().firstSeries() + i).empty());
+    for (int i = 0; i < ke::charts::kFactorMarkCount; ++i)
+      QVERIFY(chart3().shownPoints(tools().marks().firstSeries() + i).empty());
     QVERIFY(chart3().plotLabels().empty());
   }
 
@@ -70,10 +71,14 @@ class FactorAccuracyTest : public QObject {
     QCOMPARE(labels, (QStringList{"множитель 1", "h0 программы", "0.6·R1", "касание: ½"}));
     // The readout names the mark under the cursor, after what it says of the place.
     ke::ui::ChartToolsController& chartTools = ke::test::ChartTools(*form);
-    const auto readoutAt = [&](double x) { return chartTools.readout(ChartId::Attenuation, chart3().mapping().toPixel(x, 0.4)); };
-    QVERIFY2(readoutAt(markX(0)).contains(QStringLiteral("отметка: точный множитель впервые равен 1 (v = -0.778, h = 0.550·R1)")),
+    const auto readoutAt = [&](double x) {
+      return chartTools.readout(ChartId::Attenuation, chart3().mapping().toPixel(x, 0.4));
+    };
+    QVERIFY2(readoutAt(markX(0)).contains(
+                 QStringLiteral("отметка: точный множитель впервые равен 1 (v = -0.778, h = 0.550·R1)")),
              qPrintable(readoutAt(markX(0))));
-    QVERIFY2(readoutAt(markX(1)).contains(QStringLiteral("отметка: h0 программы (v = -0.816, h = 0.577·R1), точный множитель здесь 1.0245")),
+    QVERIFY2(readoutAt(markX(1)).contains(
+                 QStringLiteral("отметка: h0 программы (v = -0.816, h = 0.577·R1), точный множитель здесь 1.0245")),
              qPrintable(readoutAt(markX(1))));
     QVERIFY(readoutAt(markX(2)).contains(QStringLiteral("отметка: правило 0.6·R1 (v = -0.849)")));
     QVERIFY(readoutAt(0.0).contains(QStringLiteral("отметка: касание линии прямой видимости (v = 0), множитель 0.5")));
@@ -141,7 +146,8 @@ class FactorAccuracyTest : public QObject {
     AccuracyWindow* accuracy = tools().accuracyWindow();
     QVERIFY(accuracy != nullptr && accuracy->isVisible());
     QCOMPARE(accuracy->windowTitle(), QStringLiteral("Точность приближения"));
-    const std::vector<ke::charts::Point>& approximation = accuracy->factorChart().shownPoints(AccuracyWindow::kApproximation);
+    const std::vector<ke::charts::Point>& approximation =
+        accuracy->factorChart().shownPoints(AccuracyWindow::kApproximation);
     const std::vector<ke::charts::Point>& difference =
         accuracy->differenceChart().shownPoints(AccuracyWindow::kApproximationDifference);
     const std::vector<ke::charts::Point>& itu = accuracy->differenceChart().shownPoints(AccuracyWindow::kItuDifference);
@@ -149,25 +155,31 @@ class FactorAccuracyTest : public QObject {
     QCOMPARE(approximation.front().x, -4.0);
     QCOMPARE(approximation.back().x, 4.0);
     for (std::size_t i = 0; i < approximation.size(); i += 250) {
-      const ke::charts::FactorComparison factors = ke::charts::CompareFactors(*ke::charts::StoredReducedClearance(approximation[i].x));
+      const ke::charts::FactorComparison factors =
+          ke::charts::CompareFactors(*ke::charts::StoredReducedClearance(approximation[i].x));
       QCOMPARE(approximation[i].y, static_cast<double>(ke::LoadReal6(factors.approximate->factor)));
       QCOMPARE(accuracy->factorChart().shownPoints(AccuracyWindow::kExact)[i].y, factors.exact);
       QCOMPARE(accuracy->factorChart().shownPoints(AccuracyWindow::kItu)[i].y, factors.itu);
-      QCOMPARE(difference[i].y, static_cast<double>(ke::LoadReal6(factors.approximate->decibels)) - factors.exactDecibels);
+      QCOMPARE(difference[i].y,
+               static_cast<double>(ke::LoadReal6(factors.approximate->decibels)) - factors.exactDecibels);
       QCOMPARE(itu[i].y, factors.ituDecibels - factors.exactDecibels);
     }
     // Written as Chart3 writes them: a factor with 3 decimals, a difference with its sign.
     const QString summary = accuracy->findChild<QLabel*>(QStringLiteral("accuracySummary"))->text();
-    QVERIFY2(summary.contains(QStringLiteral("приближение программы: +0.021 дБ при v = 0.226 на [-4; 0.5], -0.040 дБ при v = 0.700")),
+    QVERIFY2(summary.contains(QStringLiteral(
+                 "приближение программы: +0.021 дБ при v = 0.226 на [-4; 0.5], -0.040 дБ при v = 0.700")),
              qPrintable(summary));
-    QVERIFY2(summary.contains(QStringLiteral("до -0.103 дБ при v = -0.551 на освещённом участке, до +0.122 дБ при v = 4.000 в тени")),
+    QVERIFY2(summary.contains(QStringLiteral(
+                 "до -0.103 дБ при v = -0.551 на освещённом участке, до +0.122 дБ при v = 4.000 в тени")),
              qPrintable(summary));
     // The readout and the CSV, as on the charts.
-    const QString readout = accuracy->readout(accuracy->factorChart(), accuracy->factorChart().mapping().toPixel(0.7, 0.5));
+    const QString readout =
+        accuracy->readout(accuracy->factorChart(), accuracy->factorChart().mapping().toPixel(0.7, 0.5));
     QVERIFY2(readout.startsWith(QStringLiteral("приведенный просвет: 0.700\nприближение: 0.257, Δ -0.040 дБ\n")),
              qPrintable(readout));
     const QString csv = accuracy->factorTools().csvText();
-    QVERIFY(csv.startsWith(QStringLiteral("v,approximation,exact,itu_r,approximation_minus_exact_db,itu_r_minus_exact_db\n-4,")));
+    QVERIFY(csv.startsWith(
+        QStringLiteral("v,approximation,exact,itu_r,approximation_minus_exact_db,itu_r_minus_exact_db\n-4,")));
     QCOMPARE(csv.count(QLatin1Char('\n')), ke::charts::kAccuracyPoints + 1);
     // Zoomable, as the charts are.
     accuracy->differenceChart().zoomTo({0.0, 1.0, -0.05, 0.05});

@@ -84,7 +84,8 @@ class FieldWindowTest : public QObject {
     const QString readout = window.readout(c0, 0.0);
     QVERIFY2(readout.contains(QStringLiteral("до приёмника 0 м")), qPrintable(readout));
     QVERIFY2(readout.contains(QStringLiteral("v = %1").arg(resultText(Field::hpr))), qPrintable(readout));
-    QVERIFY2(readout.contains(QStringLiteral("множитель ослабления: %1 (%2 дБ)").arg(resultText(Field::Vf), resultText(Field::db))),
+    QVERIFY2(readout.contains(
+                 QStringLiteral("множитель ослабления: %1 (%2 дБ)").arg(resultText(Field::Vf), resultText(Field::db))),
              qPrintable(readout));
     // The height-gain chart marks the case's receiver at height 0 and its dB.
     const std::vector<ke::charts::Point>& along = window.heightGainChart().shownPoints(FieldWindow::kReceiverAlong);

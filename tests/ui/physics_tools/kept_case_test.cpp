@@ -39,7 +39,8 @@ class KeptCaseTest : public QObject {
   std::vector<std::vector<ke::charts::Point>> copies(ChartId chart) const {
     std::vector<std::vector<ke::charts::Point>> lines;
     const LineChart& c = ke::test::Chart(*form, chart);
-    for (int i = 0; i < KeptCase::CopyCount(chart); ++i) lines.push_back(c.shownPoints(tools().keptCase().firstSeries(chart) + i));
+    for (int i = 0; i < KeptCase::CopyCount(chart); ++i)
+      lines.push_back(c.shownPoints(tools().keptCase().firstSeries(chart) + i));
     return lines;
   }
   // `chart`'s own lines of the same series, in the copies' colour.
@@ -96,8 +97,8 @@ class KeptCaseTest : public QObject {
       QVERIFY2(readout(kCharts[c]).endsWith(kKeptLine), qPrintable(readout(kCharts[c])));
       // The box with the kept case stays within a third of the chart at the designed size.
       LineChart& shown = ke::test::Chart(*form, kCharts[c]);
-      QMouseEvent move(QEvent::MouseMove, shown.mapping().plot().center(), shown.mapToGlobal(shown.mapping().plot().center()),
-                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QMouseEvent move(QEvent::MouseMove, shown.mapping().plot().center(),
+                       shown.mapToGlobal(shown.mapping().plot().center()), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
       QCoreApplication::sendEvent(&shown, &move);
       QVERIFY(shown.cursorBoxVisible());
       QVERIFY2(shown.cursorBoxRect().height() <= shown.height() / 3.0,

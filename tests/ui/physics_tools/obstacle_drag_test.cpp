@@ -101,8 +101,8 @@ class ObstacleDragTest : public QObject {
     QTest::addColumn<QList<double>>("rises");
     QTest::newRow("Chart2, up through h = 0") << int(ChartId::CrossSection) << QList<double>{15.0, 50.0, 85.0};
     QTest::newRow("Chart2, down") << int(ChartId::CrossSection) << QList<double>{-20.0, -55.0};
-    QTest::newRow("Chart1, up to 0 and past the line of sight") << int(ChartId::LongitudinalSection)
-                                                               << QList<double>{50.0, 120.0};
+    QTest::newRow("Chart1, up to 0 and past the line of sight")
+        << int(ChartId::LongitudinalSection) << QList<double>{50.0, 120.0};
   }
   void dragComputesAsTyped() {
     QFETCH(int, chart);

@@ -69,7 +69,8 @@ void Ask(SeriesWindow& series, Field varied, const QString& start, const QString
 
 // `compute --sweep NAME=START:STOP:STEP --decimal-separator C --format jsonl` with the
 // other four inputs given as options, its lines read back.
-std::vector<QJsonObject> CommandLineRows(const InputTexts& inputs, Field varied, const std::string& sweep, char separator) {
+std::vector<QJsonObject> CommandLineRows(const InputTexts& inputs, Field varied, const std::string& sweep,
+                                         char separator) {
   ke::cli::ComputeOptions options;
   for (std::size_t i = 0; i < ke::kInputCount; ++i) {
     if (ke::kInputFields[i] != varied) options.inputs.texts[i] = inputs[i];
@@ -144,11 +145,18 @@ class SeriesWindowTest : public QObject {
     // Rows that end with a message or an error: f is an integer, z0 = 0 too few inputs,
     // z0 > r an invalid operation, "x" no number.
     QTest::addColumn<int>("messages");
-    QTest::newRow("h over the obstacle and under it, '.'") << 1 << "" << int(Field::h) << "-100" << "100" << "25" << '.' << 1;
-    QTest::newRow("f in decimal steps, ','") << 2 << "20,5" << int(Field::f) << "100" << "101" << "0,25" << ',' << 3;
-    QTest::newRow("z0 from 0 to r and past it") << 3 << "" << int(Field::z0) << "0" << "120" << "40" << '.' << 2;
-    QTest::newRow("r with a field the command reads as no number") << 4 << "x" << int(Field::r) << "50" << "100" << "50"
-                                                                   << '.' << 2;
+    QTest::newRow("h over the obstacle and under it, '.'") << 1 << "" << int(Field::h) << "-100"
+                                                           << "100"
+                                                           << "25" << '.' << 1;
+    QTest::newRow("f in decimal steps, ','") << 2 << "20,5" << int(Field::f) << "100"
+                                             << "101"
+                                             << "0,25" << ',' << 3;
+    QTest::newRow("z0 from 0 to r and past it") << 3 << "" << int(Field::z0) << "0"
+                                                << "120"
+                                                << "40" << '.' << 2;
+    QTest::newRow("r with a field the command reads as no number") << 4 << "x" << int(Field::r) << "50"
+                                                                   << "100"
+                                                                   << "50" << '.' << 2;
   }
   void rowsAreTheCommandLines() {
     QFETCH(int, variant);
@@ -183,7 +191,8 @@ class SeriesWindowTest : public QObject {
       QCOMPARE(series->table().item(int(r), 0)->text(), QString::fromStdString(rows[r].value));
       QStringList cells{QString::fromStdString(rows[r].value)};
       for (std::size_t i = 0; i < ke::kResultCount; ++i) {
-        const QJsonValue text = line["results"].toObject()[QString::fromLatin1(ke::cli::FieldKey(ke::kResultFields[i]).data())];
+        const QJsonValue text =
+            line["results"].toObject()[QString::fromLatin1(ke::cli::FieldKey(ke::kResultFields[i]).data())];
         const std::optional<std::string>& mine = rows[r].outcome.results[i];
         QCOMPARE(mine.has_value(), !text.isNull());
         if (!mine) {
@@ -212,21 +221,43 @@ class SeriesWindowTest : public QObject {
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("reason");  // the command line's
-    QTest::newRow("no number") << "a" << "10" << "1" << "START «a» — не десятичное число"
+    QTest::newRow("no number") << "a"
+                               << "10"
+                               << "1"
+                               << "START «a» — не десятичное число"
                                << "START 'a' is not a decimal number";
-    QTest::newRow("too many decimals") << "0" << "1" << "1e-31"
+    QTest::newRow("too many decimals") << "0"
+                                       << "1"
+                                       << "1e-31"
                                        << "в STEP «1e-31» больше 30 знаков после запятой или слишком много цифр"
                                        << "STEP '1e-31' has more than 30 decimals or too many digits";
     // The command line reads the colon as its own: no reason of its to compare with.
-    QTest::newRow("a colon in a field") << "1:2" << "10" << "1" << "START, STOP и STEP — десятичные числа" << "";
-    QTest::newRow("step 0") << "0" << "10" << "0" << "шаг равен 0" << "the step is 0";
-    QTest::newRow("away from STOP") << "0" << "10" << "-1" << "шаг ведёт в сторону от STOP"
+    QTest::newRow("a colon in a field") << "1:2"
+                                        << "10"
+                                        << "1"
+                                        << "START, STOP и STEP — десятичные числа"
+                                        << "";
+    QTest::newRow("step 0") << "0"
+                            << "10"
+                            << "0"
+                            << "шаг равен 0"
+                            << "the step is 0";
+    QTest::newRow("away from STOP") << "0"
+                                    << "10"
+                                    << "-1"
+                                    << "шаг ведёт в сторону от STOP"
                                     << "the step leads away from STOP";
-    QTest::newRow("too many values") << "0" << "1" << "1e-7" << "получилось бы 10000001 значений; не больше 10⁷"
+    QTest::newRow("too many values") << "0"
+                                     << "1"
+                                     << "1e-7"
+                                     << "получилось бы 10000001 значений; не больше 10⁷"
                                      << "the sweep would give 10000001 values; at most 10⁷";
-    QTest::newRow("more rows than the window computes") << "0" << "10000" << "1"
-                                                        << "больше 10000 строк: окно считает не больше 10000 за один раз"
-                                                        << "";
+    QTest::newRow("more rows than the window computes")
+        << "0"
+        << "10000"
+        << "1"
+        << "больше 10000 строк: окно считает не больше 10000 за один раз"
+        << "";
   }
   void refusedAsTheCommandLineRefuses() {
     QFETCH(QString, start);
@@ -242,7 +273,8 @@ class SeriesWindowTest : public QObject {
     QCOMPARE(series->message(), message);
     QCOMPARE(series->rows().size(), std::size_t{3});
     if (!reason.isEmpty() && !start.contains(u':')) {
-      const ke::cli::SweepParse parsed = ke::cli::ParseSweep(("h=" + start + ':' + stop + ':' + step).toStdString(), '.');
+      const ke::cli::SweepParse parsed =
+          ke::cli::ParseSweep(("h=" + start + ':' + stop + ':' + step).toStdString(), '.');
       QCOMPARE(QString::fromStdString(parsed.reason), reason);
     }
     // In English the window says what the command line says.
@@ -279,7 +311,8 @@ class SeriesWindowTest : public QObject {
     QVERIFY2(series.chart().key().entries[1].text.contains(QStringLiteral("h = 50")),
              qPrintable(series.chart().key().entries[1].text));
     const QString readout = series.readout(series.chart().mapping().toPixel(48.0, 0.0));
-    QVERIFY2(readout.contains(QStringLiteral("h, м: 50")) && readout.contains(results.last().trimmed()), qPrintable(readout));
+    QVERIFY2(readout.contains(QStringLiteral("h, м: 50")) && readout.contains(results.last().trimmed()),
+             qPrintable(readout));
     series.resultChoice().setCurrentIndex(3);  // the reduced clearance
     QCOMPARE(series.chart().shownPoints(SeriesWindow::kCurve)[2].y, results[3].trimmed().toDouble());
     // A Clear leaves no current case.

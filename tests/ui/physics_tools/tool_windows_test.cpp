@@ -32,7 +32,9 @@ bool HasTheKeys(const QWidget& window) {
   return window.windowHandle() != nullptr && QGuiApplication::focusWindow() == window.windowHandle();
 }
 
-QString Shown(const QRect& r) { return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); }
+QString Shown(const QRect& r) {
+  return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
 
 }  // namespace
 

@@ -39,7 +39,8 @@ class ZonesOnThePlaneTest : public QObject {
   std::vector<std::vector<ke::charts::Point>> shading(int n) const {
     std::vector<std::vector<ke::charts::Point>> lines;
     for (int i = 0; i < ke::charts::kHatchLinesPerZone; ++i) {
-      const auto& points = chart2().shownPoints(tools().blockedZones().firstSeries() + (n - 1) * ke::charts::kHatchLinesPerZone + i);
+      const auto& points =
+          chart2().shownPoints(tools().blockedZones().firstSeries() + (n - 1) * ke::charts::kHatchLinesPerZone + i);
       if (!points.empty()) lines.push_back(points);
     }
     return lines;
@@ -74,14 +75,17 @@ class ZonesOnThePlaneTest : public QObject {
       QCOMPARE(shading(n).size(), core.size());
       const double drawn = ke::charts::HatchedArea(shading(n), spacing);
       QVERIFY2(std::abs(drawn - ke::charts::HatchedArea(core, spacing)) < 1e-6 * drawn, qPrintable(QString::number(n)));
-      QVERIFY2(std::abs(drawn - area) < 0.1 * area, qPrintable(QStringLiteral("zone %1: %2 against %3").arg(n).arg(drawn).arg(area)));
+      QVERIFY2(std::abs(drawn - area) < 0.1 * area,
+               qPrintable(QStringLiteral("zone %1: %2 against %3").arg(n).arg(drawn).arg(area)));
     }
     // The readout in zone 3, below the edge, names its share.
     const double r = (radius(2) + radius(3)) / 2.0;
-    const QString readout = ke::test::ChartTools(*form).readout(ChartId::CrossSection, chart2().mapping().toPixel(0.0, -r));
+    const QString readout =
+        ke::test::ChartTools(*form).readout(ChartId::CrossSection, chart2().mapping().toPixel(0.0, -r));
     const double covered = ke::charts::BlockedZoneArea(radius(2), radius(3), top);
     const double ring = std::numbers::pi * (radius(3) * radius(3) - radius(2) * radius(2));
-    QVERIFY2(readout.contains(QStringLiteral("зона 3: закрыто препятствием %1 % площади").arg(100.0 * covered / ring, 0, 'f', 1)),
+    QVERIFY2(readout.contains(
+                 QStringLiteral("зона 3: закрыто препятствием %1 % площади").arg(100.0 * covered / ring, 0, 'f', 1)),
              qPrintable(readout));
     // Off again, and after a Clear nothing.
     ke::test::ClearButton(*form).click();

@@ -104,20 +104,44 @@ const std::vector<Sequence>& Sequences() {
       {"completed, message, error, edited, completed",
        {
            {"variant 1", Act::Compute, kVariant1, kVariant1, kVariant1Results, {}, {}, "-0.430"},
-           {"h 60 and NF 11", Act::Compute, {"100", "100", "10", "60", "11"}, kVariant1, kVariant1Results,
-            kMessageLine, "Число зон Френеля не может быть больше 10.", "-0.430"},
-           {"h 7O", Act::Compute, {"100", "100", "10", "7O", "8"}, kVariant1, kVariant1Results, kErrorLine,
-            "'7O' is not a valid floating point value.", "-0.430"},
+           {"h 60 and NF 11",
+            Act::Compute,
+            {"100", "100", "10", "60", "11"},
+            kVariant1,
+            kVariant1Results,
+            kMessageLine,
+            "Число зон Френеля не может быть больше 10.",
+            "-0.430"},
+           {"h 7O",
+            Act::Compute,
+            {"100", "100", "10", "7O", "8"},
+            kVariant1,
+            kVariant1Results,
+            kErrorLine,
+            "'7O' is not a valid floating point value.",
+            "-0.430"},
            // The last Compute's ending says more than the fields do.
-           {"f 200 typed", Act::Type, {"200", "100", "10", "7O", "8"}, kVariant1, kVariant1Results, kErrorLine,
-            "'7O' is not a valid floating point value.", "-0.430"},
+           {"f 200 typed",
+            Act::Type,
+            {"200", "100", "10", "7O", "8"},
+            kVariant1,
+            kVariant1Results,
+            kErrorLine,
+            "'7O' is not a valid floating point value.",
+            "-0.430"},
            {"h 60", Act::Compute, kH60, kH60, kH60Results, {}, {}, "-0.516"},
        }},
       {"edited, then back",
        {
            {"variant 1", Act::Compute, kVariant1, kVariant1, kVariant1Results, {}, {}, "-0.430"},
-           {"f 200 and h 60 typed", Act::Type, {"200", "100", "10", "60", "8"}, kVariant1, kVariant1Results,
-            kEditedLine, "Частота передатчика, f; Величина просвета, h", "-0.430"},
+           {"f 200 and h 60 typed",
+            Act::Type,
+            {"200", "100", "10", "60", "8"},
+            kVariant1,
+            kVariant1Results,
+            kEditedLine,
+            "Частота передатчика, f; Величина просвета, h",
+            "-0.430"},
            {"back to variant 1", Act::Type, kVariant1, kVariant1, kVariant1Results, {}, {}, "-0.430"},
        }},
       // A drag never lands on h = 0: where it would, it stops one step short (5 m here),
@@ -138,11 +162,22 @@ const std::vector<Sequence>& Sequences() {
        }},
       {"a decimal r, then the other separator",
        {
-           {"r 100.5", Act::Compute, {"100", "100.5", "10", "50", "8"}, QStringList{"100", "100.5", "10", "50", "8"},
-            kR1005Results, {}, {}, "-0.430"},
-           {"r with the other separator", Act::Compute, {"100", "100~5", "10", "50", "8"},
-            QStringList{"100", "100.5", "10", "50", "8"}, kR1005Results, kErrorLine,
-            "'100~5' is not a valid floating point value.", "-0.430"},
+           {"r 100.5",
+            Act::Compute,
+            {"100", "100.5", "10", "50", "8"},
+            QStringList{"100", "100.5", "10", "50", "8"},
+            kR1005Results,
+            {},
+            {},
+            "-0.430"},
+           {"r with the other separator",
+            Act::Compute,
+            {"100", "100~5", "10", "50", "8"},
+            QStringList{"100", "100.5", "10", "50", "8"},
+            kR1005Results,
+            kErrorLine,
+            "'100~5' is not a valid floating point value.",
+            "-0.430"},
        }},
   };
   return sequences;
@@ -213,8 +248,7 @@ class CaseRecordTest : public QObject {
 
   void sequence_data() {
     QTest::addColumn<int>("index");
-    for (std::size_t i = 0; i < Sequences().size(); ++i)
-      QTest::newRow(Sequences()[i].name) << static_cast<int>(i);
+    for (std::size_t i = 0; i < Sequences().size(); ++i) QTest::newRow(Sequences()[i].name) << static_cast<int>(i);
   }
   void sequence() {
     QFETCH(int, index);
@@ -231,9 +265,9 @@ class CaseRecordTest : public QObject {
       const QString untouched = QStringLiteral("untouched");
       QApplication::clipboard()->setText(untouched);
       QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-      const QString expected = hasCase ? CaseText(local(*step.caseInputs), step.caseResults) +
-                                             (note.isEmpty() ? QString() : note + u'\n')
-                                       : untouched;
+      const QString expected =
+          hasCase ? CaseText(local(*step.caseInputs), step.caseResults) + (note.isEmpty() ? QString() : note + u'\n')
+                  : untouched;
       QVERIFY2(QApplication::clipboard()->text() == expected,
                qPrintable(what + ":\n" + QApplication::clipboard()->text() + "\nexpected:\n" + expected));
 
@@ -287,8 +321,8 @@ class CaseRecordTest : public QObject {
     QVERIFY2(obstacle.endsWith(u'\n' + ratio), qPrintable(obstacle));
     const ke::ui::LineChart& chart3 = ke::test::Chart(*form, ChartId::Attenuation);
     const ke::charts::Point marker = chart3.shownPoints(ke::charts::kMarkerSeries).front();
-    const QString onMarker = ke::test::ChartTools(*form).readout(
-        ChartId::Attenuation, chart3.mapping().toPixel(marker.x, marker.y));
+    const QString onMarker =
+        ke::test::ChartTools(*form).readout(ChartId::Attenuation, chart3.mapping().toPixel(marker.x, marker.y));
     QVERIFY2(onMarker.contains(QString::fromUtf8("текущий случай: ") + ratio), qPrintable(onMarker));
     const QString tooltip = ke::test::FieldEdit(*form, ke::Field::h0).toolTip();
     QVERIFY2(tooltip.contains(ratio), qPrintable(tooltip));

@@ -24,9 +24,9 @@ class ReportBook : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!PdfTools().found()) GTEST_SKIP() << "poppler-utils are not installed";
-    folder_ = std::filesystem::temp_directory_path() /
-              ("knife-report-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("knife-report-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
@@ -60,10 +60,10 @@ TEST_F(ReportBook, Variant1) {
   EXPECT_EQ(PdfInfo(pdf, "Page size"), "595 x 842 pts (A4)");
   EXPECT_EQ(PdfInfo(pdf, "Creator"), "knife-edge " KNIFE_VERSION_TEXT);
   const std::string text = PdfText(pdf);
-  for (const char* part : {"Длина волны", "Волновое число", "Величина просвета (множ.ослаб. = 1)",
-                           "Приведенная величина просвета", "Множитель ослабления", "Частота передатчика, f",
-                           "Число зон Френеля", "2.094", "94.868 м", "-0.430", "0.759 раз", "-2.397 дБ", "100 МГц",
-                           "Вариант 1", "R1 = 164.317 м", "Продольное сечение", "Поперечное сечение"})
+  for (const char* part :
+       {"Длина волны", "Волновое число", "Величина просвета (множ.ослаб. = 1)", "Приведенная величина просвета",
+        "Множитель ослабления", "Частота передатчика, f", "Число зон Френеля", "2.094", "94.868 м", "-0.430",
+        "0.759 раз", "-2.397 дБ", "100 МГц", "Вариант 1", "R1 = 164.317 м", "Продольное сечение", "Поперечное сечение"})
     EXPECT_TRUE(Has(text, part)) << part;
   const std::vector<PdfFont> fonts = PdfFonts(pdf);
   EXPECT_FALSE(fonts.empty());

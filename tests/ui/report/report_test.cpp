@@ -4,12 +4,15 @@
 // comparison curves on the page when shown, Ctrl+P opening the print dialog, the page on
 // a PDF printer, "Save report" through the saver and its failure in a box, and the
 // commands in the charts' and the captions' menus while a completed Compute is shown.
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,27 +21,24 @@
 #include <QtTest>
 #include <csignal>
 #include <functional>
-#include <QLineEdit>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <memory>
 
+#include "command/compute_case.h"
+#include "command/recorded_view.h"
 #include "support/box_closer.h"
 #include "support/pdf_tools.h"
 #include "support/window_fixture.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/files/save_dialog.h"
-#include "command/compute_case.h"
-#include "command/recorded_view.h"
-#include "ui/report/pdf_report_sink.h"
 #include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/physics_tools/series_window.h"
+#include "ui/report/pdf_report_sink.h"
 #include "ui/report/report_commands.h"
 #include "ui/report/report_page.h"
+#include "ui/texts/case_text.h"
 #include "ui/texts/window_text.h"
 #include "ui/window/main_window.h"
-#include "ui/texts/case_text.h"
 
 using ke::ui::MainWindow;
 using ke::ui::ReportCommands;
@@ -53,7 +53,9 @@ void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const 
   previousHandler(type, context, message);
 }
 
-bool Contains(const std::string& text, const QString& part) { return text.find(part.toStdString()) != std::string::npos; }
+bool Contains(const std::string& text, const QString& part) {
+  return text.find(part.toStdString()) != std::string::npos;
+}
 
 // The pixels of `image` within `area` (fractions of its size) close to `colour`.
 int PixelsNear(const QImage& image, const QRectF& area, QColor colour) {
@@ -140,7 +142,7 @@ class ReportTest : public QObject {
     const std::string page2 = ke::test::PdfText(path, 2);
     QVERIFY2(Contains(page2, QStringLiteral("Серия расчётов: h, м от -100 до 100, шаг 10")), page2.c_str());
     QVERIFY2(Contains(page2, QStringLiteral("Недостаточно входных данных!")), page2.c_str());  // h = 0
-    QVERIFY2(Contains(page2, QStringLiteral("-2.397")), page2.c_str());                       // h = 50
+    QVERIFY2(Contains(page2, QStringLiteral("-2.397")), page2.c_str());                        // h = 50
     // 2001 rows run over several pages, the last row (h = 100, 0.436 dB) on the last.
     series.stepField().setText(QStringLiteral("0.1"));
     QVERIFY(series.run());
@@ -172,9 +174,9 @@ class ReportTest : public QObject {
       QVERIFY2(Contains(text, line.caption), qPrintable(line.caption));
       QVERIFY2(Contains(text, line.value), qPrintable(line.value));
     }
-    for (const char* part : {"Исходные данные:", "Результаты:", "2.094", "94.868 м", "-0.430", "0.759 раз",
-                             "-2.397 дБ", "Вариант 1", "просвете 90.398 м (0.550·R1)", "просвет 98.590 м",
-                             "R1 = 164.317 м", "Продольное сечение", "Поперечное сечение", "Множитель ослабления",
+    for (const char* part : {"Исходные данные:", "Результаты:", "2.094", "94.868 м", "-0.430", "0.759 раз", "-2.397 дБ",
+                             "Вариант 1", "просвете 90.398 м (0.550·R1)", "просвет 98.590 м", "R1 = 164.317 м",
+                             "Продольное сечение", "Поперечное сечение", "Множитель ослабления",
                              "z, м — от середины трассы", "приведенная величина просвета", "Зоны"})
       QVERIFY2(Contains(text, QString::fromUtf8(part)), part);
 
@@ -253,7 +255,8 @@ class ReportTest : public QObject {
     QVERIFY(commands->print(printer));
     // The page keeps the PDF's 15 mm margins on a printer that would allow less.
     const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
-    for (const double side : {margins.left(), margins.top(), margins.right(), margins.bottom()}) QVERIFY(side >= 15.0 - 1e-6);
+    for (const double side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+      QVERIFY(side >= 15.0 - 1e-6);
     QCOMPARE(ke::test::PdfInfo(path.toStdString(), "Pages"), std::string("1"));
     QVERIFY(Contains(ke::test::PdfText(path.toStdString()), QString::fromUtf8("Вариант 2")));
   }
@@ -304,8 +307,9 @@ class ReportTest : public QObject {
     QVERIFY2(failures.back().reason.contains(QStringLiteral("File too large")), qPrintable(failures.back().reason));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("OLD"));
-    QCOMPARE(QDir(folder.path()).entryList(QStringList{QStringLiteral("print-to-file.pdf.*")}, QDir::Files | QDir::Hidden),
-             QStringList{});
+    QCOMPARE(
+        QDir(folder.path()).entryList(QStringList{QStringLiteral("print-to-file.pdf.*")}, QDir::Files | QDir::Hidden),
+        QStringList{});
   }
 
   // Ctrl+Shift+S asks for a name (the case's, "-report.pdf") and saves through the saver;

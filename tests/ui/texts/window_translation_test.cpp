@@ -142,7 +142,8 @@ class WindowTranslationTest : public QObject {
       }
     }
     for (const ke::MessageText& message : ke::kMessageTexts)
-      QTest::addRow("message: %s", std::string(message.russian).c_str()) << Text(message.russian) << Text(message.english);
+      QTest::addRow("message: %s", std::string(message.russian).c_str())
+          << Text(message.russian) << Text(message.english);
   }
   void commandLineTablesAreTheTranslation() {
     // English installed as embeddedTranslationLoads installs it, when this runs alone.

@@ -46,7 +46,8 @@ class LongTextFieldTest : public QObject {
   // The line edit never holds much more than a window of the text.
   void checkWindowed() const {
     QVERIFY(field->windowed());
-    QVERIFY2(field->text().size() <= 2 * LongTextField::kWindowLength, qPrintable(QString::number(field->text().size())));
+    QVERIFY2(field->text().size() <= 2 * LongTextField::kWindowLength,
+             qPrintable(QString::number(field->text().size())));
     QCOMPARE(field->text(), field->wholeText().mid(field->windowStart(), field->text().size()));
   }
 
@@ -84,10 +85,13 @@ class LongTextFieldTest : public QObject {
     QTest::newRow("type at the start") << qsizetype{0} << 0 << qsizetype{0} << QStringLiteral("5") << qsizetype{0};
     QTest::newRow("type in the middle") << middle << 0 << middle << QStringLiteral("5") << qsizetype{0};
     QTest::newRow("type at the end") << kMiB << 0 << kMiB << QStringLiteral("5") << qsizetype{0};
-    QTest::newRow("Backspace in the middle") << middle << int(Qt::Key_Backspace) << middle - 1 << QString() << qsizetype{1};
+    QTest::newRow("Backspace in the middle")
+        << middle << int(Qt::Key_Backspace) << middle - 1 << QString() << qsizetype{1};
     QTest::newRow("Backspace at the end") << kMiB << int(Qt::Key_Backspace) << kMiB - 1 << QString() << qsizetype{1};
-    QTest::newRow("Backspace at the start") << qsizetype{0} << int(Qt::Key_Backspace) << qsizetype{0} << QString() << qsizetype{0};
-    QTest::newRow("Delete at the start") << qsizetype{0} << int(Qt::Key_Delete) << qsizetype{0} << QString() << qsizetype{1};
+    QTest::newRow("Backspace at the start")
+        << qsizetype{0} << int(Qt::Key_Backspace) << qsizetype{0} << QString() << qsizetype{0};
+    QTest::newRow("Delete at the start") << qsizetype{0} << int(Qt::Key_Delete) << qsizetype{0} << QString()
+                                         << qsizetype{1};
     QTest::newRow("Delete in the middle") << middle << int(Qt::Key_Delete) << middle << QString() << qsizetype{1};
     QTest::newRow("Delete at the end") << kMiB << int(Qt::Key_Delete) << kMiB << QString() << qsizetype{0};
   }

@@ -48,18 +48,22 @@ class ScreenFitTest : public QObject {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QRect>("placed");
-    QTest::newRow("1280 x 1024: centred") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024) << QRect(190, 162, 900, 700);
+    QTest::newRow("1280 x 1024: centred")
+        << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024) << QRect(190, 162, 900, 700);
     QTest::newRow("a panel that leaves room: still centred on the screen")
         << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 994) << QRect(190, 162, 900, 700);
     QTest::newRow("scale 2 on 1280 x 1024: the whole logical screen")
         << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512);
-    QTest::newRow("a task bar below a small screen") << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 499) << QRect(0, 0, 640, 499);
+    QTest::newRow("a task bar below a small screen")
+        << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 499) << QRect(0, 0, 640, 499);
     QTest::newRow("wide but low: centred across, at the top")
         << QRect(0, 0, 1280, 600) << QRect(0, 24, 1280, 576) << QRect(190, 24, 900, 576);
-    QTest::newRow("a second screen to the right") << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600);
+    QTest::newRow("a second screen to the right")
+        << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600) << QRect(1280, 0, 800, 600);
     QTest::newRow("a work area larger than the screen is the screen")
         << QRect(0, 0, 640, 512) << QRect(0, 0, 1280, 1024) << QRect(0, 0, 640, 512);
-    QTest::newRow("a panel on the left of a small screen") << QRect(0, 0, 800, 800) << QRect(48, 0, 752, 800) << QRect(48, 50, 752, 700);
+    QTest::newRow("a panel on the left of a small screen")
+        << QRect(0, 0, 800, 800) << QRect(48, 0, 752, 800) << QRect(48, 50, 752, 700);
   }
   void placedOuterRect() {
     QFETCH(QRect, screen);
@@ -145,7 +149,8 @@ class ScreenFitTest : public QObject {
     QVERIFY(told > 0);
     const QScreen& screen = *window.screen();
     const QRect available = screen.availableGeometry();
-    QVERIFY2(available.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
     const bool holds = available.width() >= designed.width() && available.height() >= designed.height();
     QCOMPARE(lastFit.screenFit.scale < 1.0, !holds);
     QCOMPARE(window.size(), lastFit.scaledClient);  // the frame of the platform outside it
@@ -162,8 +167,9 @@ class ScreenFitTest : public QObject {
   void takesThePlaceGiven() {
     QWidget window;
     const QRect beside(10, 20, 300, 200);
-    auto* fitter = new ke::ui::ScreenFitter(window, QSize(300, 200), [](const ke::ui::ScreenFitter::Fit&) {},
-                                            [&](QSize outer, const QRect&, const QRect&) { return QRect(beside.topLeft(), outer); });
+    auto* fitter = new ke::ui::ScreenFitter(
+        window, QSize(300, 200), [](const ke::ui::ScreenFitter::Fit&) {},
+        [&](QSize outer, const QRect&, const QRect&) { return QRect(beside.topLeft(), outer); });
     window.show();
     fitter->shown();
     QCOMPARE(window.frameGeometry(), beside);

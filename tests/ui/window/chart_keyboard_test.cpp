@@ -63,7 +63,8 @@ class ChartKeyboardTest : public QObject {
     QTRY_VERIFY(c.hasFocus());
     const QImage focused = c.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(focused != unfocused);
-    QCOMPARE(focused.copy(10, 10, c.width() - 20, c.height() - 20), unfocused.copy(10, 10, c.width() - 20, c.height() - 20));
+    QCOMPARE(focused.copy(10, 10, c.width() - 20, c.height() - 20),
+             unfocused.copy(10, 10, c.width() - 20, c.height() - 20));
   }
 
   void arrowsMoveTheReadoutAlongTheSeries() {
@@ -123,7 +124,8 @@ class ChartKeyboardTest : public QObject {
     ke::test::ComputeVariant(*form, 1);
     QCOMPARE(chart(ChartId::LongitudinalSection).accessibleDescription(),
              QString::fromUtf8("зон: 8; препятствие: z = -40000 м, h = 50 м"));
-    QCOMPARE(chart(ChartId::CrossSection).accessibleDescription(), QString::fromUtf8("зон: 8; край препятствия: y = -50 м"));
+    QCOMPARE(chart(ChartId::CrossSection).accessibleDescription(),
+             QString::fromUtf8("зон: 8; край препятствия: y = -50 м"));
     QCOMPARE(chart(ChartId::Attenuation).accessibleDescription(),
              QString::fromUtf8("текущий случай: приведенный просвет -0.430, множитель ослабления 0.759 (-2.397 дБ)"));
     ke::test::ClearButton(*form).click();

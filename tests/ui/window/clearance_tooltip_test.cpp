@@ -15,14 +15,14 @@
 #include "command/variants.h"
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
-#include "ui/texts/clearance_tooltip.h"
-#include "ui/window/main_window.h"
 #include "ui/chart_view/qt_colour.h"
+#include "ui/texts/clearance_tooltip.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
-using ke::ui::MainWindow;
 using ke::test::ComputeButton;
 using ke::test::FieldEdit;
+using ke::ui::MainWindow;
 
 namespace {
 
@@ -68,20 +68,22 @@ class ClearanceTooltipTest : public QObject {
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("text");
     QTest::newRow("variant 1, '.'") << 164.316767252 << 50.0 << 94.868 << '.' << kVariant1Tooltip;
-    QTest::newRow("variant 1, ','") << 164.316767252 << 50.0 << 94.868 << ','
-                                   << QString::fromUtf8(
-                                          "Точный расчёт: множитель ослабления впервые равен 1 при просвете 90,398 м (0,550·R1).\n"
-                                          "Практическое правило 0,6·R1: просвет 98,590 м.\n"
-                                          "R1 = 164,317 м — радиус первой зоны Френеля у препятствия.\n"
-                                          "В долях R1: h = 50 м = 0,304·R1, h0 = 94,868 м = 0,577·R1.");
+    QTest::newRow("variant 1, ','")
+        << 164.316767252 << 50.0 << 94.868 << ','
+        << QString::fromUtf8(
+               "Точный расчёт: множитель ослабления впервые равен 1 при просвете 90,398 м (0,550·R1).\n"
+               "Практическое правило 0,6·R1: просвет 98,590 м.\n"
+               "R1 = 164,317 м — радиус первой зоны Френеля у препятствия.\n"
+               "В долях R1: h = 50 м = 0,304·R1, h0 = 94,868 м = 0,577·R1.");
     // 0.5501444 * 866.0254 = 476.439; 0.6 * 866.0254 = 519.615.
     // A negative h, in the shadow: below the line of sight in zone units too.
-    QTest::newRow("f = 10, z0 = 50") << 866.0254037844386 << -12.5 << 500.0 << ','
-                                    << QString::fromUtf8(
-                                           "Точный расчёт: множитель ослабления впервые равен 1 при просвете 476,439 м (0,550·R1).\n"
-                                           "Практическое правило 0,6·R1: просвет 519,615 м.\n"
-                                           "R1 = 866,025 м — радиус первой зоны Френеля у препятствия.\n"
-                                           "В долях R1: h = -12,5 м = -0,014·R1, h0 = 500,000 м = 0,577·R1.");
+    QTest::newRow("f = 10, z0 = 50")
+        << 866.0254037844386 << -12.5 << 500.0 << ','
+        << QString::fromUtf8(
+               "Точный расчёт: множитель ослабления впервые равен 1 при просвете 476,439 м (0,550·R1).\n"
+               "Практическое правило 0,6·R1: просвет 519,615 м.\n"
+               "R1 = 866,025 м — радиус первой зоны Френеля у препятствия.\n"
+               "В долях R1: h = -12,5 м = -0,014·R1, h0 = 500,000 м = 0,577·R1.");
   }
   void text() {
     QFETCH(double, R1);
@@ -168,7 +170,8 @@ class ClearanceTooltipTest : public QObject {
       }
     }
     if (variant == 1) {
-      QCOMPARE(ke::test::ResultTexts(*form), (QStringList{"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"}));
+      QCOMPARE(ke::test::ResultTexts(*form),
+               (QStringList{"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"}));
     }
   }
 };

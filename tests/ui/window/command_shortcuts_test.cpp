@@ -10,17 +10,17 @@
 
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
+#include "ui/widgets/variant_selector.h"
 #include "ui/window/command_shortcuts.h"
 #include "ui/window/main_window.h"
-#include "ui/widgets/variant_selector.h"
 
-using ke::ui::MainWindow;
 using ke::test::ClearButton;
 using ke::test::ComputeButton;
+using ke::ui::MainWindow;
 
 namespace {
 
-const QStringList kFocusNames = {"textf", "textr",   "textz0", "texth",  "textNF",  "textlam",   "textk",
+const QStringList kFocusNames = {"textf",  "textr",   "textz0", "texth",  "textNF",  "textlam", "textk",
                                  "texth0", "texthpr", "textVf", "textdb", "Button1", "Button2", "SpinEdit1"};
 const QStringList kVariant1Results = {"3", "   2.094", "  94.868", "  -0.430", "   0.759", "  -2.397"};
 
@@ -101,11 +101,11 @@ class CommandShortcutsTest : public QObject {
       for (const QString& focus : kFocusNames) {
         const bool button = focus.startsWith(QLatin1String("Button"));
         if (k.key == Qt::Key_Delete && k.modifiers == Qt::ControlModifier && !button) continue;
-        const Command command = k.command != Command::FocusedButton     ? k.command
-                                : k.key == Qt::Key_Delete              ? Command::Clear
-                                : focus == QLatin1String("Button1")    ? Command::Compute
-                                : focus == QLatin1String("Button2")    ? Command::Clear
-                                                                       : Command::None;
+        const Command command = k.command != Command::FocusedButton ? k.command
+                                : k.key == Qt::Key_Delete           ? Command::Clear
+                                : focus == QLatin1String("Button1") ? Command::Compute
+                                : focus == QLatin1String("Button2") ? Command::Clear
+                                                                    : Command::None;
         QTest::addRow("%s in %s", k.name, qPrintable(focus))
             << focus << static_cast<int>(k.key) << static_cast<int>(k.modifiers) << command;
       }

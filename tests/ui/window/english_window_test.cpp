@@ -20,14 +20,14 @@
 #include "command/message_text.h"
 #include "support/box_closer.h"
 #include "support/window_fixture.h"
-#include "ui/chart_view/line_chart.h"
 #include "ui/chart_tools/chart_tools_controller.h"
-#include "ui/window/main_window.h"
+#include "ui/chart_view/line_chart.h"
 #include "ui/texts/case_text.h"
-#include "ui/window/results_clipboard.h"
-#include "ui/widgets/variant_selector.h"
-#include "ui/window/window_design.h"
 #include "ui/texts/window_text.h"
+#include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
+#include "ui/window/results_clipboard.h"
+#include "ui/window/window_design.h"
 
 using ke::ui::MainWindow;
 
@@ -303,12 +303,14 @@ class EnglishWindowTest : public QObject {
              QStringLiteral("z = -40000 m, y = -100 m\nobstacle: clearance h = 50 m\nh = 50 m = 0.304·R1"));
     QCOMPARE(readout(ke::ChartId::CrossSection, 0.0, -50.0),
              QStringLiteral("x = 0 m, y = -50 m\nobstacle edge: y = -h, h = 50 m\nh = 50 m = 0.304·R1"));
-    QCOMPARE(readout(ke::ChartId::Attenuation, -1.0, 1.1), QStringLiteral("reduced clearance: -1.000\nattenuation factor: 1.122"));
+    QCOMPARE(readout(ke::ChartId::Attenuation, -1.0, 1.1),
+             QStringLiteral("reduced clearance: -1.000\nattenuation factor: 1.122"));
     const std::vector<ke::charts::Point>& markers = Chart(*form, ke::ChartId::Attenuation).shownPoints(0);
     QVERIFY(!markers.empty());
     QVERIFY(readout(ke::ChartId::Attenuation, markers[4].x, markers[4].y).contains("marker 5 of 10 (current case)"));
     qsizetype spoken = 0;
-    for (const ke::ChartId id : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
+    for (const ke::ChartId id :
+         {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
       const QRectF plot = ChartTools(*form).chart(id).mapping().plot();
       for (int i = 0; i <= 40; ++i) {
         for (int j = 0; j <= 40; ++j) {
@@ -411,7 +413,8 @@ class EnglishWindowTest : public QObject {
       QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 2 * kButtonMargin <= button->width(),
                qPrintable(button->text()));
     }
-    for (const ke::ChartId id : {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
+    for (const ke::ChartId id :
+         {ke::ChartId::LongitudinalSection, ke::ChartId::CrossSection, ke::ChartId::Attenuation}) {
       const ke::ui::LineChart* chart = &Chart(*form, id);
       const ke::ui::PlacedText& title = chart->layout().title;
       const QRectF placed(title.at, title.text.size());

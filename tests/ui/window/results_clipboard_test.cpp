@@ -18,10 +18,10 @@
 #include "command/recorded_view.h"
 #include "command/variants.h"
 #include "support/window_fixture.h"
-#include "ui/window/main_window.h"
 #include "ui/texts/case_text.h"
-#include "ui/window/results_clipboard.h"
 #include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
+#include "ui/window/results_clipboard.h"
 
 using ke::ui::MainWindow;
 
@@ -42,7 +42,7 @@ const QString kVariant1Text = QString::fromUtf8(
     "Множитель ослабления: 0.759 раз\n"
     "Множитель ослабления: -2.397 дБ\n");
 
-const QStringList kFocusNames = {"textf", "textr",   "textz0", "texth",  "textNF",  "textlam",   "textk",
+const QStringList kFocusNames = {"textf",  "textr",   "textz0", "texth",  "textNF",  "textlam", "textk",
                                  "texth0", "texthpr", "textVf", "textdb", "Button1", "Button2", "SpinEdit1"};
 
 // The panel's labels whose menu offers the copy: every caption, unit and heading.

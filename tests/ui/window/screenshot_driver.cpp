@@ -33,18 +33,18 @@
 #include <optional>
 
 #include "support/window_controls.h"
-#include "ui/chart_view/chart_menu.h"
 #include "ui/chart_tools/chart_tools_controller.h"
+#include "ui/chart_view/chart_menu.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
-#include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/physics_tools/field_map_view.h"
 #include "ui/physics_tools/field_window.h"
+#include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/physics_tools/series_window.h"
-#include "ui/window/main_window.h"
-#include "ui/widgets/variant_selector.h"
 #include "ui/texts/window_text.h"
+#include "ui/widgets/variant_selector.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 
@@ -84,7 +84,8 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(mode, "readout") == 0) {
       // z = 20000 m on the upper half of zone 3: bz[3] = √(300000 · 3) / 2.
       const double z = 20000.0, a1 = 50000.7499944, bz3 = std::sqrt(900000.0) / 2.0;
-      Hover(ke::test::Chart(form, ke::ChartId::LongitudinalSection), QPointF(z, bz3 * std::sqrt(1.0 - (z / a1) * (z / a1))));
+      Hover(ke::test::Chart(form, ke::ChartId::LongitudinalSection),
+            QPointF(z, bz3 * std::sqrt(1.0 - (z / a1) * (z / a1))));
     } else if (std::strncmp(mode, "corner", 6) == 0) {
       const int corner = std::atoi(mode + 6);
       ke::ui::LineChart& chart = corner < 4 ? ke::test::Chart(form, ke::ChartId::LongitudinalSection) : chart3;
@@ -130,10 +131,12 @@ int main(int argc, char* argv[]) {
   });
   QTimer::singleShot(1500, &form, [&form, &chart3, mode] {
     QRect shot = form.frameGeometry();
-    if (std::strcmp(mode, "spiral") == 0) shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
+    if (std::strcmp(mode, "spiral") == 0)
+      shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
     if (std::strcmp(mode, "accuracy") == 0) shot = ke::test::PhysicsTools(form).accuracyWindow()->frameGeometry();
     if (std::strcmp(mode, "series") == 0) shot = ke::test::PhysicsTools(form).seriesWindow()->frameGeometry();
-    if (std::strcmp(mode, "zones") == 0) shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
+    if (std::strcmp(mode, "zones") == 0)
+      shot = shot.united(ke::test::PhysicsTools(form).spiralWindow()->frameGeometry());
     if (std::strcmp(mode, "field") == 0) {
       // Laid out by now: the readout at z = 30 km, 40 m below the line of sight.
       ke::ui::FieldMapView& map = ke::test::PhysicsTools(form).fieldWindow()->mapView();

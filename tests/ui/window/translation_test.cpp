@@ -17,9 +17,9 @@
 
 #include "support/box_closer.h"
 #include "support/window_controls.h"
+#include "ui/texts/qt_translations.h"
 #include "ui/widgets/error_report.h"
 #include "ui/window/main_window.h"
-#include "ui/texts/qt_translations.h"
 
 using ke::ui::MainWindow;
 

@@ -53,7 +53,8 @@ double BlackLineWidth(const QImage& image) {
     for (int x = left; x <= right && core; ++x) core = GreyInk(image.pixel(x, y)) > 0.5;
     if (!core) continue;
     double ink = 0.0;
-    for (int x = std::max(0, left - 2); x <= std::min(image.width() - 1, right + 2); ++x) ink += GreyInk(image.pixel(x, y));
+    for (int x = std::max(0, left - 2); x <= std::min(image.width() - 1, right + 2); ++x)
+      ink += GreyInk(image.pixel(x, y));
     widths.push_back(ink);
   }
   if (widths.empty()) return 0.0;
@@ -103,8 +104,8 @@ class WindowChartsTest : public QObject {
     compute(1);
     // The plot area alone: the axis title beside it is text in a column of its own.
     const QRectF plot = chart(chartNumber)->mapping().plot();
-    QImage image = Rendered(chart(chartNumber), scale)
-                       .copy(QRectF(plot.topLeft() * scale, plot.size() * scale).toAlignedRect());
+    QImage image =
+        Rendered(chart(chartNumber), scale).copy(QRectF(plot.topLeft() * scale, plot.size() * scale).toAlignedRect());
     // Chart2's obstacle edge is horizontal: measure it as a vertical line.
     if (chartNumber == 2) image = image.transformed(QTransform().rotate(90));
     const double measured = BlackLineWidth(image);

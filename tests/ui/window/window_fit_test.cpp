@@ -8,13 +8,12 @@
 // Also: what the screen shows of a chart is its reference drawing (paintChart on an image
 // of the same scale) bit for bit, for the ten variants at the scales 1, 1.5 and 2.
 #include <QLabel>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <QtTest>
 #include <memory>
@@ -34,7 +33,6 @@ namespace design = ke::ui::design;
 namespace {
 
 QRect ToQRect(const design::Rect& r) { return {r.x, r.y, r.w, r.h}; }
-
 
 // The rectangle of `widget` in the window's coordinates.
 QRect InWindow(const QWidget& window, const QWidget& widget) {
@@ -99,13 +97,14 @@ class WindowFitTest : public QObject {
       }
     }
     const qsizetype pixels = qsizetype{own.width()} * own.height();
-    const QString what = QStringLiteral("%1 at ratio %2: %3 of %4 pixels differ from the painter's, %5 by more than 4, by at most %6")
-                             .arg(chart.objectName())
-                             .arg(scale)
-                             .arg(differing)
-                             .arg(pixels)
-                             .arg(beyondFour)
-                             .arg(largest);
+    const QString what =
+        QStringLiteral("%1 at ratio %2: %3 of %4 pixels differ from the painter's, %5 by more than 4, by at most %6")
+            .arg(chart.objectName())
+            .arg(scale)
+            .arg(differing)
+            .arg(pixels)
+            .arg(beyondFour)
+            .arg(largest);
     qInfo("%s", qPrintable(what));
     if (scale == 1.0) QVERIFY2(differing == 0, qPrintable(what));
     QVERIFY2(largest < 51 && differing * 10 <= pixels && beyondFour * 500 <= pixels, qPrintable(what));
@@ -119,8 +118,9 @@ class WindowFitTest : public QObject {
   // is the design: 900 × 700 outside (here without a frame), every control in its place.
   void theWholeWindowOnTheScreen() {
     const QScreen& screen = *form->screen();
-    QVERIFY2(screen.availableGeometry().contains(form->frameGeometry()),
-             qPrintable(QStringLiteral("%1 x %2").arg(form->frameGeometry().width()).arg(form->frameGeometry().height())));
+    QVERIFY2(
+        screen.availableGeometry().contains(form->frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2").arg(form->frameGeometry().width()).arg(form->frameGeometry().height())));
     const bool scrolls = !QRect(QPoint(), scroller()->viewport()->size()).contains(scroller()->widget()->rect());
     if (!scrolls) {
       for (QWidget* control : ke::test::DesignedControls(*form))
@@ -151,7 +151,8 @@ class WindowFitTest : public QObject {
     for (const design::FieldDesign& row : design::kFields)
       QCOMPARE(ke::test::Control<QWidget>(*form, row.name.data()).geometry(), ke::ui::ScaledRect(row.rect, scale));
     for (const design::ChartDesign& row : design::kCharts)
-      QCOMPARE(ke::test::Control<QWidget>(*form, row.name.data()).geometry(), ke::ui::ChartRect(row.id, {scale, QSize(0, 0)}));
+      QCOMPARE(ke::test::Control<QWidget>(*form, row.name.data()).geometry(),
+               ke::ui::ChartRect(row.id, {scale, QSize(0, 0)}));
     QCOMPARE(form->font().pixelSize(), ke::ui::ScaledPixels(design::kWindowFontPixels, scale));
     QVERIFY(ke::test::Chart(*form, ChartId::Attenuation).contentScale() < 1.0);
     // The smallest the window is made is the scaled design (or, where it scrolls, the screen).
@@ -166,8 +167,10 @@ class WindowFitTest : public QObject {
   // Below the smallest scale the window scrolls, and everything can be reached.
   void scrollsBelowTheSmallestScale() {
     const QScreen& screen = *form->screen();
-    const QSize smallest = ke::ui::ScaledSize(QSize(design::kFormOuterWidth, design::kFormOuterHeight), ke::ui::kMinimumScale);
-    if (screen.availableGeometry().width() >= smallest.width() && screen.availableGeometry().height() >= smallest.height())
+    const QSize smallest =
+        ke::ui::ScaledSize(QSize(design::kFormOuterWidth, design::kFormOuterHeight), ke::ui::kMinimumScale);
+    if (screen.availableGeometry().width() >= smallest.width() &&
+        screen.availableGeometry().height() >= smallest.height())
       QSKIP("the screen holds the window at a scale it allows");
     QVERIFY(scroller()->horizontalScrollBar()->maximum() > 0 || scroller()->verticalScrollBar()->maximum() > 0);
     QWidget& chart3 = ke::test::Chart(*form, ChartId::Attenuation);
@@ -258,7 +261,9 @@ class WindowFitTest : public QObject {
     for (int s = 1; s < chart2.seriesCount(); ++s) zones += chart2.shownPoints(s).empty() ? 0 : 1;
     zones /= 2;
     QCOMPARE(zones, 8);
-    const auto greyish = [](QColor c) { return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 60; };
+    const auto greyish = [](QColor c) {
+      return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 60;
+    };
     int zone = zones;
     while (zone > 1 && greyish(ke::ui::ToQColor(chart2.shownPoints(zone).front().colour))) --zone;
     std::vector<ke::charts::Point> circle = chart2.shownPoints(zone);
@@ -272,7 +277,8 @@ class WindowFitTest : public QObject {
       top = std::min(top, at.y());
       bottom = std::max(bottom, at.y());
     }
-    QVERIFY2(std::abs((right - left) - (bottom - top)) <= 1.0, qPrintable(QStringLiteral("%1 x %2").arg(right - left).arg(bottom - top)));
+    QVERIFY2(std::abs((right - left) - (bottom - top)) <= 1.0,
+             qPrintable(QStringLiteral("%1 x %2").arg(right - left).arg(bottom - top)));
     // The designed ranges still shown whole.
     QVERIFY(mapping.range().xMin <= chart2.viewX().min && mapping.range().xMax >= chart2.viewX().max);
     QVERIFY(mapping.range().yMin <= chart2.viewY().min && mapping.range().yMax >= chart2.viewY().max);
@@ -285,10 +291,12 @@ class WindowFitTest : public QObject {
       QPainter painter(&svg);
       renderer.render(&painter, QRectF(QPointF(0, 0), chart2.size()));
     }
-    for (const auto& [what, image] : {std::pair{"PNG", QImage::fromData(ke::ui::ChartPng(chart2))}, std::pair{"SVG", svg}}) {
+    for (const auto& [what, image] :
+         {std::pair{"PNG", QImage::fromData(ke::ui::ChartPng(chart2))}, std::pair{"SVG", svg}}) {
       const QRect drawn = PixelsOf(image, colour);
       QVERIFY2(!drawn.isEmpty(), what);
-      QVERIFY2(std::abs(drawn.width() - drawn.height()) <= 1, qPrintable(QStringLiteral("%1: %2 x %3").arg(what).arg(drawn.width()).arg(drawn.height())));
+      QVERIFY2(std::abs(drawn.width() - drawn.height()) <= 1,
+               qPrintable(QStringLiteral("%1: %2 x %3").arg(what).arg(drawn.width()).arg(drawn.height())));
     }
   }
 
@@ -312,8 +320,7 @@ class WindowFitTest : public QObject {
         const QImage reference = ke::ui::ChartImage(chart, scale);
         const QImage shown = chart.picture(scale);
         QCOMPARE(shown.size(), reference.size());
-        QVERIFY2(shown == reference,
-                 qPrintable(QStringLiteral("%1 at scale %2").arg(chart.objectName()).arg(scale)));
+        QVERIFY2(shown == reference, qPrintable(QStringLiteral("%1 at scale %2").arg(chart.objectName()).arg(scale)));
         CompareWithThePainter(chart, scale, reference);
         if (QTest::currentTestFailed()) return;
       }
@@ -352,7 +359,6 @@ class WindowFitTest : public QObject {
       }
     }
   }
-
 };
 
 QTEST_MAIN(WindowFitTest)

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,20 +12,19 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QClipboard>
 #include <QtTest>
 #include <limits>
 #include <memory>
 
 #include "command/variants.h"
 #include "support/box_closer.h"
-#include "support/window_fixture.h"
-#include "ui/window/main_window.h"
-#include "ui/widgets/error_report.h"
-#include "ui/window/geometry_picture.h"
-#include "ui/chart_view/line_chart.h"
-#include "ui/widgets/variant_selector.h"
 #include "support/chart_points.h"
+#include "support/window_fixture.h"
+#include "ui/chart_view/line_chart.h"
+#include "ui/widgets/error_report.h"
+#include "ui/widgets/variant_selector.h"
+#include "ui/window/geometry_picture.h"
+#include "ui/window/main_window.h"
 
 using ke::ui::MainWindow;
 
@@ -33,8 +33,8 @@ using ke::ui::VariantSelector;
 
 namespace {
 
-const QStringList kFieldNames = {"textf",   "textr", "textz0", "texth",   "textNF", "textlam",
-                                 "textk",   "texth0", "texthpr", "textVf", "textdb"};
+const QStringList kFieldNames = {"textf", "textr",  "textz0",  "texth",  "textNF", "textlam",
+                                 "textk", "texth0", "texthpr", "textVf", "textdb"};
 const QStringList kInputNames = {"textf", "textr", "textz0", "texth", "textNF"};
 const QStringList kResultNames = {"textlam", "textk", "texth0", "texthpr", "textVf", "textdb"};
 
@@ -71,7 +71,8 @@ class WindowTest : public QObject {
   static QStringList variantTexts(int v) {
     const ke::VariantTexts& row = ke::kVariantTable[static_cast<std::size_t>(v)];
     QStringList result;
-    for (std::string_view text : {row.f, row.r, row.z0, row.h, row.NF}) result << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    for (std::string_view text : {row.f, row.r, row.z0, row.h, row.NF})
+      result << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return result;
   }
   bool isRed(const QString& name) const { return field(name)->palette().color(QPalette::Base) == QColor(255, 0, 0); }
@@ -367,8 +368,8 @@ class WindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       visited << QApplication::focusWidget()->objectName();
     }
-    const QStringList expected = {"textr",   "textz0", "texth",   "textNF",  "textlam",   "textk",  "texth0",
-                                  "texthpr", "textVf", "textdb",  "Button1", "Button2", "SpinEdit1", "textf"};
+    const QStringList expected = {"textr",   "textz0", "texth",  "textNF",  "textlam", "textk",     "texth0",
+                                  "texthpr", "textVf", "textdb", "Button1", "Button2", "SpinEdit1", "textf"};
     QCOMPARE(visited, expected);
   }
 
@@ -441,7 +442,8 @@ class WindowTest : public QObject {
   bool shownFromStart(const QString& name) const {
     QLineEdit* edit = field(name);
     edit->grab();  // a paint brings the scrolling up to date
-    return edit->cursorPosition() == 0 && edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() < edit->width() / 2;
+    return edit->cursorPosition() == 0 &&
+           edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() < edit->width() / 2;
   }
   void writtenTextsShowTheirStart_data() {
     QTest::addColumn<QStringList>("inputs");
@@ -505,7 +507,9 @@ class WindowTest : public QObject {
     // A field's text, selection, paste and undo are those of its whole text.
     auto* field = qobject_cast<ke::ui::LongTextField*>(edit);
     const auto text = [&] { return field != nullptr ? field->wholeText() : edit->text(); };
-    const auto undoAvailable = [&] { return field != nullptr ? field->isWholeUndoAvailable() : edit->isUndoAvailable(); };
+    const auto undoAvailable = [&] {
+      return field != nullptr ? field->isWholeUndoAvailable() : edit->isUndoAvailable();
+    };
     const auto undo = [&] { field != nullptr ? field->undoWhole() : edit->undo(); };
     const auto paste = [&](const QString& pasted) {
       QApplication::clipboard()->setText(pasted);
@@ -563,8 +567,8 @@ class WindowTest : public QObject {
   // Typed keys, each row a sequence typed over the selected text, then the focus leaves.
   void typing_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");       // the selector's text before leaving
-    QTest::addColumn<int>("changes");         // change events while typing
+    QTest::addColumn<QString>("shown");          // the selector's text before leaving
+    QTest::addColumn<int>("changes");            // change events while typing
     QTest::addColumn<int>("loadedWhileTyping");  // variant in the inputs before leaving
     QTest::addColumn<QString>("afterLeaving");
     QTest::addColumn<int>("loadedAfterLeaving");
@@ -701,7 +705,8 @@ class WindowTest : public QObject {
     QVERIFY(steps.size() <= 10);  // still below the upper end, so every step changed the text
     QCOMPARE(selector()->text(), QString::number(steps.size()));
     QVERIFY(steps[0] >= 370);
-    for (qsizetype i = 1; i + 1 < steps.size(); ++i) QVERIFY2(steps[i] - steps[i - 1] >= 90, qPrintable(QString::number(steps[i] - steps[i - 1])));
+    for (qsizetype i = 1; i + 1 < steps.size(); ++i)
+      QVERIFY2(steps[i] - steps[i - 1] >= 90, qPrintable(QString::number(steps[i] - steps[i - 1])));
     QCOMPARE(texts(kInputNames), variantTexts(static_cast<int>(steps.size())));
   }
 
@@ -824,21 +829,19 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("resultsAfter");
     QTest::newRow("conversion error") << QStringList{"abc", "100", "10", "50", "8"}
-                                      << "'abc' is not a valid integer value."
-                                      << QStringList(6, "0");
+                                      << "'abc' is not a valid integer value." << QStringList(6, "0");
     QTest::newRow("decimal conversion error") << QStringList{"100", "10,5", "10", "50", "8"}
-                                              << "'10,5' is not a valid floating point value."
-                                              << QStringList(6, "0");
+                                              << "'10,5' is not a valid floating point value." << QStringList(6, "0");
     QTest::newRow("refused text with a NUL and Cyrillic, shown whole")
         << QStringList{"100", "100", QStringLiteral("1") + QChar(0) + QStringLiteral("0 км"), "50", "8"}
         << QStringLiteral("'1") + QChar(0) + QStringLiteral("0 км' is not a valid floating point value.")
         << QStringList(6, "0");
-    QTest::newRow("division by zero: NF < 0") << QStringList{"100", "100", "10", "50", "-1"}
-                                              << "Floating point division by zero."
-                                              << QStringList{"3", "   2.094", "  94.868", "0", "0", "0"};
-    QTest::newRow("invalid operation: z0 > r") << QStringList{"100", "10", "20", "50", "8"}
-                                               << "Invalid floating point operation."
-                                               << QStringList{"3", "   2.094", "0", "0", "0", "0"};
+    QTest::newRow("division by zero: NF < 0")
+        << QStringList{"100", "100", "10", "50", "-1"} << "Floating point division by zero."
+        << QStringList{"3", "   2.094", "  94.868", "0", "0", "0"};
+    QTest::newRow("invalid operation: z0 > r")
+        << QStringList{"100", "10", "20", "50", "8"} << "Invalid floating point operation."
+        << QStringList{"3", "   2.094", "0", "0", "0", "0"};
   }
   void errorReport() {
     QFETCH(QStringList, inputs);
@@ -905,7 +908,8 @@ class WindowTest : public QObject {
     QApplication::setPalette(palette);
     {
       MainWindow window(ke::test::kApplicationTitle);
-      for (const auto& [name, colour] : {std::pair{"Label15", QColor(Qt::blue)}, std::pair{"Label17", QColor(Qt::red)}}) {
+      for (const auto& [name, colour] :
+           {std::pair{"Label15", QColor(Qt::blue)}, std::pair{"Label17", QColor(Qt::red)}}) {
         const QLabel& label = ke::test::Control<QLabel>(window, name);
         QCOMPARE(label.palette().color(QPalette::WindowText), colour);  // the designed colour kept
         QCOMPARE(label.autoFillBackground(), dark);
