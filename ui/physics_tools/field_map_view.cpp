@@ -135,6 +135,9 @@ void FieldMapView::paintEvent(QPaintEvent*) {
     QRectF box(readoutAt_ + QPointF(14, 14), bounds.size() + QSizeF(8, 6));
     if (box.right() > width()) box.moveRight(readoutAt_.x() - 6);
     if (box.bottom() > height()) box.moveBottom(readoutAt_.y() - 6);
+    // Never out of the view: a box wider than the room left of the cursor stands at the edge.
+    if (box.left() < 0.0) box.moveLeft(0.0);
+    if (box.top() < 0.0) box.moveTop(0.0);
     painter.setPen(Qt::black);
     painter.fillRect(box, QColor(255, 255, 225));
     painter.drawRect(box);
