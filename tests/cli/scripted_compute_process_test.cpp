@@ -485,9 +485,8 @@ TEST(Locale, FilesForProgramsDoNotDependOnIt) {
 // as windows-1251), and one that is not is refused at the byte where it stops being so.
 TEST(OptionBytes, KeptAsTypedWhereABatchMustBeText) {
   // "\xFF\xC0" "1": two strings joined, as "\xFF\xC01" would be one escape too many.
-  const ProcessResult option = Program({"compute", "--variant", "1", "--f",
-                                        "\xFF\xC0"
-                                        "1"});  // NOLINT(bugprone-suspicious-missing-comma)
+  const std::string bytes = std::string("\xFF\xC0") + "1";
+  const ProcessResult option = Program({"compute", "--variant", "1", "--f", bytes});
   EXPECT_EQ(option.err,
             "knife-edge: '\xFF\xC0"
             "1' is not a valid integer value.\n");
