@@ -32,6 +32,8 @@ class KeptCase {
   void keep(std::shared_ptr<const CompletedCase> completed);
   void release();
   bool kept() const { return kept_; }
+  // The case kept; none while none is.
+  const std::shared_ptr<const CompletedCase>& completed() const { return case_; }
 
   // The first copy series of `chart`, and how many it has.
   int firstSeries(ChartId chart) const { return first_.at(static_cast<std::size_t>(chart)); }

@@ -11,6 +11,8 @@
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_tools/designed_chart.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/physics_tools/factor_marks_view.h"
+#include "ui/physics_tools/kept_case.h"
 #include "ui/texts/window_faces.h"
 
 namespace ke::ui {
@@ -31,6 +33,8 @@ ReportCharts::ReportCharts() : holder_(std::make_unique<QWidget>()) {
     tools.series[c] = series_[c];
   }
   tools_ = new ChartToolsController(*holder_, view_, tools);
+  marks_ = std::make_unique<FactorMarksView>(chart(ChartId::Attenuation));
+  kept_ = std::make_unique<KeptCase>(charts_);
 }
 
 ReportCharts::~ReportCharts() = default;
@@ -54,6 +58,13 @@ void ReportCharts::show(const CaseSeries& points, const std::shared_ptr<const Co
   tools_->comparison().setShown(AttenuationComparison::Curve::Exact, showing.exactCurve);
   tools_->comparison().setShown(AttenuationComparison::Curve::Itu, showing.ituCurve);
   tools_->commandFinished(CompletedResult(completed));
+  marks_->setCase(completed.get());
+  marks_->setShown(showing.factorMarks);
+  if (showing.kept) {
+    kept_->keep(showing.kept);
+  } else {
+    kept_->release();
+  }
   for (const ChartId id : charts::kChartIds) chart(id).setKeyVisible(showing.keyVisible[static_cast<std::size_t>(id)]);
 }
 

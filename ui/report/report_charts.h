@@ -3,7 +3,8 @@
 
 // The three charts of a report page. They are made as the window makes its own
 // (MakeDesignedChart) and carry the window's chart tools (ChartToolsController: the axis
-// titles, Chart1's zone key, Chart3's comparison curves), so a page draws what the window
+// titles, Chart1's zone key, Chart3's comparison curves) and the physics tools that draw
+// in them (Chart3's marks, a kept case's faint lines), so a page draws what the window
 // draws for the same case; they are never shown. Each chart is laid out at a size in
 // points for the page it is drawn on.
 
@@ -24,13 +25,18 @@ class QWidget;
 namespace ke::ui {
 
 class ChartToolsController;
+class FactorMarksView;
+class KeptCase;
 class LineChart;
 
 // What the window shows of its charts beyond their points.
 struct ChartShowing {
   bool exactCurve = false;  // Chart3's comparison curves
   bool ituCurve = false;
+  bool factorMarks = false;  // Chart3's marks, of the case shown
   std::array<bool, charts::kChartCount> keyVisible{true, true, true};
+  // The case kept for comparison, drawn faint under the case shown; none while none is.
+  std::shared_ptr<const CompletedCase> kept;
 };
 
 class ReportCharts {
@@ -58,6 +64,8 @@ class ReportCharts {
   std::array<std::vector<charts::Series>, charts::kChartCount> series_;
   std::array<LineChart*, charts::kChartCount> charts_{};
   ChartToolsController* tools_ = nullptr;
+  std::unique_ptr<FactorMarksView> marks_;
+  std::unique_ptr<KeptCase> kept_;
 };
 
 }  // namespace ke::ui

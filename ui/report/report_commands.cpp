@@ -15,6 +15,9 @@
 #include "ui/chart_tools/suggested_file_name.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/physics_tools/factor_marks_view.h"
+#include "ui/physics_tools/kept_case.h"
+#include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/report/report_charts.h"
 #include "ui/report/report_document.h"
 #include "ui/report/report_page.h"
@@ -83,6 +86,12 @@ void ReportCommands::commandFinished(const CommandResult& result) {
   save_->setEnabled(record_.HasCase());
 }
 
+const ReportCharts* ReportCommands::pageCharts() const {
+  if (!record_.HasCase()) return nullptr;
+  showCase();
+  return charts_.get();
+}
+
 ReportCase ReportCommands::pageCase() const { return ReportCaseOf(record_, FieldTextsOf(tools_.view())); }
 
 void ReportCommands::showCase() const {
@@ -94,6 +103,11 @@ void ReportCommands::showCase() const {
   }
   showing.exactCurve = tools_.comparison().shown(AttenuationComparison::Curve::Exact);
   showing.ituCurve = tools_.comparison().shown(AttenuationComparison::Curve::Itu);
+  // The marks and a kept case, where the window has the physics tools.
+  if (const auto* physics = window_.findChild<PhysicsToolsController*>()) {
+    showing.factorMarks = physics->marks().shown();
+    showing.kept = physics->keptCase().completed();
+  }
   // The charts of the last completed case, drawn again: the window's may show a later
   // Compute that ended early.
   charts_->show(SeriesOf(*record_.completed), record_.completed, showing);

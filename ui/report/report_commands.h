@@ -3,7 +3,8 @@
 
 // The window's two report commands, on the page of the case the results belong to (the
 // last Compute that ran to its end), drawn from the charts as the window shows them
-// (Chart3's comparison curves and the keys as shown or hidden, the designed axes):
+// (Chart3's comparison curves and marks, a kept case's faint lines, the keys as shown or
+// hidden, the designed axes):
 //
 //   Печать…                  Ctrl+P         Qt's print dialog; the page on the printer
 //                                           chosen, in its page size and margins (to a
@@ -70,6 +71,8 @@ class ReportCommands final : public QObject {
   QByteArray pdf() const;
   // The page's content as it would be printed now.
   ReportCase pageCase() const;
+  // The page's charts as they would be printed now; none while there is no completed case.
+  const ReportCharts* pageCharts() const;
 
   // For tests: who is told of a failed save (else a box over the window).
   void setSaveFailureReporter(SaveFailureReporter reporter) { reporter_ = std::move(reporter); }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window's report: the page of variant 1 as a PDF read back with poppler-utils (its
 // texts, one page, embedded fonts, charts drawn as paths and no image), Chart3's
-// comparison curves on the page when shown, Ctrl+P opening the print dialog, the page on
-// a PDF printer, "Save report" through the saver and its failure in a box, and the
+// comparison curves, marks and a kept case on the page when shown, Ctrl+P opening the
+// print dialog, the page on a PDF printer, "Save report" through the saver and its failure in a box, and the
 // commands in the charts' and the captions' menus while a completed Compute is shown.
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -30,10 +30,14 @@
 #include "support/window_fixture.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/chart_menu.h"
+#include "ui/chart_view/line_chart.h"
 #include "ui/files/save_dialog.h"
+#include "ui/physics_tools/factor_marks_view.h"
+#include "ui/physics_tools/kept_case.h"
 #include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/physics_tools/series_window.h"
 #include "ui/report/pdf_report_sink.h"
+#include "ui/report/report_charts.h"
 #include "ui/report/report_commands.h"
 #include "ui/report/report_page.h"
 #include "ui/texts/case_text.h"
@@ -203,6 +207,82 @@ class ReportTest : public QObject {
     QVERIFY(!Contains(ke::test::PdfText(writePdf(QStringLiteral("plain.pdf")).toStdString()), exact));
     ke::test::ChartTools(*form).curveItem(ke::ui::AttenuationComparison::Curve::Exact).trigger();
     QVERIFY(Contains(ke::test::PdfText(writePdf(QStringLiteral("exact.pdf")).toStdString()), exact));
+  }
+
+  // Chart3's marks and a kept case are on the page as the window draws them: each of their
+  // series on the page (found by name) holds the window's points, the kept lines lie under
+  // the others, Chart3 has the window's labels of the marks; neither is there while off.
+  void marksAndKeptCaseAsShown() {
+    auto* physics = form->findChild<ke::ui::PhysicsToolsController*>();
+    QVERIFY(physics != nullptr);
+    const auto tools = [&](ke::ChartId id) {
+      std::vector<std::pair<int, bool>> series;  // the window's index, whether a kept copy
+      const ke::ui::KeptCase& kept = physics->keptCase();
+      for (int i = 0; i < ke::ui::KeptCase::CopyCount(id); ++i) series.emplace_back(kept.firstSeries(id) + i, true);
+      if (id == ke::ChartId::Attenuation) {
+        for (int i = 0; i < ke::charts::kFactorMarkCount; ++i)
+          series.emplace_back(physics->marks().firstSeries() + i, false);
+      }
+      return series;
+    };
+    const auto check = [&](bool marks, bool kept) {
+      const ke::ui::ReportCharts* page = commands->pageCharts();
+      QVERIFY(page != nullptr);
+      for (const ke::ChartId id : ke::charts::kChartIds) {
+        const ke::ui::LineChart& window = ke::test::Chart(*form, id);
+        const ke::ui::LineChart& drawn = page->chart(id);
+        std::vector<int> windowUnder, pageUnder;
+        int keptLines = 0;
+        for (const auto& [index, copy] : tools(id)) {
+          const QString name = window.seriesName(index);
+          int found = -1;
+          for (int j = 0; j < drawn.seriesCount(); ++j) {
+            if (drawn.seriesName(j) == name) found = j;
+          }
+          QVERIFY2(found >= 0, qPrintable(name));
+          QVERIFY2(drawn.shownPoints(found) == window.shownPoints(index), qPrintable(name));
+          const bool drawnHere = !drawn.shownPoints(found).empty();
+          if (copy) {
+            windowUnder.push_back(index);
+            pageUnder.push_back(found);
+            keptLines += drawnHere ? 1 : 0;
+          } else {
+            QCOMPARE(drawnHere, marks);
+          }
+        }
+        // A copy of a line the case does not have (a zone past its last) stays empty.
+        QCOMPARE(keptLines > 0, kept);
+        QCOMPARE(drawn.underlay(), kept ? pageUnder : std::vector<int>{});
+        QCOMPARE(window.underlay(), kept ? windowUnder : std::vector<int>{});
+        QVERIFY(drawn.plotLabels() == window.plotLabels());
+        QCOMPARE(drawn.plotLabels().empty(), !marks || id != ke::ChartId::Attenuation);
+      }
+      if (ke::test::PdfTools().found()) {
+        const QString grazing = QCoreApplication::translate("PhysicsTools", "касание: ½");
+        QCOMPARE(Contains(ke::test::PdfText(writePdf(QStringLiteral("marks.pdf")).toStdString()), grazing), marks);
+      }
+    };
+    struct Step {
+      std::function<void()> act;
+      bool marks, kept;
+    };
+    const std::vector<Step> steps = {
+        {[&] { ke::test::ComputeVariant(*form, 1); }, false, false},
+        {[&] { physics->marksItem().trigger(); }, true, false},
+        // Variant 1 kept, the next but one drawn over it.
+        {[&] {
+           physics->keepItem(ke::ChartId::Attenuation).trigger();
+           ke::test::ComputeVariant(*form, 2);
+         },
+         true, true},
+        {[&] { physics->marksItem().trigger(); }, false, true},
+        {[&] { physics->keepItem(ke::ChartId::CrossSection).trigger(); }, false, false},
+    };
+    for (const Step& step : steps) {
+      step.act();
+      check(step.marks, step.kept);
+      if (QTest::currentTestFailed()) return;
+    }
   }
 
   // The commands wait for a completed Compute, and a Clear takes them away again; a
