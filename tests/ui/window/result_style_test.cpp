@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
 
 #include "command/completed_case.h"
@@ -103,6 +104,26 @@ class ResultStyleTest : public QObject {
         QVERIFY2(edit.showsWholeText(), qPrintable(where));
       }
     }
+  }
+
+  // A style set while the window is open: the wide one's margins are narrowed, and Fusion,
+  // which sets none, leaves the fields with none rather than with what they last had.
+  void styleChangedWhileOpen() {
+    QVERIFY(ke::test::OpenWindow(form));
+    ke::test::ComputeVariant(*form, 1);
+    ke::ui::LongTextField& h0 = ke::test::FieldEdit(*form, Field::h0);
+    ke::ui::LongTextField& f = ke::test::FieldEdit(*form, Field::f);
+    QCOMPARE(h0.textMargins(), QMargins());
+    QApplication::setStyle(new WideFrameStyle);
+    QVERIFY2(h0.showsWholeText(), qPrintable(h0.text()));
+    const QMargins narrowed = h0.textMargins();
+    QVERIFY2(narrowed.left() < 8 && std::abs(narrowed.left() - narrowed.right()) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(narrowed.left()).arg(narrowed.right())));
+    QCOMPARE(f.textMargins(), QMargins(8, 3, 8, 3));  // an input keeps the style's own
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(h0.showsWholeText());
+    QCOMPARE(h0.textMargins(), QMargins());
+    QCOMPARE(h0.geometry(), ke::ui::ScaledRect(ke::ui::design::kFields[static_cast<std::size_t>(Field::h0)].rect, 1.0));
   }
 };
 
