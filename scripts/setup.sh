@@ -9,7 +9,8 @@
 # who may not read a file. poppler-utils reads the report's PDF back; lintian checks the
 # built Debian package, which debhelper and build-essential build from debian/ (the
 # package's Build-Depends); appstream-util is the second validator of the metainfo.
-# clang-format and clang-tidy are for scripts/lint.sh.
+# clang-format and clang-tidy are for scripts/lint.sh. adwaita-qt6 is a style whose frames
+# and margins are wider than Fusion's: the result fields are tested under it.
 # python3-numpy and python3-matplotlib run the benchmarks' peer scripts (bench/peer).
 set -eu
 
@@ -25,7 +26,7 @@ PACKAGES="
   clang clang-14 libclang-rt-14-dev clang-format clang-tidy
   fonts-dejavu-core fonts-liberation2 fonts-fantasque-sans
   xvfb xauth x11-utils imagemagick
-  openbox icewm weston qt6-wayland
+  openbox icewm weston qt6-wayland adwaita-qt6
   locales appstream appstream-util dpkg-dev file desktop-file-utils groff-base lintian
   debhelper build-essential
   bsdutils util-linux

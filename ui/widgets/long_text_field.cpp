@@ -9,7 +9,11 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -33,6 +37,19 @@ bool TypesText(const QKeyEvent* event) {
                              ? QChar::surrogateToUcs4(text.at(0), text.at(1))
                              : text.at(0).unicode();
   return QChar::isPrint(first) && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier));
+}
+
+// The blank the line edit keeps between its text room's edges and the text, on each side.
+constexpr int kTextBlank = 2;
+
+// What of `deficit` pixels two sides give up, alike where they can, each at most its
+// `spare`; nothing where the two together cannot give all of it.
+std::pair<int, int> Narrowing(int deficit, int spareFirst, int spareSecond) {
+  if (deficit <= 0 || deficit > spareFirst + spareSecond) return {0, 0};
+  int first = std::min(spareFirst, (deficit + 1) / 2);
+  const int second = std::min(spareSecond, deficit - first);
+  first = deficit - second;
+  return {first, second};
 }
 
 }  // namespace
@@ -463,6 +480,74 @@ QMenu* LongTextField::createWholeTextMenu() {
     connect(action, &QAction::triggered, this, item.slot);
   }
   return menu;
+}
+
+QRect LongTextField::textRoom() const { return textRoomWithin(textMargins()); }
+
+QRect LongTextField::textRoomWithin(const QMargins& margins) const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  return contents.marginsRemoved(margins).adjusted(kTextBlank, 0, -kTextBlank, 0);
+}
+
+bool LongTextField::showsWholeText() const {
+  if (windowed_) return false;  // far wider than any field
+  const QRect room = textRoom();
+  // The line edit scrolls a text whose advance and one pixel exceed its room.
+  const int width = static_cast<int>(std::lround(QFontMetricsF(font()).horizontalAdvance(text()))) + 1;
+  return width <= room.width() && fontMetrics().height() <= room.height();
+}
+
+void LongTextField::setKeepsTextWhole(bool keep) {
+  if (keep == keepsTextWhole_) return;
+  keepsTextWhole_ = keep;
+  if (keep) {
+    styleMargins_ = textMargins();
+    connect(this, &QLineEdit::textChanged, this, &LongTextField::fitTextMargins);
+    fitTextMargins();
+    return;
+  }
+  disconnect(this, &QLineEdit::textChanged, this, &LongTextField::fitTextMargins);
+  if (fitMargins_) setTextMargins(styleMargins_);
+  fitMargins_.reset();
+}
+
+void LongTextField::fitTextMargins() {
+  if (!keepsTextWhole_) return;
+  QMargins margins = styleMargins_;
+  if (!windowed_) {
+    const QRect room = textRoomWithin(margins);
+    // The room may reach a pixel inside the field's edge, the frame's outermost line.
+    const QRect widest = rect().adjusted(1 + kTextBlank, 1, -1 - kTextBlank, -1);
+    const int width = static_cast<int>(std::lround(QFontMetricsF(font()).horizontalAdvance(text()))) + 1;
+    const auto [left, right] =
+        Narrowing(width - room.width(), room.left() - widest.left(), widest.right() - room.right());
+    const auto [top, bottom] =
+        Narrowing(fontMetrics().height() - room.height(), room.top() - widest.top(), widest.bottom() - room.bottom());
+    margins -= QMargins(left, top, right, bottom);
+  }
+  fitMargins_ = margins;
+  if (textMargins() != margins) setTextMargins(margins);
+}
+
+bool LongTextField::event(QEvent* event) {
+  const bool handled = QLineEdit::event(event);
+  const QEvent::Type type = event->type();
+  if (keepsTextWhole_ && (type == QEvent::Polish || type == QEvent::StyleChange)) {
+    // A style sets its margins as it polishes the field; one that sets none leaves the
+    // field's own, which are not the style's.
+    styleMargins_ = fitMargins_ && textMargins() == *fitMargins_ ? QMargins() : textMargins();
+    fitTextMargins();
+  } else if (keepsTextWhole_ && type == QEvent::FontChange) {
+    fitTextMargins();
+  }
+  return handled;
+}
+
+void LongTextField::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  fitTextMargins();
 }
 
 void LongTextField::setInvalidEntry(bool invalid) {

@@ -28,6 +28,8 @@
 //   Ctrl+A, Ctrl+C                     -> the clipboard holds the whole text
 
 #include <QLineEdit>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -71,6 +73,20 @@ class LongTextField : public QLineEdit {
   // The line edit's standard context menu, its items acting on the whole text.
   QMenu* createWholeTextMenu();
 
+  // Where the line edit lays out its text: its contents less the text margins and the
+  // blank it keeps on either side.
+  QRect textRoom() const;
+  // Whether the text shows whole, unscrolled and unclipped, in textRoom().
+  bool showsWholeText() const;
+  // A field that keeps its text whole where the style's text margins would cut it: the
+  // margins the style gives are narrowed, on both sides alike, as far as the text needs
+  // and at most to a pixel inside the field's edge. The field's size never changes; a
+  // text too wide for even that keeps the style's margins.
+  //
+  //   Fusion (frame 1, margins 0), "  94.868"   -> margins 0, as the style has them
+  //   frame 3, margins 8, "  94.868" in 60 px   -> margins 8 - d each side, d what it lacks
+  void setKeepsTextWhole(bool keep);
+
  public slots:
   void selectWholeText();
   void copyWhole();
@@ -81,6 +97,8 @@ class LongTextField : public QLineEdit {
   void deleteWholeSelection();
 
  protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
@@ -119,6 +137,9 @@ class LongTextField : public QLineEdit {
   // Back to the plain line edit where the text has become short and has no history.
   // The cursor and the selection are put back at `selection`.
   bool leaveWindowedIfShort(Selection selection);
+  QRect textRoomWithin(const QMargins& margins) const;
+  // The style's text margins, narrowed where the text needs it (setKeepsTextWhole).
+  void fitTextMargins();
 
   bool windowed_ = false;
   bool invalidEntry_ = false;
@@ -131,6 +152,9 @@ class LongTextField : public QLineEdit {
   std::optional<Selection> wide_;  // a selection reaching beyond the window
   std::vector<Splice> undo_;
   std::vector<Splice> redo_;
+  bool keepsTextWhole_ = false;
+  QMargins styleMargins_;               // the text margins the style gave
+  std::optional<QMargins> fitMargins_;  // the ones the field set in their place
 };
 
 }  // namespace ke::ui

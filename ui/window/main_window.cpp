@@ -230,6 +230,8 @@ void MainWindow::createWidgets() {
     edit->setObjectName(Text(row.name));
     edit->setAccessibleName(ke::ui::WindowText(row.accessibleName));
     ke::ui::BoundUndoHistory(*edit);
+    // A result shows whole at its designed width under any style.
+    edit->setKeepsTextWhole(row.field >= kFirstResultField);
     fields_[static_cast<std::size_t>(row.field)] = edit;
   }
 
