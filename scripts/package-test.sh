@@ -174,6 +174,19 @@ fi
 second=$(tail -n 1 "$log.again")
 if ! cmp -s "$deb" "$second"; then
   command -v diffoscope >/dev/null && diffoscope "$deb" "$second" >&2 || true
+  # Which files differ, and in a program which of its sections, for the log.
+  dpkg-deb -x "$deb" "$again/first-tree" && dpkg-deb -x "$second" "$again/second-tree"
+  (cd "$again/first-tree" && find . -type f) | while read -r file; do
+    cmp -s "$again/first-tree/$file" "$again/second-tree/$file" && continue
+    echo "package-test: differs: $file" >&2
+    if file -b "$again/first-tree/$file" | grep -q '^ELF'; then
+      readelf -SW "$again/first-tree/$file" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p' | while read -r section; do
+        objcopy -O binary --only-section="$section" "$again/first-tree/$file" "$again/a.section" 2>/dev/null || continue
+        objcopy -O binary --only-section="$section" "$again/second-tree/$file" "$again/b.section" 2>/dev/null || continue
+        cmp -s "$again/a.section" "$again/b.section" || echo "package-test:   section $section" >&2
+      done
+    fi
+  done
   fail "two builds of the same source differ: $deb $second"
 fi
 rm -rf "$again"
