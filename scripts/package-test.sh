@@ -187,6 +187,9 @@ if ! cmp -s "$deb" "$second"; then
       done
     fi
   done
+  # Or the archives' own records (times, owners, order) when every file is the same.
+  dpkg-deb --contents "$deb" >"$again/first.list" && dpkg-deb --contents "$second" >"$again/second.list"
+  diff "$again/first.list" "$again/second.list" | head -n 20 >&2 || true
   fail "two builds of the same source differ: $deb $second"
 fi
 rm -rf "$again"
