@@ -79,8 +79,10 @@ std::optional<FieldPoint> FieldAtPlace(const FieldCase& fieldCase, double x, dou
   return FieldAt(fieldCase, *distance, y, exact);
 }
 
-double ShadowLineHeight(const FieldCase& fieldCase, double x) {
-  return -Stored(fieldCase.h) * (x + fieldCase.c0) / (fieldCase.zc + fieldCase.c0);
+std::optional<double> ShadowLineHeight(const FieldCase& fieldCase, double x) {
+  const double run = fieldCase.zc + fieldCase.c0;
+  if (run == 0.0) return std::nullopt;
+  return -Stored(fieldCase.h) * (x + fieldCase.c0) / run;
 }
 
 Real6 ColumnDistance(const FieldCase& fieldCase, int column) {

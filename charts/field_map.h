@@ -60,8 +60,9 @@ std::optional<FieldPoint> FieldAt(const FieldCase& fieldCase, Real6 distance, do
 std::optional<FieldPoint> FieldAtPlace(const FieldCase& fieldCase, double x, double y, bool exact = false);
 
 // The shadow line's height at X: the ray from the transmitter (-c0, 0) over the top
-// (zc, -h).
-double ShadowLineHeight(const FieldCase& fieldCase, double x);
+// (zc, -h); none where the top stands at the transmitter itself (zc = -c0, a distance
+// too small for the path's metres), which gives the ray no direction.
+std::optional<double> ShadowLineHeight(const FieldCase& fieldCase, double x);
 
 // The map: columns from just behind the obstacle to a quarter of its distance past the
 // receiver, column kReceiverColumn at the receiver (r' = r exactly); rows evenly from

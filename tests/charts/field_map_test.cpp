@@ -83,17 +83,27 @@ TEST(FieldMap, OnTheLineOfSightTheCaseOfAReceiverThere) {
   }
 }
 
+// An obstacle at the transmitter itself (a z0 below what the path's metres resolve, as a
+// case may have) gives the ray over its top no direction: no shadow line, not a division
+// by zero.
+TEST(FieldMap, NoShadowLineFromAnObstacleAtTheTransmitter) {
+  FieldCase fieldCase = VariantCase(1);
+  fieldCase.zc = -fieldCase.c0;
+  EXPECT_EQ(ShadowLineHeight(fieldCase, 0.0), std::nullopt);
+  EXPECT_EQ(ShadowLineHeight(fieldCase, fieldCase.c0), std::nullopt);
+}
+
 TEST(FieldMap, ShadowLinePassesTheTopAndGivesAHalf) {
   for (const int variant : {1, 2, 5, 8}) {
     const FieldCase fieldCase = VariantCase(variant);
     const double h = static_cast<double>(LoadReal6(fieldCase.h));
-    EXPECT_NEAR(ShadowLineHeight(fieldCase, fieldCase.zc), -h, 1e-9 * std::abs(h));
+    EXPECT_NEAR(ShadowLineHeight(fieldCase, fieldCase.zc).value(), -h, 1e-9 * std::abs(h));
     EXPECT_EQ(ShadowLineHeight(fieldCase, -fieldCase.c0), 0.0);
     // Behind the obstacle the line's places see the top at grazing: v = 0, F = ½.
     for (const int column : {kReceiverColumn / 2, kReceiverColumn, kFieldMapColumns}) {
       const Real6 distance = ColumnDistance(fieldCase, column);
       const double x = static_cast<double>(LoadReal6(distance)) * 1000.0 - fieldCase.c0;
-      const std::optional<FieldPoint> point = FieldAt(fieldCase, distance, ShadowLineHeight(fieldCase, x));
+      const std::optional<FieldPoint> point = FieldAt(fieldCase, distance, ShadowLineHeight(fieldCase, x).value());
       ASSERT_TRUE(point.has_value());
       EXPECT_EQ(LoadReal6(point->v), 0.0L) << "variant " << variant << ", column " << column;
       EXPECT_EQ(LoadReal6(point->factor), 0.5L);

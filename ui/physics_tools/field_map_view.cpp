@@ -172,10 +172,10 @@ void FieldMapView::paintMap(QPainter& painter) const {
   }
   // The shadow line, from the top to the map's end.
   const double top = -static_cast<double>(LoadReal6(case_->h));
-  QPen shadow(Qt::white, 1.5, Qt::DashLine);
-  painter.setPen(shadow);
-  painter.drawLine(mapping_.toPixel(case_->zc, top),
-                   mapping_.toPixel(map_->x.back(), charts::ShadowLineHeight(*case_, map_->x.back())));
+  if (const std::optional<double> end = charts::ShadowLineHeight(*case_, map_->x.back())) {
+    painter.setPen(QPen(Qt::white, 1.5, Qt::DashLine));
+    painter.drawLine(mapping_.toPixel(case_->zc, top), mapping_.toPixel(map_->x.back(), *end));
+  }
   // The obstacle, from its top down.
   painter.setPen(QPen(Qt::black, 3.0));
   painter.drawLine(mapping_.toPixel(case_->zc, top), mapping_.toPixel(case_->zc, std::min(top, map_->yMin) - 1.0));

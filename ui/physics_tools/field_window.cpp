@@ -145,7 +145,8 @@ QString FieldWindow::readout(double x, double y) const {
     lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "множитель ослабления: %1 (%2 дБ)"))
                  .arg(FieldStyle(LoadReal6(point->factor)), FieldStyle(LoadReal6(point->decibels)));
   }
-  if (y < charts::ShadowLineHeight(*fieldCase, x)) lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "ниже линии тени"));
+  const std::optional<double> shadow = charts::ShadowLineHeight(*fieldCase, x);
+  if (shadow && y < *shadow) lines << Tr(QT_TRANSLATE_NOOP("PhysicsTools", "ниже линии тени"));
   return lines.join(u'\n');
 }
 
