@@ -2,6 +2,7 @@
 #include "ui/physics_tools/blocked_zones_view.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,8 @@
 
 namespace ke::ui {
 namespace {
+
+constexpr double kMostStrokes = 2000.0;
 
 constexpr double kStrokePixels = 4.0;
 constexpr double kRespacing = 0.1;  // a view that changes the strokes' distance by more redraws them
@@ -56,8 +59,13 @@ double BlockedZonesView::viewSpacing() const {
 }
 
 void BlockedZonesView::update() {
-  spacing_ = shown_ && case_ ? viewSpacing() : 0.0;
+  if (updating_) return;
+  updating_ = true;
   const int zones = case_ ? ZoneCount(case_->zones) : 0;
+  spacing_ = shown_ && case_ ? viewSpacing() : 0.0;
+  // The strokes span the whole zones, not only what the view shows: zoomed in deep, the
+  // view's spacing would ask for millions. At most kMostStrokes across the outermost zone.
+  if (spacing_ > 0.0 && zones > 0) spacing_ = std::max(spacing_, 2.0 * RadiusOf(case_->zones, zones) / kMostStrokes);
   for (int n = 1; n <= kMaxDrawnZones; ++n) {
     std::vector<std::vector<charts::Point>> hatching;
     if (spacing_ > 0.0 && n <= zones) {
@@ -72,6 +80,7 @@ void BlockedZonesView::update() {
     }
   }
   chart_.commit();
+  updating_ = false;
 }
 
 QString BlockedZonesView::readout(const QPointF& position) const {

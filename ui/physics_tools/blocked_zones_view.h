@@ -48,6 +48,9 @@ class BlockedZonesView {
   bool shown_ = false;
   std::optional<Case> case_;
   double spacing_ = 0.0;
+  // While update() commits: the strokes are part of the chart's automatic axes, so the view
+  // their commit gives must not start another update (each would widen the next).
+  bool updating_ = false;
 };
 
 }  // namespace ke::ui
