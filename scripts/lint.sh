@@ -14,7 +14,13 @@ status=0
 
 format() {
   echo "lint: format"
-  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || return 1
+  # The tracked sources; outside a git checkout (a fresh root holds an archive of one) every
+  # source outside the build folders, so that the check never passes over nothing.
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z '*.cpp' '*.h'
+  else
+    find . \( -path ./build -o -path './build-*' -o -path './obj-*' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0
+  fi | xargs -0 -r clang-format --dry-run -Werror || return 1
 }
 
 tidy() {
