@@ -37,9 +37,7 @@ int ZoneCount(const charts::ZoneValues& zones) {
 BlockedZonesView::BlockedZonesView(LineChart& chart) : chart_(chart), firstSeries_(chart.seriesCount()) {
   for (int i = 0; i < kSeriesCount; ++i)
     chart_.addSeries(QStringLiteral("coveredZonePart%1").arg(i), {clBlack, 1, false});
-  QObject::connect(&chart_, &LineChart::viewChanged, &chart_, [this] {
-    if (shown_ && case_ && std::abs(viewSpacing() - spacing_) > kRespacing * spacing_) update();
-  });
+  QObject::connect(&chart_, &LineChart::viewChanged, &chart_, [this] { followView(); });
 }
 
 void BlockedZonesView::setShown(bool shown) {
@@ -48,9 +46,15 @@ void BlockedZonesView::setShown(bool shown) {
   update();
 }
 
-void BlockedZonesView::setCase(const std::optional<Case>& zonesCase) {
-  case_ = zonesCase;
+void BlockedZonesView::setCase(const CompletedCase* shown) {
+  case_.reset();
+  if (shown != nullptr) case_ = Case{shown->zones, -shown->h()};
   if (shown_ || spacing_ > 0.0) update();
+}
+
+void BlockedZonesView::followView() {
+  // Clamped zoomed in deep, the distance stays while the view changes: nothing to redraw.
+  if (shown_ && case_ && std::abs(wantedSpacing() - spacing_) > kRespacing * spacing_) update();
 }
 
 double BlockedZonesView::viewSpacing() const {
@@ -58,14 +62,21 @@ double BlockedZonesView::viewSpacing() const {
   return width > 0.0 ? (chart_.viewX().max - chart_.viewX().min) / width * kStrokePixels : 0.0;
 }
 
+double BlockedZonesView::wantedSpacing() const {
+  const int zones = case_ ? ZoneCount(case_->zones) : 0;
+  double spacing = shown_ && case_ ? viewSpacing() : 0.0;
+  // The strokes span the whole zones, not only what the view shows: zoomed in deep, the
+  // view's spacing would ask for millions. At most kMostStrokes across the outermost zone.
+  if (spacing > 0.0 && zones > 0) spacing = std::max(spacing, 2.0 * RadiusOf(case_->zones, zones) / kMostStrokes);
+  return spacing;
+}
+
 void BlockedZonesView::update() {
   if (updating_) return;
   updating_ = true;
+  ++strokings_;
   const int zones = case_ ? ZoneCount(case_->zones) : 0;
-  spacing_ = shown_ && case_ ? viewSpacing() : 0.0;
-  // The strokes span the whole zones, not only what the view shows: zoomed in deep, the
-  // view's spacing would ask for millions. At most kMostStrokes across the outermost zone.
-  if (spacing_ > 0.0 && zones > 0) spacing_ = std::max(spacing_, 2.0 * RadiusOf(case_->zones, zones) / kMostStrokes);
+  spacing_ = wantedSpacing();
   for (int n = 1; n <= kMaxDrawnZones; ++n) {
     std::vector<std::vector<charts::Point>> hatching;
     if (spacing_ > 0.0 && n <= zones) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "charts/zone_values.h"
+#include "command/completed_case.h"
 
 namespace ke::ui {
 
@@ -25,15 +26,17 @@ class BlockedZonesView {
 
   void setShown(bool shown);
   bool shown() const { return shown_; }
-  // The zone radii and the obstacle's top edge y = -h of the last completed Compute.
-  struct Case {
-    charts::ZoneValues zones;
-    double top = 0.0;
-  };
-  void setCase(const std::optional<Case>& zonesCase);
+  // The case the chart shows (its zone radii and the obstacle's top edge y = -h), or none.
+  void setCase(const CompletedCase* shown);
   int firstSeries() const { return firstSeries_; }
   // The distance of the strokes drawn now, m; 0 while none are.
   double spacing() const { return spacing_; }
+  // Strokes again when the view shown asks for a distance more than a tenth off the one
+  // drawn: after every change of the chart's view, and from whoever lays the chart out at
+  // another size.
+  void followView();
+  // How many times the strokes have been made, for tests.
+  int strokings() const { return strokings_; }
 
   // The covered share of the zone under `position`, or nothing.
   QString readout(const QPointF& position) const;
@@ -42,12 +45,21 @@ class BlockedZonesView {
   void update();
   // The stroke distance for the view shown now.
   double viewSpacing() const;
+  // The distance update() strokes at now: the view's, but no closer than kMostStrokes
+  // across the outermost zone; 0 while hidden or without a case.
+  double wantedSpacing() const;
+
+  struct Case {
+    charts::ZoneValues zones;
+    double top = 0.0;
+  };
 
   LineChart& chart_;
   int firstSeries_;
   bool shown_ = false;
   std::optional<Case> case_;
   double spacing_ = 0.0;
+  int strokings_ = 0;
   // While update() commits: the strokes are part of the chart's automatic axes, so the view
   // their commit gives must not start another update (each would widen the next).
   bool updating_ = false;

@@ -25,6 +25,7 @@
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/blocked_zones_view.h"
+#include "ui/physics_tools/case_cross.h"
 #include "ui/physics_tools/cornu_spiral_window.h"
 #include "ui/physics_tools/factor_marks_view.h"
 #include "ui/physics_tools/field_window.h"
@@ -45,8 +46,6 @@ inline constexpr QKeyCombination kPreviousWindowKey = QKeyCombination(Qt::CTRL |
 constexpr int kMetreDecimals = 3;
 constexpr int kRatioDecimals = 3;           // of h / R1
 constexpr double kMarkerResolution = 1e-6;  // m: a marker's h from its v, to the micrometre
-constexpr Colour kCasePointColour = clBlack;
-constexpr int kCaseCrossPixels = 6;  // each way
 
 // The two arguments of "h = %1 м = %2·R1": h as its field shows it, and h / R1.
 std::pair<QString, QString> ZoneUnitTexts(double h, double R1, char separator) {
@@ -88,16 +87,16 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
   }
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) { return marks_->readout(at); });
   // The case itself, a black cross on the curve at its v, apart from the ten markers.
-  caseSeries_ = chart3.seriesCount();
-  chart3.addSeries(QStringLiteral("casePoint"), {kCasePointColour, 2, false});
+  cross_ = std::make_unique<CaseCross>(chart3);
   chartTools_.addReadoutNote(ChartId::Attenuation, [this](const QPointF& at) {
     const CompletedCase* shown = shownCase();
     const std::optional<double> R1 = shownR1();
-    if (!casePoint_ || !R1 || !chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, caseSeries_))
+    const std::optional<QPointF>& point = cross_->point();
+    if (!point || !R1 || !chartTools_.chart(ChartId::Attenuation).pointAt(at, kReadoutRadius, cross_->series()))
       return QString();
     const auto [h, ratio] = ZoneUnitTexts(shown->h(), *R1, shown->decimalSeparator);
     return QCoreApplication::translate("PhysicsTools", "текущий случай: h = %1 м = %2·R1, v = %3")
-        .arg(h, ratio, WindowFixedText(casePoint_->x()));
+        .arg(h, ratio, WindowFixedText(point->x()));
   });
   // On a marker of the current case, the marker's own h (h = -v·R1/√2 at its v), in metres
   // and in zone units.
@@ -201,22 +200,16 @@ PhysicsToolsController::PhysicsToolsController(QWidget& window, ChartToolsContro
 
 PhysicsToolsController::~PhysicsToolsController() = default;
 
+int PhysicsToolsController::caseSeries() const { return cross_->series(); }
+
 void PhysicsToolsController::commandFinished(const CommandResult& result) {
   record_ = result.record;
   const CompletedCase* completed = record_.completed.get();
   const CompletedCase* shown = result.shownCase();
   for (ObstacleDrag* drag : drags_) drag->setCase(record_, shown != nullptr, result.decimalSeparator);
   marks_->setCase(shown);
-  std::optional<BlockedZonesView::Case> zonesCase;
-  if (shown != nullptr) zonesCase = BlockedZonesView::Case{result.zones, -shown->h()};
-  blocked_->setCase(zonesCase);
-  // The case's own point on Chart3 while the charts show it.
-  casePoint_.reset();
-  if (shown != nullptr) {
-    if (const std::optional<Real6> factor = charts::ApproximateFactor(shown->hpr()))
-      casePoint_ = QPointF(static_cast<double>(LoadReal6(shown->hpr())), static_cast<double>(LoadReal6(*factor)));
-  }
-  drawCasePoint();
+  blocked_->setCase(shown);
+  cross_->setCase(shown);
   if (spiral_ != nullptr && spiral_->isVisible()) spiral_->setCase(spiralCase());
   if (series_ != nullptr) series_->setCase(completedFields());
   // A drag of the obstacle computes at every step: the field follows it.
@@ -310,28 +303,9 @@ bool PhysicsToolsController::activateNextWindow(int step) {
   return true;
 }
 
-void PhysicsToolsController::drawCasePoint() {
-  LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);
-  std::vector<charts::Point> cross;
-  if (casePoint_) {
-    // Arms of kCaseCrossPixels on the screen: left, centre, down, up, centre, right, in
-    // ascending X.
-    const ChartMapping& mapping = chart3.mapping();
-    const double v = casePoint_->x(), factor = casePoint_->y();
-    const QPointF at = mapping.toPixel(v, factor);
-    const double dx = std::abs(mapping.toDataX(at.x() + kCaseCrossPixels) - v);
-    const double dy = std::abs(mapping.toDataY(at.y() - kCaseCrossPixels) - factor);
-    cross = {{v - dx, factor, kCasePointColour}, {v, factor, kCasePointColour}, {v, factor - dy, kCasePointColour},
-             {v, factor + dy, kCasePointColour}, {v, factor, kCasePointColour}, {v + dx, factor, kCasePointColour}};
-  }
-  if (chart3.stagePoints(caseSeries_, cross)) chart3.commit();
-}
-
 void PhysicsToolsController::openSeries() {
-  const std::function<FieldTexts()> fieldTexts = hooks_.fieldTexts;
-  const std::function<char()> separator = hooks_.decimalSeparator;
-  openTool(series_, [this, fieldTexts, separator] {
-    return new SeriesWindow(window_, {[fieldTexts](Field field) { return fieldTexts()[field]; }, separator});
+  openTool(series_, [this] {
+    return new SeriesWindow(window_, {hooks_.fieldTexts, hooks_.decimalSeparator});
   }).setCase(completedFields());
 }
 
@@ -340,7 +314,6 @@ bool PhysicsToolsController::eventFilter(QObject* watched, QEvent* event) {
     marks_->retranslate();
     seriesWindowItem_->setText(QCoreApplication::translate("PhysicsTools", kSeriesText));
   }
-  if (watched == &chartTools_.chart(ChartId::Attenuation) && event->type() == QEvent::Resize) drawCasePoint();
   // Chart3's cursor moves the spiral's.
   if (spiral_ == nullptr || !spiral_->isVisible()) return false;
   LineChart& chart3 = chartTools_.chart(ChartId::Attenuation);

@@ -44,6 +44,7 @@ namespace ke::ui {
 
 class AccuracyWindow;
 class BlockedZonesView;
+class CaseCross;
 class ChartToolsController;
 class CornuSpiralWindow;
 class FactorMarksView;
@@ -103,7 +104,7 @@ class PhysicsToolsController final : public QObject {
   KeptCase& keptCase() const { return *kept_; }
   QAction& keepItem(ChartId chart) const { return *keepItems_.at(static_cast<std::size_t>(chart)); }
   // Chart3's series of the case's own point (a cross at its v on the curve).
-  int caseSeries() const { return caseSeries_; }
+  int caseSeries() const;
   ObstacleDrag& obstacleDrag(ChartId chart) const { return *drags_.at(chart == ChartId::LongitudinalSection ? 0 : 1); }
 
  private:
@@ -111,8 +112,6 @@ class PhysicsToolsController final : public QObject {
   // The field window's picture of the current case: its inputs, Chart1's heights and
   // ellipses as Chart1 shows them now.
   FieldScene fieldScene() const;
-  // The case's cross on Chart3 again: after a Compute or a change of the chart's size.
-  void drawCasePoint();
   // The one way a tool window opens: built by `make` the first time, placed clear of
   // Chart3 (the chart the physics tools explain) with the window's keys between windows,
   // then shown, raised and activated.
@@ -152,8 +151,7 @@ class PhysicsToolsController final : public QObject {
   QAction* fieldItem_ = nullptr;
   PhysicsToolHooks hooks_;
   std::vector<QWidget*> toolWindows_;  // in the order they were first opened
-  std::optional<QPointF> casePoint_;   // (v, the window's factor) on Chart3
-  int caseSeries_ = -1;
+  std::unique_ptr<CaseCross> cross_;
 };
 
 }  // namespace ke::ui

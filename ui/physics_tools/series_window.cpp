@@ -276,8 +276,9 @@ bool SeriesWindow::run() {
   messageSource_.clear();
   showMessage({});
   CaseInputs base;
-  for (std::size_t i = 0; i < kInputCount; ++i) {
-    if (source_.inputText) base.texts.at(i) = source_.inputText(kInputFields.at(i));
+  if (source_.fieldTexts) {
+    const FieldTexts fields = source_.fieldTexts();
+    for (std::size_t i = 0; i < kInputCount; ++i) base.texts.at(i) = fields[kInputFields.at(i)];
   }
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   rows_ = cli::RunSweepRows(base, *parsed.sweep, separator, Language::Russian);

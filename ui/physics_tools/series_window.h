@@ -41,9 +41,9 @@ namespace ke::ui {
 class LineChart;
 class ToolChart;
 
-// What the main window lends the series: its inputs as typed and its decimal separator.
+// What the main window lends the series: its fields as typed and its decimal separator.
 struct SeriesSource {
-  std::function<std::string(Field field)> inputText;
+  std::function<FieldTexts()> fieldTexts;
   std::function<char()> decimalSeparator;
 };
 

@@ -11,6 +11,8 @@
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_tools/designed_chart.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/physics_tools/blocked_zones_view.h"
+#include "ui/physics_tools/case_cross.h"
 #include "ui/physics_tools/factor_marks_view.h"
 #include "ui/physics_tools/kept_case.h"
 #include "ui/texts/window_faces.h"
@@ -34,6 +36,8 @@ ReportCharts::ReportCharts() : holder_(std::make_unique<QWidget>()) {
   }
   tools_ = new ChartToolsController(*holder_, view_, tools);
   marks_ = std::make_unique<FactorMarksView>(chart(ChartId::Attenuation));
+  cross_ = std::make_unique<CaseCross>(chart(ChartId::Attenuation));
+  zones_ = std::make_unique<BlockedZonesView>(chart(ChartId::CrossSection));
   kept_ = std::make_unique<KeptCase>(charts_);
 }
 
@@ -60,6 +64,9 @@ void ReportCharts::show(const CaseSeries& points, const std::shared_ptr<const Co
   tools_->commandFinished(CompletedResult(completed));
   marks_->setCase(completed.get());
   marks_->setShown(showing.factorMarks);
+  cross_->setCase(completed.get());
+  zones_->setCase(completed.get());
+  zones_->setShown(showing.coveredZones);
   if (showing.kept) {
     kept_->keep(showing.kept);
   } else {
@@ -79,6 +86,9 @@ void ReportCharts::paint(ChartId id, QPainter& painter, const QRectF& target, do
     chart.resize(size);
     QResizeEvent resized(size, before);
     QCoreApplication::sendEvent(&chart, &resized);
+    // The zones' strokes stay a few pixels apart at the size drawn (the cross follows
+    // the resize itself).
+    if (id == ChartId::CrossSection) zones_->followView();
   }
   painter.save();
   painter.translate(target.topLeft());

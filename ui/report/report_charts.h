@@ -4,9 +4,11 @@
 // The three charts of a report page. They are made as the window makes its own
 // (MakeDesignedChart) and carry the window's chart tools (ChartToolsController: the axis
 // titles, Chart1's zone key, Chart3's comparison curves) and the physics tools that draw
-// in them (Chart3's marks, a kept case's faint lines), so a page draws what the window
-// draws for the same case; they are never shown. Each chart is laid out at a size in
-// points for the page it is drawn on.
+// in them (Chart3's marks and the case's cross, Chart2's covered parts of the zones, a
+// kept case's faint lines), so a page draws what the window draws for the same case; they
+// are never shown. Each chart is laid out at a size in points for the page it is drawn on.
+// The case's cross is part of Chart3 wherever a completed case is drawn, on the window's
+// page and on the command line's alike.
 
 #include <QSizeF>
 #include <array>
@@ -24,6 +26,8 @@ class QWidget;
 
 namespace ke::ui {
 
+class BlockedZonesView;
+class CaseCross;
 class ChartToolsController;
 class FactorMarksView;
 class KeptCase;
@@ -33,7 +37,8 @@ class LineChart;
 struct ChartShowing {
   bool exactCurve = false;  // Chart3's comparison curves
   bool ituCurve = false;
-  bool factorMarks = false;  // Chart3's marks, of the case shown
+  bool factorMarks = false;   // Chart3's marks, of the case shown
+  bool coveredZones = false;  // Chart2's shading of the zones' parts the obstacle covers
   std::array<bool, charts::kChartCount> keyVisible{true, true, true};
   // The case kept for comparison, drawn faint under the case shown; none while none is.
   std::shared_ptr<const CompletedCase> kept;
@@ -64,7 +69,10 @@ class ReportCharts {
   std::array<std::vector<charts::Series>, charts::kChartCount> series_;
   std::array<LineChart*, charts::kChartCount> charts_{};
   ChartToolsController* tools_ = nullptr;
+  // In the order the window adds them, so that their series have the window's indices.
   std::unique_ptr<FactorMarksView> marks_;
+  std::unique_ptr<CaseCross> cross_;
+  std::unique_ptr<BlockedZonesView> zones_;
   std::unique_ptr<KeptCase> kept_;
 };
 

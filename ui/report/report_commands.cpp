@@ -15,6 +15,7 @@
 #include "ui/chart_tools/suggested_file_name.h"
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/physics_tools/blocked_zones_view.h"
 #include "ui/physics_tools/factor_marks_view.h"
 #include "ui/physics_tools/kept_case.h"
 #include "ui/physics_tools/physics_tools_controller.h"
@@ -103,9 +104,10 @@ void ReportCommands::showCase() const {
   }
   showing.exactCurve = tools_.comparison().shown(AttenuationComparison::Curve::Exact);
   showing.ituCurve = tools_.comparison().shown(AttenuationComparison::Curve::Itu);
-  // The marks and a kept case, where the window has the physics tools.
+  // The marks, the zones' shading and a kept case, where the window has the physics tools.
   if (const auto* physics = window_.findChild<PhysicsToolsController*>()) {
     showing.factorMarks = physics->marks().shown();
+    showing.coveredZones = physics->blockedZones().shown();
     showing.kept = physics->keptCase().completed();
   }
   // The charts of the last completed case, drawn again: the window's may show a later

@@ -3,8 +3,8 @@
 
 // The window's two report commands, on the page of the case the results belong to (the
 // last Compute that ran to its end), drawn from the charts as the window shows them
-// (Chart3's comparison curves and marks, a kept case's faint lines, the keys as shown or
-// hidden, the designed axes):
+// (Chart3's comparison curves, marks and the case's cross, Chart2's covered parts of the
+// zones, a kept case's faint lines, the keys as shown or hidden, the designed axes):
 //
 //   Печать…                  Ctrl+P         Qt's print dialog; the page on the printer
 //                                           chosen, in its page size and margins (to a

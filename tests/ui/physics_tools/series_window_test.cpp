@@ -55,7 +55,11 @@ std::size_t InputIndex(Field field) {
 // A series window on its own, reading `inputs` with `separator`.
 std::unique_ptr<SeriesWindow> SeriesOver(QWidget& owner, const InputTexts& inputs, char separator) {
   ke::ui::SeriesSource source;
-  source.inputText = [inputs](Field field) { return inputs.at(InputIndex(field)); };
+  source.fieldTexts = [inputs] {
+    ke::FieldTexts fields;
+    for (std::size_t i = 0; i < ke::kInputCount; ++i) fields[ke::kInputFields.at(i)] = inputs.at(i);
+    return fields;
+  };
   source.decimalSeparator = [separator] { return separator; };
   return std::make_unique<SeriesWindow>(owner, source);
 }
