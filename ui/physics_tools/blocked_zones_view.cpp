@@ -58,8 +58,11 @@ void BlockedZonesView::followView() {
 }
 
 double BlockedZonesView::viewSpacing() const {
-  const double width = chart_.mapping().plot().width();
-  return width > 0.0 ? (chart_.viewX().max - chart_.viewX().min) / width * kStrokePixels : 0.0;
+  // The mapping's X, not the view's limits: at a size other than the designed one the chart
+  // shows more of the plane than its view asks for, so that circles stay round.
+  const ChartMapping& mapping = chart_.mapping();
+  if (!(mapping.plot().width() > 0.0)) return 0.0;
+  return std::abs(mapping.toDataX(kStrokePixels) - mapping.toDataX(0.0));
 }
 
 double BlockedZonesView::wantedSpacing() const {

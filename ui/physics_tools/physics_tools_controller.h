@@ -105,6 +105,7 @@ class PhysicsToolsController final : public QObject {
   QAction& keepItem(ChartId chart) const { return *keepItems_.at(static_cast<std::size_t>(chart)); }
   // Chart3's series of the case's own point (a cross at its v on the curve).
   int caseSeries() const;
+  const CaseCross& caseCross() const { return *cross_; }
   ObstacleDrag& obstacleDrag(ChartId chart) const { return *drags_.at(chart == ChartId::LongitudinalSection ? 0 : 1); }
 
  private:

@@ -62,6 +62,8 @@ class ReportCharts {
   void paint(ChartId id, QPainter& painter, const QRectF& target, double scale) const;
 
   LineChart& chart(ChartId id) const { return *charts_.at(static_cast<std::size_t>(id)); }
+  const CaseCross& caseCross() const { return *cross_; }
+  const BlockedZonesView& coveredZones() const { return *zones_; }
 
  private:
   std::unique_ptr<QWidget> holder_;  // the charts' parent, never shown

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The zones on the obstacle's plane: Chart2's check item shades each zone's covered part
 // (its strokes standing for the part's area), the readout names the covered share; the
-// spiral marks where each zone ends and names the mark.
+// spiral marks where each zone ends and names the mark; zoomed in deep the strokes stay
+// as they are.
 #include <QAction>
 #include <QMenu>
 #include <QtTest>
@@ -93,6 +94,32 @@ class ZonesOnThePlaneTest : public QObject {
     item.trigger();
     ke::test::ComputeLoadedVariant(*form, 2);
     QVERIFY(shading(1).empty());
+  }
+
+  // Zoomed in deep the strokes' distance is held at 2,000 across the outermost zone: a
+  // further zoom or a pan within that depth changes no stroke and strokes nothing again;
+  // back at the designed view the strokes follow it once.
+  void heldStrokesStayWhileZoomedIn() {
+    ke::test::ComputeLoadedVariant(*form, 2);
+    tools().blockedZonesItem().trigger();
+    const ke::ui::BlockedZonesView& zones = tools().blockedZones();
+    const double designed = zones.spacing();
+    const double held = 2.0 * radius(8) / 2000.0;
+    QVERIFY(designed > held);
+    QVERIFY(chart2().zoomTo({-1.0, 1.0, -1.0, 1.0}));
+    QCOMPARE(zones.spacing(), held);
+    const int strokings = zones.strokings();
+    const std::vector<ke::charts::Point> strokes = chart2().shownPoints(zones.firstSeries());
+    for (const ke::ui::DataRange& range :
+         std::vector<ke::ui::DataRange>{{-0.5, 0.5, -0.5, 0.5}, {10.0, 12.0, -60.0, -58.0}, {-2.0, 2.0, -2.0, 2.0}}) {
+      QVERIFY(chart2().zoomTo(range));
+      QCOMPARE(zones.strokings(), strokings);
+      QCOMPARE(zones.spacing(), held);
+    }
+    QVERIFY(chart2().shownPoints(zones.firstSeries()) == strokes);
+    chart2().restoreView();
+    QCOMPARE(zones.strokings(), strokings + 1);
+    QCOMPARE(zones.spacing(), designed);
   }
 
   // The spiral's zone ends at t = -√(2n) on the exact spiral, each named by the readout.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The window's report: the page of variant 1 as a PDF read back with poppler-utils (its
 // texts, one page, embedded fonts, charts drawn as paths and no image), Chart3's
-// comparison curves, marks and a kept case on the page when shown, Ctrl+P opening the
-// print dialog, the page on a PDF printer, "Save report" through the saver and its failure in a box, and the
-// commands in the charts' and the captions' menus while a completed Compute is shown.
+// comparison curves, marks and the case's cross, Chart2's covered zones' shading and a kept
+// case on the page when shown, Ctrl+P opening the print dialog, the page on a PDF printer,
+// "Save report" through the saver and its failure in a box, and the commands in the charts'
+// and the captions' menus while a completed Compute is shown.
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -23,6 +25,8 @@
 #include <functional>
 #include <memory>
 
+#include "charts/blocked_zones.h"
+#include "charts/zone_scheme.h"
 #include "command/compute_case.h"
 #include "command/recorded_view.h"
 #include "support/box_closer.h"
@@ -32,6 +36,8 @@
 #include "ui/chart_view/chart_menu.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/files/save_dialog.h"
+#include "ui/physics_tools/blocked_zones_view.h"
+#include "ui/physics_tools/case_cross.h"
 #include "ui/physics_tools/factor_marks_view.h"
 #include "ui/physics_tools/kept_case.h"
 #include "ui/physics_tools/physics_tools_controller.h"
@@ -209,54 +215,133 @@ class ReportTest : public QObject {
     QVERIFY(Contains(ke::test::PdfText(writePdf(QStringLiteral("exact.pdf")).toStdString()), exact));
   }
 
-  // Chart3's marks and a kept case are on the page as the window draws them: each of their
-  // series on the page (found by name) holds the window's points, the kept lines lie under
-  // the others, Chart3 has the window's labels of the marks; neither is there while off.
-  void marksAndKeptCaseAsShown() {
+  // Chart3's marks and the case's cross, Chart2's shading of the covered zones and a kept
+  // case are on the page as the window draws them: laid out at the window's size, each of
+  // their series on the page (found by name) holds the window's points, the kept lines lie
+  // under the others, Chart3 has the window's labels of the marks; the marks, the shading
+  // and the kept lines are not there while off, the cross always is. Laid out on the
+  // page, the cross keeps its arms and the strokes their distance in the page's pixels.
+  void toolsAsShown() {
     auto* physics = form->findChild<ke::ui::PhysicsToolsController*>();
     QVERIFY(physics != nullptr);
+    enum class Kind { Kept, Marks, Zones, Cross };
     const auto tools = [&](ke::ChartId id) {
-      std::vector<std::pair<int, bool>> series;  // the window's index, whether a kept copy
+      std::vector<std::pair<int, Kind>> series;  // the window's index, what draws it
       const ke::ui::KeptCase& kept = physics->keptCase();
-      for (int i = 0; i < ke::ui::KeptCase::CopyCount(id); ++i) series.emplace_back(kept.firstSeries(id) + i, true);
+      for (int i = 0; i < ke::ui::KeptCase::CopyCount(id); ++i)
+        series.emplace_back(kept.firstSeries(id) + i, Kind::Kept);
       if (id == ke::ChartId::Attenuation) {
         for (int i = 0; i < ke::charts::kFactorMarkCount; ++i)
-          series.emplace_back(physics->marks().firstSeries() + i, false);
+          series.emplace_back(physics->marks().firstSeries() + i, Kind::Marks);
+        series.emplace_back(physics->caseSeries(), Kind::Cross);
+      }
+      if (id == ke::ChartId::CrossSection) {
+        for (int i = 0; i < ke::kMaxDrawnZones * ke::charts::kHatchLinesPerZone; ++i)
+          series.emplace_back(physics->blockedZones().firstSeries() + i, Kind::Zones);
       }
       return series;
     };
-    const auto check = [&](bool marks, bool kept) {
+    // The cross's arms in `chart`'s pixels: left, right, down, up of its centre `at`.
+    const auto arms = [](const ke::ui::LineChart& chart, int series, const QPointF& at) {
+      const std::vector<ke::charts::Point>& cross = chart.shownPoints(series);
+      if (cross.size() != 6 || cross[1].x != at.x() || cross[1].y != at.y()) return std::vector<long>{};
+      const ke::ui::ChartMapping& mapping = chart.mapping();
+      const QPointF centre = mapping.toPixel(at.x(), at.y());
+      return std::vector<long>{std::lround(centre.x() - mapping.toPixelX(cross[0].x)),
+                               std::lround(mapping.toPixelX(cross[5].x) - centre.x()),
+                               std::lround(mapping.toPixel(at.x(), cross[2].y).y() - centre.y()),
+                               std::lround(centre.y() - mapping.toPixel(at.x(), cross[3].y).y())};
+    };
+    // The cross at the window's point with arms of the window's pixels, the strokes the
+    // core's at a distance of the window's pixels, in the layout of `charts`.
+    const std::vector<long> kSixPixels = {6, 6, 6, 6};
+    const auto laidOut = [&](const ke::ui::ReportCharts& charts, const QPointF& point, bool zones,
+                             const ke::CompletedCase& shown) {
+      QCOMPARE(charts.caseCross().point(), std::optional<QPointF>(point));
+      QCOMPARE(arms(charts.chart(ke::ChartId::Attenuation), charts.caseCross().series(), point), kSixPixels);
+      const ke::ui::BlockedZonesView& shading = charts.coveredZones();
+      QCOMPARE(shading.spacing() > 0.0, zones);
+      if (!zones) return;
+      const ke::ui::LineChart& chart2 = charts.chart(ke::ChartId::CrossSection);
+      const double apart = chart2.mapping().toPixelX(shading.spacing()) - chart2.mapping().toPixelX(0.0);
+      QVERIFY2(std::abs(apart - 4.0) < 0.5, qPrintable(QString::number(apart)));
+      const auto radius = [&](int n) { return static_cast<double>(ke::LoadReal6(shown.zones.Rz.at(std::size_t(n)))); };
+      for (int n = 1; n <= ke::kMaxDrawnZones; ++n) {
+        std::vector<std::vector<ke::charts::Point>> core;
+        if (radius(n) > 0.0) {
+          core = ke::charts::ZoneHatching(radius(n - 1), radius(n), -shown.h(), shading.spacing(),
+                                          ke::charts::kZoneColours.at(std::size_t(ke::charts::ColourEntry(n))));
+        }
+        core.resize(ke::charts::kHatchLinesPerZone);
+        for (int line = 0; line < ke::charts::kHatchLinesPerZone; ++line) {
+          const int series = shading.firstSeries() + (n - 1) * ke::charts::kHatchLinesPerZone + line;
+          QVERIFY2(chart2.shownPoints(series) == core.at(std::size_t(line)), qPrintable(QString::number(n)));
+        }
+      }
+    };
+    const auto check = [&](bool marks, bool zones, bool kept) {
       const ke::ui::ReportCharts* page = commands->pageCharts();
       QVERIFY(page != nullptr);
       for (const ke::ChartId id : ke::charts::kChartIds) {
         const ke::ui::LineChart& window = ke::test::Chart(*form, id);
         const ke::ui::LineChart& drawn = page->chart(id);
         std::vector<int> windowUnder, pageUnder;
-        int keptLines = 0;
-        for (const auto& [index, copy] : tools(id)) {
+        int keptLines = 0, zoneLines = 0;
+        for (const auto& [index, kind] : tools(id)) {
           const QString name = window.seriesName(index);
           int found = -1;
           for (int j = 0; j < drawn.seriesCount(); ++j) {
             if (drawn.seriesName(j) == name) found = j;
           }
           QVERIFY2(found >= 0, qPrintable(name));
-          QVERIFY2(drawn.shownPoints(found) == window.shownPoints(index), qPrintable(name));
+          QCOMPARE(found, index);
+          QCOMPARE(drawn.seriesPen(found).width, window.seriesPen(index).width);
+          // The cross and the strokes are sized in pixels of their layout: below.
+          if (kind != Kind::Cross && kind != Kind::Zones)
+            QVERIFY2(drawn.shownPoints(found) == window.shownPoints(index), qPrintable(name));
           const bool drawnHere = !drawn.shownPoints(found).empty();
-          if (copy) {
-            windowUnder.push_back(index);
-            pageUnder.push_back(found);
-            keptLines += drawnHere ? 1 : 0;
-          } else {
-            QCOMPARE(drawnHere, marks);
+          switch (kind) {
+            case Kind::Kept:
+              windowUnder.push_back(index);
+              pageUnder.push_back(found);
+              keptLines += drawnHere ? 1 : 0;
+              break;
+            case Kind::Zones:
+              zoneLines += drawnHere ? 1 : 0;
+              break;
+            case Kind::Marks:
+              QCOMPARE(drawnHere, marks);
+              break;
+            case Kind::Cross:
+              QCOMPARE(drawn.shownPoints(found).size(), std::size_t{6});
+              break;
           }
         }
         // A copy of a line the case does not have (a zone past its last) stays empty.
         QCOMPARE(keptLines > 0, kept);
+        QCOMPARE(zoneLines > 0, zones && id == ke::ChartId::CrossSection);
         QCOMPARE(drawn.underlay(), kept ? pageUnder : std::vector<int>{});
         QCOMPARE(window.underlay(), kept ? windowUnder : std::vector<int>{});
         QVERIFY(drawn.plotLabels() == window.plotLabels());
         QCOMPARE(drawn.plotLabels().empty(), !marks || id != ke::ChartId::Attenuation);
       }
+      // Laid out where they are drawn: on the page, and on charts drawn the first time at
+      // a size of their own.
+      const std::optional<QPointF> point = physics->caseCross().point();
+      QVERIFY(point);
+      QCOMPARE(arms(ke::test::Chart(*form, ke::ChartId::Attenuation), physics->caseSeries(), *point), kSixPixels);
+      QCOMPARE(physics->blockedZones().spacing() > 0.0, zones);
+      QVERIFY(commands->pdf().startsWith("%PDF-"));
+      const std::shared_ptr<const ke::CompletedCase> shown = commands->pageCase().completed;
+      ke::ui::ReportCharts fresh;
+      ke::ui::ChartShowing showing;
+      showing.coveredZones = zones;
+      fresh.show(ke::SeriesOf(*shown), shown, showing);
+      QImage image(480, 320, QImage::Format_ARGB32);
+      QPainter painter(&image);
+      for (const ke::ChartId id : ke::charts::kChartIds) fresh.paint(id, painter, QRectF(0, 0, 480, 320), 0.75);
+      for (const ke::ui::ReportCharts* charts : std::array<const ke::ui::ReportCharts*, 2>{page, &fresh})
+        laidOut(*charts, *point, zones, *shown);
       if (ke::test::PdfTools().found()) {
         const QString grazing = QCoreApplication::translate("PhysicsTools", "касание: ½");
         QCOMPARE(Contains(ke::test::PdfText(writePdf(QStringLiteral("marks.pdf")).toStdString()), grazing), marks);
@@ -264,23 +349,28 @@ class ReportTest : public QObject {
     };
     struct Step {
       std::function<void()> act;
-      bool marks, kept;
+      bool marks, zones, kept;
     };
     const std::vector<Step> steps = {
-        {[&] { ke::test::ComputeVariant(*form, 1); }, false, false},
-        {[&] { physics->marksItem().trigger(); }, true, false},
+        {[&] { ke::test::ComputeVariant(*form, 1); }, false, false, false},
+        {[&] { physics->marksItem().trigger(); }, true, false, false},
+        {[&] { physics->blockedZonesItem().trigger(); }, true, true, false},
         // Variant 1 kept, the next but one drawn over it.
         {[&] {
            physics->keepItem(ke::ChartId::Attenuation).trigger();
            ke::test::ComputeVariant(*form, 2);
          },
-         true, true},
-        {[&] { physics->marksItem().trigger(); }, false, true},
-        {[&] { physics->keepItem(ke::ChartId::CrossSection).trigger(); }, false, false},
+         true, true, true},
+        {[&] { physics->marksItem().trigger(); }, false, true, true},
+        {[&] {
+           physics->keepItem(ke::ChartId::CrossSection).trigger();
+           physics->blockedZonesItem().trigger();
+         },
+         false, false, false},
     };
     for (const Step& step : steps) {
       step.act();
-      check(step.marks, step.kept);
+      check(step.marks, step.zones, step.kept);
       if (QTest::currentTestFailed()) return;
     }
   }
