@@ -2,6 +2,7 @@
 #include "ui/physics_tools/blocked_zones_view.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -37,7 +38,13 @@ int ZoneCount(const charts::ZoneValues& zones) {
 BlockedZonesView::BlockedZonesView(LineChart& chart) : chart_(chart), firstSeries_(chart.seriesCount()) {
   for (int i = 0; i < kSeriesCount; ++i)
     chart_.addSeries(QStringLiteral("coveredZonePart%1").arg(i), {clBlack, 1, false});
-  QObject::connect(&chart_, &LineChart::viewChanged, &chart_, [this] { followView(); });
+  connect(&chart_, &LineChart::viewChanged, this, &BlockedZonesView::followView);
+  chart_.installEventFilter(this);
+}
+
+bool BlockedZonesView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &chart_ && event->type() == QEvent::Resize) followView();
+  return false;
 }
 
 void BlockedZonesView::setShown(bool shown) {

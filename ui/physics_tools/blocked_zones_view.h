@@ -3,11 +3,12 @@
 
 // The zones' parts the obstacle covers, shaded on Chart2 (a check item of its menu, off
 // at first): each zone's covered ring part (charts/blocked_zones.h) in strokes of the
-// zone's colour, about four pixels apart at the view shown (again after a zoom), and the
+// zone's colour, about four pixels apart at the view shown (again after a zoom or a resize), and the
 // readout naming the covered share of the zone under the cursor. Built from the last
 // completed Compute (its zone radii and h); nothing before one. Texts in the context
 // "PhysicsTools".
 
+#include <QObject>
 #include <QPointF>
 #include <QString>
 #include <optional>
@@ -19,7 +20,7 @@ namespace ke::ui {
 
 class LineChart;
 
-class BlockedZonesView {
+class BlockedZonesView final : public QObject {
  public:
   // Adds the shading's series to `chart` (Chart2).
   explicit BlockedZonesView(LineChart& chart);
@@ -31,10 +32,6 @@ class BlockedZonesView {
   int firstSeries() const { return firstSeries_; }
   // The distance of the strokes drawn now, m; 0 while none are.
   double spacing() const { return spacing_; }
-  // Strokes again when the view shown asks for a distance more than a tenth off the one
-  // drawn: after every change of the chart's view, and from whoever lays the chart out at
-  // another size.
-  void followView();
   // How many times the strokes have been made, for tests.
   int strokings() const { return strokings_; }
 
@@ -42,6 +39,10 @@ class BlockedZonesView {
   QString readout(const QPointF& position) const;
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Strokes again when the view shown asks for a distance more than a tenth off the one
+  // drawn: after every change of the chart's view or size.
+  void followView();
   void update();
   // The stroke distance for the view shown now.
   double viewSpacing() const;

@@ -81,14 +81,12 @@ void ReportCharts::paint(ChartId id, QPainter& painter, const QRectF& target, do
                    static_cast<int>(std::lround(target.height() / scale)));
   if (chart.size() != size) {
     // A hidden widget is told of its new size only when shown: the chart is told now, so
-    // that it places its key anew.
+    // that it places its key anew and the tools sized in pixels (the case's cross, the
+    // zones' strokes) draw again at that size.
     const QSize before = chart.size();
     chart.resize(size);
     QResizeEvent resized(size, before);
     QCoreApplication::sendEvent(&chart, &resized);
-    // The zones' strokes stay a few pixels apart at the size drawn (the cross follows
-    // the resize itself).
-    if (id == ChartId::CrossSection) zones_->followView();
   }
   painter.save();
   painter.translate(target.topLeft());

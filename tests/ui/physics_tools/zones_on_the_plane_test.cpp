@@ -96,6 +96,19 @@ class ZonesOnThePlaneTest : public QObject {
     QVERIFY(shading(1).empty());
   }
 
+  // The strokes stay about four pixels apart when the chart is laid out larger (a window
+  // maximised): the chart then shows more of the plane than its view asks for.
+  void strokesFollowTheChartsSize() {
+    ke::test::ComputeLoadedVariant(*form, 2);
+    tools().blockedZonesItem().trigger();
+    for (const QSize size : {chart2().size() * 1.6, QSize(chart2().width() * 2, chart2().height())}) {
+      chart2().resize(size);
+      const double spacing = tools().blockedZones().spacing();
+      const double apart = chart2().mapping().toPixelX(spacing) - chart2().mapping().toPixelX(0.0);
+      QVERIFY2(std::abs(apart - 4.0) < 0.5, qPrintable(QString::number(apart)));
+    }
+  }
+
   // Zoomed in deep the strokes' distance is held at 2,000 across the outermost zone: a
   // further zoom or a pan within that depth changes no stroke and strokes nothing again;
   // back at the designed view the strokes follow it once.
