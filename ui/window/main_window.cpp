@@ -231,8 +231,8 @@ void MainWindow::createWidgets() {
     edit->setObjectName(Text(row.name));
     edit->setAccessibleName(ke::ui::WindowText(row.accessibleName));
     ke::ui::BoundUndoHistory(*edit);
-    // A result shows whole at its designed width under any style.
-    edit->setKeepsTextWhole(row.field >= kFirstResultField);
+    // An input and a result show whole in their designed size under any style.
+    edit->setKeepsTextWhole(true);
     fields_[static_cast<std::size_t>(row.field)] = edit;
   }
 
