@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -52,6 +54,36 @@ constexpr std::array<VariedRow, SeriesWindow::kVariedCount> kVariedRows = {{
     {"1", "9", "1"},         // z0, km
     {"-100", "100", "10"},   // h, m
 }};
+
+// The width a field of START, STOP or STEP needs to show each value offered whole, in its
+// font of the moment, frame and the style's text margins included.
+int OfferedValueWidth(const QLineEdit& field) {
+  field.ensurePolished();  // the style's text margins
+  const QFontMetrics metrics = field.fontMetrics();
+  int widest = 0;
+  for (const VariedRow& row : kVariedRows)
+    for (const char* value : {row.start, row.stop, row.step})
+      widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(value)));
+  QStyleOptionFrame option;
+  option.initFrom(&field);
+  option.rect = field.rect();
+  option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+  // The line edit keeps 2 px blank a side and scrolls a text one pixel wider than its room.
+  const QMargins margins = field.textMargins();
+  const QSize text(widest + 1 + 4 + margins.left() + margins.right(), metrics.height());
+  return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &field).width();
+}
+
+// A field of START, STOP or STEP: a narrow window squeezes the choice of the input and the
+// table before the values offered.
+class ValueField final : public QLineEdit {
+ public:
+  explicit ValueField(QWidget* parent) : QLineEdit(parent) {}
+  QSize minimumSizeHint() const override {
+    const QSize hint = QLineEdit::minimumSizeHint();
+    return {std::max(hint.width(), OfferedValueWidth(*this)), hint.height()};
+  }
+};
 
 // Why the command line refuses a sweep (SweepParse::reason, matched whole) and what the
 // window says; %1, %2, ... are the pattern's captures.
@@ -129,11 +161,11 @@ SeriesWindow::SeriesWindow(QWidget& owner, SeriesSource source)
   inputChoice_ = new QComboBox(this);
   inputChoice_->setObjectName(QStringLiteral("seriesInput"));
   for (std::size_t i = 0; i < kVariedCount; ++i) inputChoice_->addItem(QString());
-  start_ = new QLineEdit(this);
+  start_ = new ValueField(this);
   start_->setObjectName(QStringLiteral("seriesStart"));
-  stop_ = new QLineEdit(this);
+  stop_ = new ValueField(this);
   stop_->setObjectName(QStringLiteral("seriesStop"));
-  step_ = new QLineEdit(this);
+  step_ = new ValueField(this);
   step_->setObjectName(QStringLiteral("seriesStep"));
   runButton_ = new QPushButton(this);
   runButton_->setObjectName(QStringLiteral("seriesRun"));

@@ -3,8 +3,9 @@
 
 // A tool window of the main window (the Cornu spiral, the accuracy of the approximation):
 // fitted to its screen by the main window's own fitting code (ScreenFitter) from its
-// designed outer size, and placed beside the main window, clear of the chart it explains
-// (PlacedBeside); to a screen reader a frame.
+// designed outer size, its contents scaled as the main window's are (ScaleContents), and
+// placed beside the main window, clear of the chart it explains (PlacedBeside); to a
+// screen reader a frame.
 
 #include <QRect>
 #include <QSize>

@@ -53,6 +53,8 @@ QSize ScaledSize(QSize designed, double scale) {
   return {Scaled(designed.width(), scale), Scaled(designed.height(), scale)};
 }
 
+int ScaledPixels(int pixels, double scale) { return std::max(1, Scaled(pixels, scale)); }
+
 QRect PlacedOuterRect(QSize designed, const QRect& screen, const QRect& reportedAvailable) {
   // The available area lies within the screen (Qt 6.4 under X may report the work area
   // in device pixels when the window manager changes it while a scale factor is set).

@@ -36,6 +36,9 @@ ScreenFit FitScale(QSize designedClient, QSize availableClient);
 // The design's client at `scale`, each side rounded to the nearest pixel.
 QSize ScaledSize(QSize designed, double scale);
 
+// `pixels` times `scale`, rounded, at least 1: a font's size or a pen's width at the scale.
+int ScaledPixels(int pixels, double scale);
+
 QRect PlacedOuterRect(QSize designed, const QRect& screen, const QRect& available);
 
 // Pixels between a tool window's frame and what it stands beside.

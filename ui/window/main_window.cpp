@@ -28,6 +28,7 @@
 #include "ui/texts/clearance_tooltip.h"
 #include "ui/texts/window_text.h"
 #include "ui/widgets/bounded_undo.h"
+#include "ui/widgets/content_scale.h"
 #include "ui/widgets/error_report.h"
 #include "ui/widgets/frame_accessible.h"
 #include "ui/widgets/long_text_field.h"
@@ -121,7 +122,7 @@ void StyleLabel(QLabel* label, design::LabelStyle style) {
       font.setBold(true);
       break;
     case design::LabelStyle::Heading:
-      font = HeadingFont(design::kHeadingFontPixels);
+      ke::ui::SetDesignedFont(*label, HeadingFont(design::kHeadingFontPixels));
       break;
     case design::LabelStyle::ButtonFace:
       label->setAutoFillBackground(true);
@@ -167,7 +168,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createUi() {
   setObjectName(Text(design::kFormName));
   setWindowTitle(ke::ui::WindowText(design::kFormCaption));
-  setFont(FontOf(design::kWindowFontFamilies, design::kWindowFontPixels));
+  ke::ui::SetDesignedFont(*this, FontOf(design::kWindowFontFamilies, design::kWindowFontPixels));
   // The window colour (the background of edit fields) behind everything.
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ke::ui::ToQColor(ke::clWindow));
@@ -230,8 +231,8 @@ void MainWindow::createWidgets() {
     edit->setObjectName(Text(row.name));
     edit->setAccessibleName(ke::ui::WindowText(row.accessibleName));
     ke::ui::BoundUndoHistory(*edit);
-    // A result shows whole at its designed width under any style.
-    edit->setKeepsTextWhole(row.field >= kFirstResultField);
+    // An input and a result show whole in their designed size under any style.
+    edit->setKeepsTextWhole(true);
     fields_[static_cast<std::size_t>(row.field)] = edit;
   }
 
@@ -272,9 +273,7 @@ void MainWindow::createWidgets() {
 void MainWindow::setDesignScale(double scale) {
   if (scale == scale_) return;
   scale_ = scale;
-  setFont(FontOf(design::kWindowFontFamilies, ScaledPixels(design::kWindowFontPixels, scale)));
-  label(design::LabelId::Heading)->setFont(HeadingFont(ScaledPixels(design::kHeadingFontPixels, scale)));
-  for (const ChartBinding& binding : charts_) binding.chart->setContentScale(scale);
+  ScaleContents(*this, scale);
 }
 
 void MainWindow::layOutControls() {

@@ -23,8 +23,6 @@ QRect ScaledRect(const design::Rect& rect, double scale) {
   return {left, top, Scaled(rect.x + rect.w, scale) - left, Scaled(rect.y + rect.h, scale) - top};
 }
 
-int ScaledPixels(int pixels, double scale) { return std::max(1, Scaled(pixels, scale)); }
-
 QRect PlacedRect(const design::Rect& rect, DesignAnchor anchor, const WindowScale& layout) {
   const QRect scaled = ScaledRect(rect, layout.scale);
   switch (anchor) {

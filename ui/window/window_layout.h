@@ -47,9 +47,6 @@ QRect ScaledRect(const design::Rect& rect, double scale);
 QRect PlacedRect(const design::Rect& rect, DesignAnchor anchor, const WindowScale& layout);
 QRect ChartRect(ChartId chart, const WindowScale& layout);
 
-// `pixels` times `scale`, rounded, at least 1.
-int ScaledPixels(int pixels, double scale);
-
 // The labels above the charts and below them; every other one is in the panel.
 DesignAnchor AnchorOf(design::LabelId label);
 

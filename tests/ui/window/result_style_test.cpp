@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The six results under every style this machine has, and under one whose frame and text
-// margins are wider still: each text of the ten variants shows whole, its last digit in
-// view, in the field at its designed place and size.
+// The eleven fields, the five inputs and the six results, under every style this machine
+// has, and under one whose frame and text margins are wider still: each text of the ten
+// variants shows whole, its first and last digits and their full height in view, in the
+// field at its designed place and size.
 #include <QApplication>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -62,15 +63,16 @@ class ResultStyleTest : public QObject {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   }
 
-  void resultsShowWhole_data() {
+  void fieldsShowWhole_data() {
     QTest::addColumn<QString>("style");  // empty: the wide frame above
     QStringList styles = QStyleFactory::keys();
-    // Installed with adwaita-qt6; its margins of 8 px once cut "  94.868" to "  94.86".
+    // Installed with adwaita-qt6; its margins of 8 px once cut "  94.868" to "  94.86", and
+    // the inputs' digits by a pixel at the bottom.
     if (!styles.contains(QStringLiteral("Adwaita"))) styles << QStringLiteral("Adwaita");
     for (const QString& style : styles) QTest::newRow(qPrintable(style)) << style;
     QTest::newRow("wide frame and margins") << QString();
   }
-  void resultsShowWhole() {
+  void fieldsShowWhole() {
     QFETCH(QString, style);
     if (!style.isEmpty() && !QStyleFactory::keys().contains(style))
       QSKIP(qPrintable(style + QStringLiteral(" is not installed (adwaita-qt6)")));
@@ -79,7 +81,6 @@ class ResultStyleTest : public QObject {
     for (int variant = 1; variant <= 10; ++variant) {
       ke::test::ComputeVariant(*form, 1);  // one step: the next variant
       for (const ke::ui::design::FieldDesign& row : ke::ui::design::kFields) {
-        if (row.field < ke::kFirstResultField) continue;
         ke::ui::LongTextField& edit = ke::test::FieldEdit(*form, row.field);
         const QString where = QStringLiteral("variant %1, %2 \"%3\"").arg(variant).arg(edit.objectName(), edit.text());
         QCOMPARE(edit.geometry(), ke::ui::ScaledRect(row.rect, 1.0));
@@ -106,23 +107,30 @@ class ResultStyleTest : public QObject {
     }
   }
 
-  // A style set while the window is open: the wide one's margins are narrowed, and Fusion,
-  // which sets none, leaves the fields with none rather than with what they last had.
+  // A style set while the window is open: the wide one's margins are narrowed, a result's
+  // and an input's alike, and Fusion, which sets none, leaves the fields with none rather
+  // than with what they last had.
   void styleChangedWhileOpen() {
     QVERIFY(ke::test::OpenWindow(form));
     ke::test::ComputeVariant(*form, 1);
     ke::ui::LongTextField& h0 = ke::test::FieldEdit(*form, Field::h0);
     ke::ui::LongTextField& f = ke::test::FieldEdit(*form, Field::f);
     QCOMPARE(h0.textMargins(), QMargins());
+    QCOMPARE(f.textMargins(), QMargins());
     QApplication::setStyle(new WideFrameStyle);
     QVERIFY2(h0.showsWholeText(), qPrintable(h0.text()));
+    QVERIFY2(f.showsWholeText(), qPrintable(f.text()));
     const QMargins narrowed = h0.textMargins();
     QVERIFY2(narrowed.left() < 8 && std::abs(narrowed.left() - narrowed.right()) <= 1,
              qPrintable(QStringLiteral("%1 %2").arg(narrowed.left()).arg(narrowed.right())));
-    QCOMPARE(f.textMargins(), QMargins(8, 3, 8, 3));  // an input keeps the style's own
+    const QMargins input = f.textMargins();
+    QVERIFY2(input != QMargins(8, 3, 8, 3) && std::abs(input.top() - input.bottom()) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(input.top()).arg(input.bottom())));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QVERIFY(h0.showsWholeText());
+    QVERIFY(f.showsWholeText());
     QCOMPARE(h0.textMargins(), QMargins());
+    QCOMPARE(f.textMargins(), QMargins());
     QCOMPARE(h0.geometry(), ke::ui::ScaledRect(ke::ui::design::kFields[static_cast<std::size_t>(Field::h0)].rect, 1.0));
   }
 };
