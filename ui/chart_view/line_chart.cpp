@@ -16,14 +16,13 @@
 #include <utility>
 
 #include "ui/chart_view/chart_zoom.h"
+#include "ui/chart_view/mark_labels.h"
 #include "ui/chart_view/polyline_clip.h"
 #include "ui/chart_view/polyline_raster.h"
 #include "ui/chart_view/qt_colour.h"
 
 namespace ke::ui {
 namespace {
-
-constexpr double kLabelGap = 2.0;  // pixels between a mark's line and its label
 
 // The ranges of `x` and `y` widened about their centres so that one unit takes as many
 // pixels across `plot` as up it; an axis kept as it is keeps its ticks, a widened one gets
@@ -253,7 +252,13 @@ void LineChart::seriesChanged(const std::vector<std::size_t>& changed) {
     contentChanged();
     return;
   }
-  // Where the series were drawn and where they go; the key where it moves.
+  // The labels as drawn: placed at the paint that drew them.
+  if (!plotLabels_.empty() && !labelRects_) {
+    contentChanged();
+    return;
+  }
+  // Where the series were drawn and where they go; the key and the labels where they move
+  // (the labels keep clear of the key and of the lines).
   QRectF dirty;
   for (const std::size_t i : changed) {
     const Slot& slot = slots_[i];
@@ -265,6 +270,19 @@ void LineChart::seriesChanged(const std::vector<std::size_t>& changed) {
   keyPlace_.reset();
   const QRectF keyAfter = keyRect();
   if (keyAfter != keyBefore) dirty |= keyBefore | keyAfter;
+  if (labelRects_) {
+    const std::vector<QRectF> labelsBefore = std::move(*labelRects_);
+    labelRects_.reset();
+    const std::vector<QRectF>& labelsAfter = plotLabelRects();
+    if (labelsAfter != labelsBefore) {
+      for (std::size_t i = 0; i < plotLabels_.size(); ++i) {
+        // Each with its leader, and a pixel of the antialiased text around it.
+        const double line = mapping().toPixelX(plotLabels_[i].x);
+        dirty |= MarkLabelFootprint(labelsBefore[i], line).adjusted(-1, -1, 1, 1);
+        dirty |= MarkLabelFootprint(labelsAfter[i], line).adjusted(-1, -1, 1, 1);
+      }
+    }
+  }
   dirty &= QRectF(rect());
   pictureValid_ = false;
   dirty_ |= dirty;
@@ -355,53 +373,22 @@ void LineChart::setAxisTitles(const QString& x, const QString& y) {
   invalidateLayout();
 }
 
-std::vector<QRectF> LineChart::plotLabelRects() const {
-  const QRectF plot = mapping().plot();
-  const QFontMetricsF metrics(texts_.labelFont);
-  constexpr double kGap = kLabelGap;
-  std::vector<double> lines;
-  for (const PlotLabel& label : plotLabels_) lines.push_back(mapping().toPixelX(label.x));
-  // Each label, in order, at the first place from its own row down where it meets no label
-  // placed before it, crosses no mark's line and stays across the plot: on its own side of
-  // its line first, then on the other.
-  std::vector<QRectF> placed;
-  for (std::size_t i = 0; i < plotLabels_.size(); ++i) {
-    const PlotLabel& label = plotLabels_[i];
-    const double width = metrics.horizontalAdvance(label.text);
-    // Beside its own line, on its side, then on the other; then beside the other lines,
-    // nearest first, outside a cluster of lines too close for a text between them.
-    std::vector<double> lefts = {lines[i] - kGap - width, lines[i] + kGap};
-    if (!label.leftOfLine) std::swap(lefts[0], lefts[1]);
-    std::vector<double> others = lines;
-    std::sort(others.begin(), others.end(),
-              [&](double a, double b) { return std::abs(a - lines[i]) < std::abs(b - lines[i]); });
-    for (const double line : others) {
-      lefts.push_back(label.leftOfLine ? line - kGap - width : line + kGap);
-      lefts.push_back(label.leftOfLine ? line + kGap : line - kGap - width);
+const std::vector<QRectF>& LineChart::plotLabelRects() const {
+  if (!labelRects_) {
+    const QFontMetricsF metrics(texts_.labelFont);
+    std::vector<MarkLabelRequest> requests;
+    for (const PlotLabel& label : plotLabels_)
+      requests.push_back({mapping().toPixelX(label.x), QSizeF(metrics.horizontalAdvance(label.text), metrics.height()),
+                          label.row, label.leftOfLine});
+    std::vector<DrawnLine> drawn;
+    for (const Slot* slot : drawingOrder()) {
+      if (!slot->mapped) mapRuns(*slot);
+      for (std::size_t r = 0; r < slot->polylines.size(); ++r)
+        drawn.push_back({&slot->polylines[r], slot->runPens[r].widthF()});
     }
-    const auto at = [&](int row, double left) {
-      return QRectF(left, plot.top() + kGap + row * metrics.height(), width, metrics.height());
-    };
-    const auto free = [&](const QRectF& rect) {
-      if (rect.left() < plot.left() || rect.right() > plot.right()) return false;
-      for (const QRectF& other : placed) {
-        if (other.intersects(rect)) return false;
-      }
-      for (const double line : lines) {
-        if (line > rect.left() - kGap / 2 && line < rect.right() + kGap / 2) return false;
-      }
-      return true;
-    };
-    std::optional<QRectF> chosen;
-    const int lastRow = label.row + static_cast<int>(plotLabels_.size()) + 2;
-    for (int row = label.row; !chosen && row <= lastRow; ++row) {
-      for (const double left : lefts) {
-        if (!chosen && free(at(row, left))) chosen = at(row, left);
-      }
-    }
-    placed.push_back(chosen ? *chosen : at(label.row, lefts[0]));
+    labelRects_ = PlaceMarkLabels(requests, {mapping().plot(), drawn, keyRect()});
   }
-  return placed;
+  return *labelRects_;
 }
 
 void LineChart::setPlotLabels(std::vector<PlotLabel> labels) {
@@ -460,6 +447,7 @@ void LineChart::contentChanged() {
   wholePicture_ = true;
   dirty_ = QRectF();
   keyPlace_.reset();
+  labelRects_.reset();
   // What the box said may no longer be what lies under it; the next move shows it again.
   cursorBox_ = {};
   update();
@@ -793,19 +781,20 @@ void LineChart::paintOverSeries(QPainter& painter, const QRectF& within) const {
     painter.setClipRect(plot, Qt::IntersectClip);
     painter.setFont(texts_.labelFont);
     const QFontMetricsF metrics(texts_.labelFont);
-    const std::vector<QRectF> places = plotLabelRects();
+    const std::vector<QRectF>& places = plotLabelRects();
     for (std::size_t i = 0; i < plotLabels_.size(); ++i) {
       const QRectF& place = places[i];
-      // On a veil of the plot's background, so that a curve under it does not cross the text.
+      // On a veil of the plot's background, so that a grid line, or a curve where no place
+      // was free of them, does not cross the text.
       painter.fillRect(place, QColor(255, 255, 255, 200));
       painter.setPen(ToQColor(plotLabels_[i].colour));
       painter.drawText(QPointF(place.left(), place.top() + metrics.ascent()), plotLabels_[i].text);
       // A label moved away from its line points to it.
       const double line = mapping().toPixelX(plotLabels_[i].x);
       const double middle = std::round(place.center().y()) + 0.5;
-      if (line < place.left() - kLabelGap - 0.5)
+      if (line < place.left() - kMarkLabelGap - 0.5)
         painter.drawLine(QPointF(line, middle), QPointF(place.left() - 1.0, middle));
-      if (line > place.right() + kLabelGap + 0.5)
+      if (line > place.right() + kMarkLabelGap + 0.5)
         painter.drawLine(QPointF(place.right() + 1.0, middle), QPointF(line, middle));
     }
     painter.restore();
@@ -941,6 +930,7 @@ void LineChart::resizeEvent(QResizeEvent* event) {
   frameCurrent_ = false;
   wholePicture_ = true;
   keyPlace_.reset();
+  labelRects_.reset();
   QWidget::resizeEvent(event);
 }
 

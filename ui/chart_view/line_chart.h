@@ -78,9 +78,9 @@ std::vector<ColourRun> ColourRuns(const std::vector<charts::Point>& points);
 
 // A text beside a vertical line of the plot (a mark at data X `x`): on text row `row`
 // counted from the plot's top (row 0 first), ending just left of the line or starting just
-// right of it, in `colour`; moved to a lower row or the other side where it would meet
-// another label or line (plotLabelRects). Drawn over the series, under the key, cut to the
-// plot area.
+// right of it, in `colour`; moved to a lower row, the other side or beside another line
+// where it would meet another label, a line or a series (plotLabelRects). Drawn over the
+// series, under the key, cut to the plot area.
 struct PlotLabel {
   double x;
   int row;
@@ -161,9 +161,11 @@ class LineChart final : public QWidget {
 
   // The labels of marks in the plot; empty, as at first: none.
   void setPlotLabels(std::vector<PlotLabel> labels);
-  // Where each label is drawn: on its row and side where it meets no other label, crosses
-  // no mark's line and stays within the plot, else lower rows, or the other side.
-  std::vector<QRectF> plotLabelRects() const;
+  // Where each label is drawn (PlaceMarkLabels): on its row and side, else lower rows, the
+  // other side or beside another line, where it keeps apart from the other labels and the
+  // key, crosses no mark's line, stays within the plot and meets no drawn series; where no
+  // place is clear of the series, the first clear of the rest.
+  const std::vector<QRectF>& plotLabelRects() const;
   const std::vector<PlotLabel>& plotLabels() const { return plotLabels_; }
 
   // The readout box: `text` (lines apart by '\n', a line longer than the chart is wide
@@ -288,6 +290,8 @@ class LineChart final : public QWidget {
   QSize equalScaleDesignedSize_;
   AxisScale viewX_, viewY_;
   std::vector<PlotLabel> plotLabels_;
+  // Worked out when first asked for after a change of the labels, the points or the view.
+  mutable std::optional<std::vector<QRectF>> labelRects_;
 
   CursorBox cursorBox_;
   QRectF selection_;

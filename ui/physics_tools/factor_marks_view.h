@@ -9,6 +9,9 @@
 //   row 1     h0 программы |
 //   row 2                      касание: ½ |
 //
+// These are the rows and sides asked for; the chart moves a label lower, to its other side
+// or beside another line where it would meet a label, a line or a curve (plotLabelRects).
+//
 // The lines are series of Chart3's widget after the design's four and the comparison
 // curves, in colours of their own: the exact crossing blue (the exact curve's colour), the
 // window's h0 green (the approximation's), the rule of thumb maroon, grazing grey. They are

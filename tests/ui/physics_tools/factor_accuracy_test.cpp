@@ -16,15 +16,23 @@
 #include "support/window_fixture.h"
 #include "ui/chart_tools/chart_tools_controller.h"
 #include "ui/chart_view/line_chart.h"
+#include "ui/chart_view/mark_labels.h"
 #include "ui/physics_tools/accuracy_window.h"
 #include "ui/physics_tools/factor_marks_view.h"
 #include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/physics_tools/tool_chart.h"
+#include "ui/report/report_charts.h"
+#include "ui/report/report_commands.h"
 
 using ke::ChartId;
 using ke::ui::AccuracyWindow;
 using ke::ui::LineChart;
 using ke::ui::MainWindow;
+
+namespace {
+// Where Chart3 is looked at.
+enum Where { AsOpened, Resized, Maximised, OnThePage };
+}  // namespace
 
 class FactorAccuracyTest : public QObject {
   Q_OBJECT
@@ -106,34 +114,85 @@ class FactorAccuracyTest : public QObject {
     QVERIFY(std::isnan(markX(0)) && chart3().plotLabels().empty());
   }
 
-  // The marks' labels apart at the designed size and larger, for the variants whose marks
-  // lie close together: no two overlap, none crosses a mark's line or leaves the plot.
-  void labelsNeverCollide_data() {
+  // Where the marks' labels go, for several variants: in the window as it opens (the
+  // design, or fitted to a small screen), resized, maximised and on the report page. No
+  // two come within 3 pixels, leaders and all; none crosses a mark's line, leaves the plot
+  // or lies under the key; those the row names meet no drawn line (the curve, the
+  // reference lines, the markers, the comparison curves). Up to about 330 pixels the
+  // curve's first peak reaches into the top rows and the wide labels find no room beside
+  // the marks' close lines below them: those stay near their lines, over the curve.
+  void labelsApart_data() {
     QTest::addColumn<int>("variant");
-    QTest::addColumn<QSize>("size");  // of the window; empty: as designed
-    for (const int variant : {1, 2, 5, 10}) {
-      QTest::addRow("variant %d, designed", variant) << variant << QSize();
-      QTest::addRow("variant %d, 1250 x 760", variant) << variant << QSize(1250, 760);
-    }
+    QTest::addColumn<int>("where");
+    QTest::addColumn<bool>("curves");        // the exact and ITU-R curves shown, and their key
+    QTest::addColumn<QStringList>("clear");  // of every drawn line
+    const QStringList all = {"множитель 1", "h0 программы", "0.6·R1", "касание: ½"};
+    const QStringList narrow = {"0.6·R1"};
+    const auto rows = [&](int variant, bool curves) {
+      const char* shown = curves ? ", with the curves" : "";
+      QTest::addRow("variant %d%s, as opened", variant, shown) << variant << int{AsOpened} << curves << narrow;
+      QTest::addRow("variant %d%s, 1250 x 760", variant, shown) << variant << int{Resized} << curves << all;
+      QTest::addRow("variant %d%s, maximised", variant, shown) << variant << int{Maximised} << curves << all;
+      QTest::addRow("variant %d%s, on the page", variant, shown) << variant << int{OnThePage} << curves << narrow;
+    };
+    for (const int variant : {1, 2, 5, 10}) rows(variant, false);
+    rows(1, true);
   }
-  void labelsNeverCollide() {
+  void labelsApart() {
     QFETCH(int, variant);
-    QFETCH(QSize, size);
-    if (size.isValid()) form->resize(size);
+    QFETCH(int, where);
+    QFETCH(bool, curves);
+    QFETCH(QStringList, clear);
+    if (where == Resized) form->resize(1250, 760);
+    if (where == Maximised) {
+      form->showMaximized();
+      QTRY_VERIFY(form->isMaximized());
+    }
+    const auto* commands = new ke::ui::ReportCommands(*form);  // owned by the window
     compute(variant);
     tools().marksItem().trigger();
-    const std::vector<QRectF> rects = chart3().plotLabelRects();
-    QCOMPARE(rects.size(), chart3().plotLabels().size());
-    const QRectF plot = chart3().mapping().plot();
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-      const QByteArray name = chart3().plotLabels()[i].text.toUtf8();
-      QVERIFY2(plot.contains(rects[i]), name);
-      for (std::size_t j = 0; j < rects.size(); ++j) {
-        if (j != i) QVERIFY2(!rects[i].intersects(rects[j]), name + " meets " + chart3().plotLabels()[j].text.toUtf8());
-        const double line = chart3().mapping().toPixelX(chart3().plotLabels()[j].x);
-        QVERIFY2(line <= rects[i].left() || line >= rects[i].right(), name + " crosses a line");
-      }
+    if (curves) {
+      ke::test::ChartTools(*form).curveItem(ke::ui::AttenuationComparison::Curve::Exact).trigger();
+      ke::test::ChartTools(*form).curveItem(ke::ui::AttenuationComparison::Curve::Itu).trigger();
     }
+    const LineChart* chart = &chart3();
+    if (where == OnThePage) {
+      QVERIFY(!commands->pdf().isEmpty());
+      chart = &commands->pageCharts()->chart(ChartId::Attenuation);
+    }
+    const std::vector<QRectF>& rects = chart->plotLabelRects();
+    const std::vector<ke::ui::PlotLabel>& labels = chart->plotLabels();
+    QCOMPARE(rects.size(), labels.size());
+    // Every series as drawn, its points mapped as the chart maps them.
+    std::vector<QPolygonF> drawn;
+    std::vector<double> widths;
+    for (int s = 0; s < chart->seriesCount(); ++s) {
+      drawn.emplace_back();
+      for (const ke::charts::Point& p : chart->shownPoints(s)) drawn.back() << chart->mapping().toPixel(p.x, p.y);
+      widths.push_back(chart->seriesPen(s).width * chart->contentScale());
+    }
+    const QRectF plot = chart->mapping().plot();
+    QStringList clearOfLines;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      const QByteArray name = labels[i].text.toUtf8();
+      QVERIFY2(plot.contains(rects[i]), name);
+      QVERIFY2(!rects[i].intersects(chart->keyRect()), name);
+      const QRectF footprint = ke::ui::MarkLabelFootprint(rects[i], chart->mapping().toPixelX(labels[i].x));
+      for (std::size_t j = 0; j < rects.size(); ++j) {
+        const double line = chart->mapping().toPixelX(labels[j].x);
+        QVERIFY2(line <= rects[i].left() || line >= rects[i].right(), name + " crosses a line");
+        if (j == i) continue;
+        const QRectF other = ke::ui::MarkLabelFootprint(rects[j], line);
+        const double across = std::max(other.left() - footprint.right(), footprint.left() - other.right());
+        const double up = std::max(other.top() - footprint.bottom(), footprint.top() - other.bottom());
+        QVERIFY2(std::max(across, up) >= 3.0 - 1e-6, name + " near " + labels[j].text.toUtf8());
+      }
+      bool meets = false;
+      for (std::size_t s = 0; s < drawn.size(); ++s)
+        meets = meets || ke::ui::MeetsDrawnLine(rects[i], {&drawn[s], widths[s]});
+      if (!meets) clearOfLines << labels[i].text;
+    }
+    QCOMPARE(clearOfLines, clear);
   }
 
   // Not built until opened; its curves and differences are the core's factors, the worst

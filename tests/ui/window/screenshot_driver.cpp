@@ -4,8 +4,11 @@
 // has been painted, then stays up until it is closed or the given number of seconds has
 // passed.
 //
-//   knife_screenshot_driver SECONDS [window | maximised | readout | comparison | spiral | accuracy] [ru | en]
+//   knife_screenshot_driver SECONDS [window | marks | maximised | readout | comparison | spiral | accuracy] [ru | en]
+//   [PDF]
 //     window      the whole window
+//     marks       the whole window with Chart3's marks; its report page, marks and all, to
+//                 the file PDF where one is named
 //     maximised   the whole window, maximised (under a window manager)
 //     readout     the whole window, the mouse on Chart1's third ellipse with its readout
 //     comparison  Chart3 alone, its exact and ITU-R curves shown, the mouse at X = -3.9
@@ -23,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -42,6 +46,7 @@
 #include "ui/physics_tools/field_window.h"
 #include "ui/physics_tools/physics_tools_controller.h"
 #include "ui/physics_tools/series_window.h"
+#include "ui/report/report_commands.h"
 #include "ui/texts/window_text.h"
 #include "ui/widgets/variant_selector.h"
 #include "ui/window/main_window.h"
@@ -71,14 +76,16 @@ int main(int argc, char* argv[]) {
   const char* mode = argc > 2 ? argv[2] : "window";
   const std::optional<ke::Language> language = ke::LanguageNamed(argc > 3 ? argv[3] : "ru");
   if (!language || !ke::ui::InstallWindowTranslation(app, *language)) return 64;
+  const char* pdfPath = argc > 4 ? argv[4] : nullptr;
   MainWindow form(ke::test::kApplicationTitle);
+  new ke::ui::ReportCommands(form);  // owned by the window, as the program makes it
   if (std::strcmp(mode, "maximised") == 0) {
     form.showMaximized();
   } else {
     form.show();
   }
   ke::ui::LineChart& chart3 = ke::test::Chart(form, ke::ChartId::Attenuation);
-  QTimer::singleShot(500, &form, [&form, &chart3, mode] {
+  QTimer::singleShot(500, &form, [&form, &chart3, mode, pdfPath] {
     ke::test::VariantSelectorOf(form).stepBy(1);
     ke::test::ComputeButton(form).click();
     if (std::strcmp(mode, "readout") == 0) {
@@ -103,6 +110,13 @@ int main(int argc, char* argv[]) {
       tools.curveItem(ke::ui::AttenuationComparison::Curve::Exact).trigger();
       tools.curveItem(ke::ui::AttenuationComparison::Curve::Itu).trigger();
       Hover(chart3, QPointF(-3.9, 0.78));
+    } else if (std::strcmp(mode, "marks") == 0) {
+      ke::test::PhysicsTools(form).marksItem().trigger();
+      if (pdfPath != nullptr) {
+        QFile file(QString::fromLocal8Bit(pdfPath));
+        const QByteArray pdf = form.findChild<ke::ui::ReportCommands*>()->pdf();
+        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) std::fprintf(stderr, "no PDF written\n");
+      }
     } else if (std::strcmp(mode, "spiral") == 0) {
       ke::ui::PhysicsToolsController& tools = ke::test::PhysicsTools(form);
       tools.marksItem().trigger();
