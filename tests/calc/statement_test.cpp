@@ -32,7 +32,7 @@ class Statement : public ::testing::Test {
 
 // A division as the core's statements divide: by zero it gives an infinity (or a NaN) and
 // the unit's flags, unchecked by the sanitizer build's float-divide-by-zero, as in calc/.
-[[gnu::no_sanitize("float-divide-by-zero")]] long double Divided(long double a, long double b) { return a / b; }
+__attribute__((no_sanitize("float-divide-by-zero"))) long double Divided(long double a, long double b) { return a / b; }
 
 TEST_F(Statement, FaultsRaiseTheirErrorAndKeepTheTarget) {
   const Operands o;

@@ -80,7 +80,6 @@ constexpr auto kHangBound = std::chrono::minutes(3);
 constexpr int kNotch = 120;       // one wheel notch, in eighths of a degree
 constexpr int kInputCount = 5;    // textf, textr, textz0, texth, textNF
 constexpr int kFieldCount = 11;   // the inputs and the six results
-constexpr int kNF = 4;            // index of textNF among the fields
 constexpr char kSeparator = '.';  // the run uses LC_ALL=C.UTF-8
 
 // The std::array slot of a field, series or chart index.

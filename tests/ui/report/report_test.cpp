@@ -467,11 +467,11 @@ class ReportTest : public QObject {
     getrlimit(RLIMIT_FSIZE, &previous);
     rlimit limited = previous;
     limited.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limited);
     const bool printed = printTo(path);
     setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    std::signal(SIGXFSZ, previousSignal);
     QVERIFY(!printed);
     QCOMPARE(failures.size(), std::size_t{2});
     QVERIFY2(failures.back().reason.contains(QStringLiteral("File too large")), qPrintable(failures.back().reason));
