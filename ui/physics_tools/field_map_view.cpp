@@ -186,9 +186,9 @@ void FieldMapView::layOut() {
     const double before = (map_->x.back() - case_->zc) * kRoomBeforeObstacle;
     range = {case_->zc - before, map_->x.back(), map_->yMin, map_->yMax};
   }
-  // The heights first: the plot's height is the room of the Y title, whose lines and the
-  // Y labels' widths make the room on the left.
-  // The top Y label is centred on the plot's top, the X labels start below the bottom one's.
+  // The heights first (the top Y label is centred on the plot's top, the X labels start
+  // below the bottom one's): the plot's height is the room of the Y title, whose lines and
+  // the Y labels' widths make the room on the left.
   const double top = std::max<double>(kTopPadding, std::ceil(line / 2.0) + 1.0);
   const double bottomPadding = std::max<double>(kBottomPadding, LabelsBelow(line) + 2.0 * line + kEdge);
   const double plotHeight = std::max(10.0, height() - top - bottomPadding);
