@@ -29,31 +29,16 @@ PlacedText Prepared(const QString& text, const QFont& font) {
 // The least room between two labels side by side (or one above the other), in pixels.
 constexpr double kLabelGap = 4.0;
 
-// Keeps every k-th label, counted from the first, for the least k that leaves kLabelGap
-// between neighbours along `along` (0: x, 1: y); ticks and grid lines stay for all.
-// Labels that fit keep k = 1: only views whose labels are long for their spacing (a deep
-// zoom, a view out to the doubles' range on a 300-pixel chart) lose some.
+// Keeps every k-th label (LabelStride); ticks and grid lines stay for all. Labels that fit
+// keep k = 1: only views whose labels are long for their spacing (a deep zoom, a view out
+// to the doubles' range on a 300-pixel chart) lose some.
 //
 //   "1.00000001e+290" at ticks 30 px apart, 90 px wide -> every 4th label
-void ThinOut(std::vector<PlacedText>& labels, int along) {
-  const auto start = [along](const PlacedText& label) { return along == 0 ? label.at.x() : label.at.y(); };
-  const auto extent = [along](const PlacedText& label) {
-    return along == 0 ? label.text.size().width() : label.text.size().height();
-  };
-  // X labels run left to right, Y labels bottom to top (their `at` decreasing).
-  const auto apart = [&](const PlacedText& a, const PlacedText& b) {
-    const PlacedText& first = start(a) <= start(b) ? a : b;
-    const PlacedText& second = start(a) <= start(b) ? b : a;
-    return start(first) + extent(first) + kLabelGap <= start(second);
-  };
-  std::size_t every = 1;
-  const auto fits = [&] {
-    for (std::size_t i = every; i < labels.size(); i += every) {
-      if (!apart(labels[i - every], labels[i])) return false;
-    }
-    return true;
-  };
-  while (every < labels.size() && !fits()) ++every;
+void ThinOut(std::vector<PlacedText>& labels, Qt::Orientation along) {
+  std::vector<QRectF> boxes;
+  boxes.reserve(labels.size());
+  for (const PlacedText& label : labels) boxes.emplace_back(label.at, label.text.size());
+  const std::size_t every = LabelStride(boxes, along);
   if (every == 1) return;
   std::vector<PlacedText> kept;
   for (std::size_t i = 0; i < labels.size(); i += every) kept.push_back(std::move(labels[i]));
@@ -116,13 +101,34 @@ ChartLayout LayOutChart(QSize size, const ChartTexts& texts, const AxisScale& x,
     const QSizeF box = label.text.size();
     label.at = {plot.left() - kTickMarkLength - pad.tickToLabel - box.width(), py - box.height() / 2.0};
   }
-  ThinOut(layout.xLabels, 0);
-  ThinOut(layout.yLabels, 1);
+  ThinOut(layout.xLabels, Qt::Horizontal);
+  ThinOut(layout.yLabels, Qt::Vertical);
   layout.title.at = {std::round((size.width() - layout.title.text.size().width()) / 2.0), pad.top};
   layout.xTitle.at = {std::round(plot.center().x() - layout.xTitle.text.size().width() / 2.0),
                       plot.bottom() + kTickMarkLength + pad.tickToLabel + labelHeight + pad.labelToAxisTitle};
   layout.yTitle.at = {pad.left, std::round(plot.center().y() + layout.yTitle.text.size().width() / 2.0)};
   return layout;
+}
+
+std::size_t LabelStride(const std::vector<QRectF>& boxes, Qt::Orientation along) {
+  const bool x = along == Qt::Horizontal;
+  const auto start = [x](const QRectF& box) { return x ? box.left() : box.top(); };
+  const auto extent = [x](const QRectF& box) { return x ? box.width() : box.height(); };
+  // X labels run left to right, Y labels bottom to top (their tops decreasing).
+  const auto apart = [&](const QRectF& a, const QRectF& b) {
+    const QRectF& first = start(a) <= start(b) ? a : b;
+    const QRectF& second = start(a) <= start(b) ? b : a;
+    return start(first) + extent(first) + kLabelGap <= start(second);
+  };
+  std::size_t every = 1;
+  const auto fits = [&] {
+    for (std::size_t i = every; i < boxes.size(); i += every) {
+      if (!apart(boxes[i - every], boxes[i])) return false;
+    }
+    return true;
+  };
+  while (every < boxes.size() && !fits()) ++every;
+  return every;
 }
 
 }  // namespace ke::ui

@@ -59,4 +59,9 @@ inline constexpr double kTickMarkLength = 4.0;
 
 ChartLayout LayOutChart(QSize size, const ChartTexts& texts, const AxisScale& x, const AxisScale& y);
 
+// The least k for which every k-th of `boxes` (labels side by side along x, or one above the
+// other along y, in tick order), counted from the first, leaves a gap of a few pixels to the
+// next kept one. The charts keep only those labels, and so does any view that labels ticks.
+std::size_t LabelStride(const std::vector<QRectF>& boxes, Qt::Orientation along);
+
 }  // namespace ke::ui

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "ui/physics_tools/field_map_view.h"
 
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "ui/chart_view/chart_axis.h"
+#include "ui/chart_view/chart_layout.h"
 #include "ui/chart_view/qt_colour.h"
 
 namespace ke::ui {
@@ -35,6 +39,14 @@ constexpr QRgb kNoValueColour = qRgb(160, 160, 160);
 // Paddings of the plot, in pixels of the window's font.
 constexpr int kLeftPadding = 56, kRightPadding = 78, kTopPadding = 10, kBottomPadding = 38;
 constexpr int kKeyWidth = 14;
+constexpr double kKeyGap = 12.0;      // between the plot and the key
+constexpr double kEdge = 4.0;         // between the view's edges and a title
+constexpr double kTickLength = 4.0;   // a tick's mark outside the plot
+constexpr double kTickToLabel = 2.0;  // between a mark's end and its label
+constexpr double kTitleGap = 3.0;     // between the labels and the title beyond them
+constexpr double kTextGap = 2.0;      // the least room between two texts side by side
+// The key's labelled ticks in dB, in the order they are kept where two would meet.
+constexpr std::array<double, 6> kKeyTicks = {0.0, -6.0, -30.0, 3.0, -20.0, -10.0};
 constexpr int kReceiverRadius = 5;
 constexpr double kRoomBeforeObstacle = 0.02;  // of the map's width
 constexpr double kKeySteps = 50.0;            // an arrow key moves the cursor by this part of the plot
@@ -56,6 +68,62 @@ QPolygonF Mapped(const ChartMapping& mapping, const std::vector<charts::Point>& 
   polygon.reserve(static_cast<qsizetype>(points.size()));
   for (const charts::Point& p : points) polygon << mapping.toPixel(p.x, p.y);
   return polygon;
+}
+
+// How far below the plot the X labels start: past the tick marks and the lowest Y label,
+// which is centred on the plot's bottom edge.
+double LabelsBelow(double lineHeight) { return std::max(kTickLength + 1.0, std::ceil(lineHeight / 2.0) + 1.0); }
+
+// Whether two texts' boxes are too close: side by side closer than kTextGap, or one over
+// the other (a line's height holds the room between lines).
+bool Meet(const QRectF& a, const QRectF& b) { return a.adjusted(-kTextGap, 0.0, kTextGap, 0.0).intersects(b); }
+
+bool MeetsAny(const QRectF& box, const std::vector<FieldMapText>& texts) {
+  return std::any_of(texts.begin(), texts.end(), [&box](const FieldMapText& text) {
+    return std::any_of(text.boxes.begin(), text.boxes.end(), [&box](const QRectF& other) { return Meet(box, other); });
+  });
+}
+
+// `text` in lines no wider than `room`: one where it fits, else two, broken at the blank
+// that leaves the longer line shortest (never before a dash); a line still too wide is
+// shortened with "…".
+//
+//   "y, м — над линией прямой видимости" in 200 px -> "y, м — над линией" / "прямой видимости"
+std::vector<QString> Wrapped(const QString& text, double room, const QFontMetricsF& metrics) {
+  if (text.isEmpty()) return {};
+  if (metrics.horizontalAdvance(text) <= room) return {text};
+  std::vector<QString> best;
+  double bestLonger = 0.0;
+  for (qsizetype i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+    const QString first = text.left(i), second = text.mid(i + 1);
+    if (first.trimmed().isEmpty() || second.trimmed().isEmpty() || second.startsWith(QChar(0x2014))) continue;
+    const double longer = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+    if (best.empty() || longer < bestLonger) {
+      best = {first, second};
+      bestLonger = longer;
+    }
+  }
+  if (best.empty()) return {metrics.elidedText(text, Qt::ElideRight, room)};
+  if (bestLonger <= room) return best;
+  // Too wide even on two lines: the first holds what words it can, the second the rest.
+  qsizetype cut = -1;
+  for (qsizetype i = text.indexOf(QLatin1Char(' ')); i > 0 && metrics.horizontalAdvance(text.left(i)) <= room;
+       i = text.indexOf(QLatin1Char(' '), i + 1)) {
+    cut = i;
+  }
+  if (cut < 0) return {metrics.elidedText(text, Qt::ElideRight, room)};
+  return {text.left(cut), metrics.elidedText(text.mid(cut + 1), Qt::ElideRight, room)};
+}
+
+// A one-line text with its box's top-left corner at `at`.
+FieldMapText Placed(const QString& text, QPointF at, const QFontMetricsF& metrics) {
+  return {text, {text}, {QRectF(at, QSizeF(metrics.horizontalAdvance(text), metrics.height()))}};
+}
+
+bool Whole(const FieldMapText& text) {
+  QString joined;
+  for (const QString& line : text.lines) joined += (joined.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+  return joined == text.whole;
 }
 
 }  // namespace
@@ -104,20 +172,110 @@ void FieldMapView::setAxisTitles(const QString& x, const QString& y, const QStri
   xTitle_ = x;
   yTitle_ = y;
   keyTitle_ = key;
+  layOut();
   update();
 }
 
 void FieldMapView::layOut() {
-  const QRectF plot(kLeftPadding, kTopPadding, std::max(10, width() - kLeftPadding - kRightPadding),
-                    std::max(10, height() - kTopPadding - kBottomPadding));
+  const QFontMetricsF metrics(font());
+  const double line = metrics.height();
   DataRange range;
-  if (map_ && case_ && !map_->x.empty()) {
+  const bool drawn = map_ && case_ && !map_->x.empty();
+  if (drawn) {
     // From just before the obstacle, so that it shows, to the map's last column.
     const double before = (map_->x.back() - case_->zc) * kRoomBeforeObstacle;
     range = {case_->zc - before, map_->x.back(), map_->yMin, map_->yMax};
   }
+  // The heights first (the top Y label is centred on the plot's top, the X labels start
+  // below the bottom one's): the plot's height is the room of the Y title, whose lines and
+  // the Y labels' widths make the room on the left.
+  const double top = std::max<double>(kTopPadding, std::ceil(line / 2.0) + 1.0);
+  const double bottomPadding = std::max<double>(kBottomPadding, LabelsBelow(line) + 2.0 * line + kEdge);
+  const double plotHeight = std::max(10.0, height() - top - bottomPadding);
+  texts_ = {};
+  texts_.yTitle = {yTitle_, drawn ? Wrapped(yTitle_, plotHeight, metrics) : std::vector<QString>{}, {}};
+  double widestY = 0.0;
+  if (drawn) {
+    for (const AxisTick& tick : ScaleWithin(range.yMin, range.yMax).ticks)
+      widestY = std::max(widestY, metrics.horizontalAdvance(tick.label));
+  }
+  const double titleWidth = static_cast<double>(texts_.yTitle.lines.size()) * line;
+  const double left =
+      std::ceil(std::max<double>(kLeftPadding, kEdge + titleWidth + kTitleGap + widestY + kTickToLabel + kTickLength));
+  const QRectF plot(left, top, std::max(10.0, width() - left - kRightPadding), plotHeight);
   mapping_ = ChartMapping(plot, range);
-  keyRect_ = QRectF(plot.right() + 12, plot.top(), kKeyWidth, plot.height());
+  keyRect_ = QRectF(plot.right() + kKeyGap, plot.top(), kKeyWidth, plot.height());
+  if (drawn) layOutLabels(metrics);
+}
+
+void FieldMapView::layOutLabels(const QFontMetricsF& metrics) {
+  const double line = metrics.height();
+  const QRectF plot = mapping_.plot();
+  const QRectF view(rect());
+  xTicks_.clear();
+  yTicks_.clear();
+  keyTicks_.clear();
+  // The titles: the Y title's lines side by side from the left edge, each centred on the
+  // plot's height; the X title centred under the X labels; the key's under the key.
+  for (std::size_t i = 0; i < texts_.yTitle.lines.size(); ++i) {
+    const double length = metrics.horizontalAdvance(texts_.yTitle.lines[i]);
+    texts_.yTitle.boxes.emplace_back(kEdge + static_cast<double>(i) * line, plot.center().y() - length / 2.0, line,
+                                     length);
+  }
+  const double labelTop = plot.bottom() + LabelsBelow(line);
+  const QString xTitle = metrics.elidedText(xTitle_, Qt::ElideRight, plot.width());
+  texts_.xTitle =
+      Placed(xTitle, {plot.center().x() - metrics.horizontalAdvance(xTitle) / 2.0, labelTop + line}, metrics);
+  texts_.xTitle.whole = xTitle_;
+  const QPointF keyTitleAt(keyRect_.left() - 10.0, labelTop);
+  texts_.keyTitle =
+      Placed(metrics.elidedText(keyTitle_, Qt::ElideRight, view.right() - kEdge - keyTitleAt.x()), keyTitleAt, metrics);
+  texts_.keyTitle.whole = keyTitle_;
+
+  // The Y labels, every k-th where they would meet, right of nothing but the title.
+  std::vector<FieldMapText> labels;
+  for (const AxisTick& tick : ScaleWithin(mapping_.range().yMin, mapping_.range().yMax).ticks) {
+    const double py = mapping_.toPixelY(tick.value);
+    yTicks_.push_back(py);
+    const double width = metrics.horizontalAdvance(tick.label);
+    labels.push_back(Placed(tick.label, {plot.left() - kTickLength - kTickToLabel - width, py - line / 2.0}, metrics));
+  }
+  const auto thinned = [&view](std::vector<FieldMapText> from, Qt::Orientation along, const auto& meets) {
+    std::vector<QRectF> boxes;
+    for (const FieldMapText& label : from) boxes.push_back(label.boxes.front());
+    const std::size_t every = LabelStride(boxes, along);
+    std::vector<FieldMapText> kept;
+    for (std::size_t i = 0; i < from.size(); i += every) {
+      const QRectF& box = from[i].boxes.front();
+      if (view.contains(box) && !meets(box)) kept.push_back(std::move(from[i]));
+    }
+    return kept;
+  };
+  const auto titles = [this](const QRectF& box) {
+    return MeetsAny(box, {texts_.yTitle, texts_.xTitle, texts_.keyTitle});
+  };
+  texts_.yLabels = thinned(std::move(labels), Qt::Vertical, titles);
+
+  // The X labels, every k-th where they would meet, none over a Y label or the key's title.
+  labels.clear();
+  for (const AxisTick& tick : ScaleWithin(mapping_.range().xMin, mapping_.range().xMax).ticks) {
+    const double px = mapping_.toPixelX(tick.value);
+    xTicks_.push_back(px);
+    labels.push_back(Placed(tick.label, {px - metrics.horizontalAdvance(tick.label) / 2.0, labelTop}, metrics));
+  }
+  texts_.xLabels = thinned(std::move(labels), Qt::Horizontal,
+                           [&](const QRectF& box) { return titles(box) || MeetsAny(box, texts_.yLabels); });
+
+  // The key's labels, the more telling first, each kept where it meets no other.
+  for (const double decibels : kKeyTicks) {
+    const double py = keyRect_.bottom() - (decibels - kFieldKeyMin) / (kFieldKeyMax - kFieldKeyMin) * keyRect_.height();
+    keyTicks_.push_back(py);
+    const QString text = QString::number(decibels);
+    FieldMapText label = Placed(text, {keyRect_.right() + kTickLength + 1.0, py - line / 2.0}, metrics);
+    const QRectF& box = label.boxes.front();
+    if (view.contains(box) && !titles(box) && !MeetsAny(box, texts_.keyLabels) && !MeetsAny(box, texts_.xLabels))
+      texts_.keyLabels.push_back(std::move(label));
+  }
 }
 
 void FieldMapView::resizeEvent(QResizeEvent* event) {
@@ -150,7 +308,7 @@ void FieldMapView::paintMap(QPainter& painter) const {
   painter.setFont(font());
   const QRectF plot = mapping_.plot();
   painter.setPen(Qt::black);
-  if (colours_.isNull() || !map_ || !case_) {
+  if (colours_.isNull() || !map_ || !case_ || map_->x.empty()) {
     painter.drawRect(plot);
     return;
   }
@@ -188,37 +346,43 @@ void FieldMapView::paintMap(QPainter& painter) const {
   painter.drawEllipse(receiver, kReceiverRadius, kReceiverRadius);
   painter.setBrush(Qt::NoBrush);
   if (!receiverLabel_.isEmpty()) {
-    const QRectF text = painter.fontMetrics().boundingRect(receiverLabel_).adjusted(-3, -1, 3, 1);
+    // On two lines where the plot is narrower than it, never past the plot's right edge.
+    QStringList lines;
+    for (const QString& line : Wrapped(receiverLabel_, plot.width() - 8.0, QFontMetricsF(font()))) lines << line;
+    const QString label = lines.join(QLatin1Char('\n'));
+    const QRectF text =
+        painter.fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignCenter, label).adjusted(-3, -1, 3, 1);
     QRectF box(receiver + QPointF(-text.width() - 8, -text.height() - 6), text.size());
     if (box.left() < plot.left()) box.moveLeft(receiver.x() + 8);
+    if (box.right() > plot.right()) box.moveRight(std::max(plot.right(), plot.left() + box.width()));
     painter.fillRect(box, QColor(255, 255, 255, 220));
-    painter.drawText(box, Qt::AlignCenter, receiverLabel_);
+    painter.drawText(box, Qt::AlignCenter, label);
   }
   painter.restore();
 
-  // Frame, ticks and titles.
+  // Frame, ticks and the texts at their places.
   painter.setPen(Qt::black);
   painter.drawRect(plot);
-  const QFontMetrics metrics = painter.fontMetrics();
-  for (const AxisTick& tick : ScaleWithin(mapping_.range().xMin, mapping_.range().xMax).ticks) {
-    const double px = mapping_.toPixelX(tick.value);
-    painter.drawLine(QPointF(px, plot.bottom()), QPointF(px, plot.bottom() + 4));
-    painter.drawText(QRectF(px - 40, plot.bottom() + 5, 80, metrics.height()), Qt::AlignHCenter, tick.label);
+  for (const double px : xTicks_)
+    painter.drawLine(QPointF(px, plot.bottom()), QPointF(px, plot.bottom() + kTickLength));
+  for (const double py : yTicks_) painter.drawLine(QPointF(plot.left() - kTickLength, py), QPointF(plot.left(), py));
+  const double ascent = QFontMetricsF(font()).ascent();
+  const auto draw = [&painter, ascent](const FieldMapText& text) {
+    for (std::size_t i = 0; i < text.lines.size(); ++i)
+      painter.drawText(text.boxes[i].topLeft() + QPointF(0.0, ascent), text.lines[i]);
+  };
+  for (const auto* labels : {&texts_.xLabels, &texts_.yLabels, &texts_.keyLabels})
+    for (const FieldMapText& label : *labels) draw(label);
+  draw(texts_.xTitle);
+  draw(texts_.keyTitle);
+  // The Y title reads upward: each line from its box's bottom-left corner, turned.
+  for (std::size_t i = 0; i < texts_.yTitle.lines.size(); ++i) {
+    painter.save();
+    painter.translate(texts_.yTitle.boxes[i].bottomLeft());
+    painter.rotate(-90);
+    painter.drawText(QPointF(0.0, ascent), texts_.yTitle.lines[i]);
+    painter.restore();
   }
-  for (const AxisTick& tick : ScaleWithin(mapping_.range().yMin, mapping_.range().yMax).ticks) {
-    const double py = mapping_.toPixelY(tick.value);
-    painter.drawLine(QPointF(plot.left() - 4, py), QPointF(plot.left(), py));
-    painter.drawText(QRectF(0, py - metrics.height() / 2.0, plot.left() - 6, metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, tick.label);
-  }
-  painter.drawText(QRectF(plot.left(), plot.bottom() + 5 + metrics.height(), plot.width(), metrics.height()),
-                   Qt::AlignHCenter, xTitle_);
-  painter.save();
-  painter.translate(12, plot.center().y());
-  painter.rotate(-90);
-  painter.drawText(QRectF(-plot.height() / 2, -metrics.height() / 2.0, plot.height(), metrics.height()),
-                   Qt::AlignCenter, yTitle_);
-  painter.restore();
 
   // The key: the colours from kFieldKeyMin (bottom) to kFieldKeyMax (top), labelled.
   QImage key(1, static_cast<int>(keyRect_.height()), QImage::Format_RGB32);
@@ -228,13 +392,33 @@ void FieldMapView::paintMap(QPainter& painter) const {
   }
   painter.drawImage(keyRect_, key);
   painter.drawRect(keyRect_);
-  for (const double d : {3.0, 0.0, -6.0, -10.0, -20.0, -30.0}) {
-    const double py = keyRect_.bottom() - (d - kFieldKeyMin) / (kFieldKeyMax - kFieldKeyMin) * keyRect_.height();
-    painter.drawLine(QPointF(keyRect_.right(), py), QPointF(keyRect_.right() + 3, py));
-    painter.drawText(QRectF(keyRect_.right() + 5, py - metrics.height() / 2.0, 40, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::number(d));
+  for (const double py : keyTicks_) painter.drawLine(QPointF(keyRect_.right(), py), QPointF(keyRect_.right() + 3, py));
+}
+
+bool FieldMapView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  // Over a title shortened with "…", the title whole.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  for (const FieldMapText* title : {&texts_.xTitle, &texts_.yTitle, &texts_.keyTitle}) {
+    if (Whole(*title)) continue;
+    for (const QRectF& box : title->boxes) {
+      if (box.contains(help->pos())) {
+        QToolTip::showText(help->globalPos(), title->whole, this);
+        return true;
+      }
+    }
   }
-  painter.drawText(QRectF(keyRect_.left() - 10, keyRect_.bottom() + 5, 60, metrics.height()), Qt::AlignLeft, keyTitle_);
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
+
+void FieldMapView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    layOut();
+    update();
+  }
 }
 
 void FieldMapView::keyPressEvent(QKeyEvent* event) {

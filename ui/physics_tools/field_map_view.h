@@ -13,8 +13,15 @@
 // Hovering reads the place, v and the factor there (the readout the owner gives); so do the
 // arrow keys, which move a cursor over the map from the receiver (Home: back to it). The
 // picture of the colours is made once per map; painting only scales it.
+//
+// The texts around the plot are placed at each change of size, font, titles or map, never
+// at a paint, and never over each other or out of the view: of the ticks' labels only every
+// k-th where they would meet (as the charts thin theirs), none that meets another text; a
+// title too long for its room wraps between words onto two lines, and where even that is
+// too long it ends in "…" and the tooltip over it gives it whole.
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -34,6 +41,20 @@ inline constexpr double kFieldKeyMax = 3.0;
 // The colour of `decibels` on the key (NaN: grey).
 QRgb FieldColour(double decibels);
 
+// A text around the map's plot as drawn: its lines (a title may take two) with each line's
+// box in the view; the Y title reads upward, so its boxes stand upright, the first line
+// on the left.
+struct FieldMapText {
+  QString whole;               // the text as given
+  std::vector<QString> lines;  // joined by blanks the whole text, unless the last ends in "…"
+  std::vector<QRectF> boxes;
+};
+
+struct FieldMapTexts {
+  std::vector<FieldMapText> xLabels, yLabels, keyLabels;  // the labelled ticks only
+  FieldMapText xTitle, yTitle, keyTitle;
+};
+
 class FieldMapView final : public QWidget {
   Q_OBJECT
  public:
@@ -51,6 +72,8 @@ class FieldMapView final : public QWidget {
   // The mapping of the map's range onto the plot area (valid after a layout).
   const ChartMapping& mapping() const { return mapping_; }
   const QImage& colours() const { return colours_; }
+  // The texts around the plot at their places (valid after a layout).
+  const FieldMapTexts& texts() const { return texts_; }
   QString readoutText() const { return readoutText_; }
   // The readout at a widget place, as hovering shows it.
   void showReadoutAt(const QPointF& position);
@@ -58,6 +81,8 @@ class FieldMapView final : public QWidget {
   void paintMap(QPainter& painter) const;
 
  protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -66,6 +91,7 @@ class FieldMapView final : public QWidget {
 
  private:
   void layOut();
+  void layOutLabels(const QFontMetricsF& metrics);
 
   std::optional<charts::FieldMap> map_;
   std::optional<charts::FieldCase> case_;
@@ -78,6 +104,9 @@ class FieldMapView final : public QWidget {
   QString readoutText_;
   QPointF readoutAt_;
   QString xTitle_, yTitle_, keyTitle_;
+  FieldMapTexts texts_;
+  // The ticks' places in pixels, labelled or not: X columns, Y rows and the key's rows.
+  std::vector<double> xTicks_, yTicks_, keyTicks_;
 };
 
 }  // namespace ke::ui
