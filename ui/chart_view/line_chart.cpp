@@ -758,6 +758,9 @@ void LineChart::paintSeries(QPainter& painter, const QRectF& within) const {
   const QTransform transform = painter.deviceTransform();
   const QRect deviceClip = ownRaster != nullptr ? DeviceClip(transform, clip) : QRect();
   std::vector<QPointF> devicePoints;
+  // The rasterizer's strokes are drawn together, up to each stroke of the painter's.
+  PolylineRaster& raster = SeriesRaster();
+  if (ownRaster != nullptr) raster.begin(*ownRaster, deviceClip);
   for (const Slot* drawn : drawingOrder()) {
     const Slot& slot = *drawn;
     if (!slot.mapped) mapRuns(slot);
@@ -769,8 +772,12 @@ void LineChart::paintSeries(QPainter& painter, const QRectF& within) const {
         devicePoints.resize(static_cast<std::size_t>(polyline.size()));
         std::transform(polyline.cbegin(), polyline.cend(), devicePoints.begin(),
                        [&](const QPointF& p) { return transform.map(p); });
-        SeriesRaster().stroke(*ownRaster, deviceClip, devicePoints, pen.widthF() * transform.m11(), pen.color().rgb());
+        raster.add(devicePoints, pen.widthF() * transform.m11(), pen.color().rgb());
         continue;
+      }
+      if (ownRaster != nullptr) {
+        raster.finish();
+        raster.begin(*ownRaster, deviceClip);
       }
       painter.setPen(pen);
       if (!cut) {
@@ -780,6 +787,7 @@ void LineChart::paintSeries(QPainter& painter, const QRectF& within) const {
       for (const QPolygonF& part : ClippedPolylines(slot.polylines[r], clip)) painter.drawPolyline(part);
     }
   }
+  if (ownRaster != nullptr) raster.finish();
   painter.restore();
 }
 
