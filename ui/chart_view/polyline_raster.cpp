@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -60,8 +61,10 @@ void PolylineRaster::stroke(QImage& image, const QRect& clip, std::span<const QP
   finish();
 }
 
-void PolylineRaster::begin(QImage& image, const QRect& clip) {
+void PolylineRaster::begin(QImage& image, const QRect& clip, const QImage* under) {
   image_ = &image;
+  under_ = under != nullptr && under->size() == image.size() && under->format() == image.format() ? under : nullptr;
+  copiedRows_ = 0;
   clip_ = clip & image.rect();
   colours_.clear();
   edges_.clear();
@@ -106,7 +109,11 @@ void PolylineRaster::add(std::span<const QPointF> points, double width, QRgb col
 
 void PolylineRaster::finish() {
   QImage* const image = std::exchange(image_, nullptr);
-  if (image == nullptr || edges_.empty()) return;
+  if (image == nullptr) return;
+  if (edges_.empty()) {
+    copyUnder(*image, image->height());
+    return;
+  }
   // Step 3: each edge in every band it crosses, in the order of the polylines.
   const int bands = (clip_.height() + kBandRows - 1) / kBandRows;
   bandStart_.assign(static_cast<std::size_t>(bands) + 1, 0);
@@ -131,6 +138,7 @@ void PolylineRaster::finish() {
     if (from == to) continue;
     bandTop_ = clip_.top() + band * kBandRows;
     bandRows_ = std::min(kBandRows, clip_.bottom() + 1 - bandTop_);
+    copyUnder(*image, bandTop_ + bandRows_);
     int stroke = edges_[static_cast<std::size_t>(order_[static_cast<std::size_t>(from)])].stroke;
     for (int i = from; i < to; ++i) {
       const Edge& edge = edges_[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])];
@@ -142,6 +150,15 @@ void PolylineRaster::finish() {
     }
     fillBand(*image, colours_[static_cast<std::size_t>(stroke)]);
   }
+  copyUnder(*image, image->height());
+}
+
+void PolylineRaster::copyUnder(QImage& image, int end) {
+  if (under_ == nullptr || end <= copiedRows_) return;
+  const auto bytes = static_cast<std::size_t>(image.bytesPerLine());
+  for (int y = copiedRows_; y < end; ++y) std::memcpy(image.scanLine(y), under_->constScanLine(y), bytes);
+  copiedRows_ = end;
+  if (end >= image.height()) under_ = nullptr;
 }
 
 // One side of the stroke, at `side` (+1 left, -1 right) times the left normals, walked

@@ -49,7 +49,9 @@ class PolylineRaster {
   // The same for several polylines, each over those before it, gathered between begin()
   // and finish() and drawn together a band of rows at a time: the pixels of stroking them
   // one after another, with each band of the image read once for all of them.
-  void begin(QImage& image, const QRect& clip);
+  // With `under` (an image of the same size and format), the image is first made a copy of
+  // it, also a band at a time, just before the band is drawn; finish() copies the rest.
+  void begin(QImage& image, const QRect& clip, const QImage* under = nullptr);
   void add(std::span<const QPointF> points, double width, QRgb colour);
   void finish();
 
@@ -81,8 +83,12 @@ class PolylineRaster {
   void addRowPiece(int row, std::int64_t xa, std::int64_t xb, int height);
   void addCells(int row, int fromColumn, int toColumn);
   void fillBand(QImage& image, QRgb colour);
+  // Copies `under_` into the image up to row `end` (exclusive).
+  void copyUnder(QImage& image, int end);
 
   QImage* image_ = nullptr;
+  const QImage* under_ = nullptr;
+  int copiedRows_ = 0;  // the rows of the image copied from `under_`
   QRect clip_;
   std::vector<QPointF> points_, normals_, outline_;
   // The colours of the polylines gathered, and the edges of their outlines in turn.
