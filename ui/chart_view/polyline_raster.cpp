@@ -46,10 +46,11 @@ inline void Blend(QRgb& pixel, QRgb colour, unsigned a) {
   }
 }
 
-// A turn towards the side whose sine is at most this (two degrees) joins the side's lines
-// straight, as a bevel does: the small loop that leaves between them and the two lines
-// through the corner's point are both of a size the 256 levels of a pixel hardly tell
-// (under a hundredth of the width squared), and each corner then costs one edge.
+// A turn whose sine is at most this (two degrees) joins the side's lines where they meet:
+// on the outer side the tip that leaves beyond a bevel, on the inner side the small loop
+// that leaves between them and the two lines through the corner's point, are of a size
+// the 256 levels of a pixel hardly tell (under a hundredth of the width squared), and each
+// corner then costs one point of the outline, not two or three.
 constexpr double kSlightTurn = 0.035;
 
 }  // namespace
@@ -179,7 +180,13 @@ void PolylineRaster::addSide(double side) {
     if (end == start) continue;
     // The sine of the turn, times half the width squared.
     const double turn = before.x() * after.y() - before.y() * after.x();
-    if (turn <= kSlightTurn * QPointF::dotProduct(before, before)) {
+    const double square = QPointF::dotProduct(before, before), along = QPointF::dotProduct(before, after);
+    if (std::abs(turn) <= kSlightTurn * square && along > 0.0) {
+      // A slight turn either way: the two lines meet at one point, their mitre.
+      outline_.push_back(corner + (before + after) * (square / (square + along)));
+      continue;
+    }
+    if (turn <= 0.0) {
       outline_.push_back(end);
       outline_.push_back(start);
       continue;

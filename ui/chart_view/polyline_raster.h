@@ -6,9 +6,9 @@
 // stroke covers. The stroke is the outline a wide pen with flat caps and bevel joins
 // gives: along each side of the polyline at half the width, each outer corner cut by a
 // straight bevel, each inner side passing through the corner's point (so that the inside
-// of a bend is covered twice, never left open; a turn of under two degrees joins straight
-// there too), the two ends cut square. A pixel's
-// coverage is the area of its square inside the outline counted with the outline's
+// of a bend is covered twice, never left open), the two ends cut square; at a turn of
+// under two degrees both sides' lines simply meet (a bevel's tip, too small to tell). A
+// pixel's coverage is the area of its square inside the outline counted with the outline's
 // winding, its magnitude taken and capped at one; that is the fill of the outline with
 // the non-zero rule.
 //
