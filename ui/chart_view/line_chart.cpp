@@ -343,7 +343,8 @@ void LineChart::setView(const AxisScale& x, const AxisScale& y) {
   // The same limits keep the layout, the mapped series and the kept frame.
   if (x == viewX_ && y == viewY_) return;
   // The layout and the frame of the limits left are kept, and those kept before taken back
-  // when they are the new ones (a view restored, cases compared in turn).
+  // when they are the new ones (a view restored, cases compared in turn). Limits passed
+  // through without a frame drawn for them leave the one kept as it is.
   std::optional<KeptFrame> kept = std::exchange(keptFrame_, std::nullopt);
   if (layout_ && frameValid_)
     keptFrame_ = KeptFrame{viewX_, viewY_, std::move(*layout_), std::move(frame_), frameScale_};
@@ -356,6 +357,8 @@ void LineChart::setView(const AxisScale& x, const AxisScale& y) {
     frameValid_ = true;
     frameScale_ = kept->scale;
     for (const Slot& slot : slots_) slot.mapped = false;
+  } else if (kept && !keptFrame_) {
+    keptFrame_ = std::move(kept);
   } else if (kept && frame_.isNull()) {
     frame_ = std::move(kept->frame);  // its buffer, for the next frame
   }
@@ -885,16 +888,28 @@ const QImage& LineChart::picture(qreal scale) const {
     pictureValid_ = true;
     return picture_;
   }
-  if (!fits(picture_)) {
+  const bool sameScale = fits(picture_);
+  if (!sameScale) {
     picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     picture_.setDevicePixelRatio(scale);
   }
   // The frame layer (drawn now unless it is the current one, or one kept for these limits
-  // from before), copied under the series as they are drawn.
-  if (!(frameValid_ && frameScale_ == scale && fits(frame_))) paintFrameLayer();
-  frameCurrent_ = true;
+  // from before), copied under the series as they are drawn. A picture of a new size or
+  // scale (a chart drawn at two scales in turn) gets its frame drawn straight into it, and
+  // the layer waits until the scale stays.
   QPainter painter(&picture_);
-  paintSeries(painter, QRectF(), &frame_);
+  const bool layered = (frameValid_ && frameScale_ == scale && fits(frame_)) || sameScale;
+  if (!(frameValid_ && frameScale_ == scale && fits(frame_))) {
+    if (layered) {
+      paintFrameLayer();
+    } else {
+      paintFrame(painter);
+      frameValid_ = false;
+      frameScale_ = scale;
+    }
+  }
+  frameCurrent_ = true;
+  paintSeries(painter, QRectF(), layered ? &frame_ : nullptr);
   paintOverSeries(painter);
   pictureValid_ = true;
   wholePicture_ = false;
