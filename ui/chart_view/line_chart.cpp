@@ -360,9 +360,26 @@ void LineChart::restoreView() {
 void LineChart::setView(const AxisScale& x, const AxisScale& y) {
   // The same limits keep the layout, the mapped series and the kept frame.
   if (x == viewX_ && y == viewY_) return;
+  // The layout and the frame of the limits left are kept, and those kept before taken back
+  // when they are the new ones (a view restored, cases compared in turn). Limits passed
+  // through without a frame drawn for them leave the one kept as it is.
+  std::optional<KeptFrame> kept = std::exchange(keptFrame_, std::nullopt);
+  if (layout_ && frameValid_)
+    keptFrame_ = KeptFrame{viewX_, viewY_, std::move(*layout_), std::move(frame_), frameScale_};
   viewX_ = x;
   viewY_ = y;
-  invalidateLayout();
+  resetLayout();
+  if (kept && kept->x == x && kept->y == y && kept->layout.size == size()) {
+    layout_ = std::move(kept->layout);
+    frame_ = std::move(kept->frame);
+    frameValid_ = true;
+    frameScale_ = kept->scale;
+    for (const Slot& slot : slots_) slot.mapped = false;
+  } else if (kept && !keptFrame_) {
+    keptFrame_ = std::move(kept);
+  } else if (kept && frame_.isNull()) {
+    frame_ = std::move(kept->frame);  // its buffer, for the next frame
+  }
   emit viewChanged();
 }
 
@@ -436,6 +453,11 @@ void LineChart::setAntialiasing(bool on) {
 }
 
 void LineChart::invalidateLayout() {
+  keptFrame_.reset();
+  resetLayout();
+}
+
+void LineChart::resetLayout() {
   layout_.reset();
   frameValid_ = false;
   frameCurrent_ = false;
@@ -731,14 +753,13 @@ void LineChart::setDrawingOrder(std::vector<int> order) {
 
 // Step 3: the series in their drawing order (later ones on top), clipped to the plot area
 // and its right and bottom edge lines.
-void LineChart::paintSeries(QPainter& painter, const QRectF& within) const {
+void LineChart::paintSeries(QPainter& painter, const QRectF& within, const QImage* under) const {
   QImage* const ownRaster = antialiasing_ ? OwnRasterImage(painter) : nullptr;
-  painter.save();
   const QRectF clip = within.isNull() ? SeriesClip(mapping()) : SeriesClip(mapping()) & within;
-  if (clip.isEmpty()) {
-    painter.restore();
-    return;
-  }
+  if (under != nullptr && (ownRaster == nullptr || clip.isEmpty()))
+    std::memcpy(picture_.bits(), under->constBits(), static_cast<std::size_t>(under->sizeInBytes()));
+  if (clip.isEmpty()) return;
+  painter.save();
   painter.setClipRect(clip);
   painter.setRenderHint(QPainter::Antialiasing, antialiasing_);
   // An SVG file keeps no clip of the painter's: the polylines are cut to the plot instead.
@@ -746,6 +767,9 @@ void LineChart::paintSeries(QPainter& painter, const QRectF& within) const {
   const QTransform transform = painter.deviceTransform();
   const QRect deviceClip = ownRaster != nullptr ? DeviceClip(transform, clip) : QRect();
   std::vector<QPointF> devicePoints;
+  // The rasterizer's strokes are drawn together, up to each stroke of the painter's.
+  PolylineRaster& raster = SeriesRaster();
+  if (ownRaster != nullptr) raster.begin(*ownRaster, deviceClip, under);
   for (const Slot* drawn : drawingOrder()) {
     const Slot& slot = *drawn;
     if (!slot.mapped) mapRuns(slot);
@@ -757,8 +781,12 @@ void LineChart::paintSeries(QPainter& painter, const QRectF& within) const {
         devicePoints.resize(static_cast<std::size_t>(polyline.size()));
         std::transform(polyline.cbegin(), polyline.cend(), devicePoints.begin(),
                        [&](const QPointF& p) { return transform.map(p); });
-        SeriesRaster().stroke(*ownRaster, deviceClip, devicePoints, pen.widthF() * transform.m11(), pen.color().rgb());
+        raster.add(devicePoints, pen.widthF() * transform.m11(), pen.color().rgb());
         continue;
+      }
+      if (ownRaster != nullptr) {
+        raster.finish();
+        raster.begin(*ownRaster, deviceClip);
       }
       painter.setPen(pen);
       if (!cut) {
@@ -768,6 +796,7 @@ void LineChart::paintSeries(QPainter& painter, const QRectF& within) const {
       for (const QPolygonF& part : ClippedPolylines(slot.polylines[r], clip)) painter.drawPolyline(part);
     }
   }
+  if (ownRaster != nullptr) raster.finish();
   painter.restore();
 }
 
@@ -824,6 +853,7 @@ const QImage& LineChart::picture(qreal scale) const {
     QPainter painter(&frame_);
     paintFrame(painter);
     frameValid_ = true;
+    frameScale_ = scale;
   };
   const bool frameKept = frameCurrent && frameValid_ && fits(frame_);
   if (!wholePicture_ && frameCurrent) {
@@ -847,25 +877,28 @@ const QImage& LineChart::picture(qreal scale) const {
     pictureValid_ = true;
     return picture_;
   }
-  if (!fits(picture_)) {
+  const bool sameScale = fits(picture_);
+  if (!sameScale) {
     picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     picture_.setDevicePixelRatio(scale);
   }
-  if (frameCurrent) {
-    // The frame under the series, from the frame layer (drawn now if it was left out).
-    if (!frameKept) paintFrameLayer();
-    std::memcpy(picture_.bits(), frame_.constBits(), static_cast<std::size_t>(frame_.sizeInBytes()));
-  } else {
-    // A new frame: drawn straight under the series. The layer waits until a repaint needs
-    // it, for the next one may bring a new frame again.
-    QPainter painter(&picture_);
-    paintFrame(painter);
-    frameValid_ = false;
-    frameCurrent_ = true;
-    frameScale_ = scale;
-  }
+  // The frame layer (drawn now unless it is the current one, or one kept for these limits
+  // from before), copied under the series as they are drawn. A picture of a new size or
+  // scale (a chart drawn at two scales in turn) gets its frame drawn straight into it, and
+  // the layer waits until the scale stays.
   QPainter painter(&picture_);
-  paintSeries(painter);
+  const bool layered = (frameValid_ && frameScale_ == scale && fits(frame_)) || sameScale;
+  if (!(frameValid_ && frameScale_ == scale && fits(frame_))) {
+    if (layered) {
+      paintFrameLayer();
+    } else {
+      paintFrame(painter);
+      frameValid_ = false;
+      frameScale_ = scale;
+    }
+  }
+  frameCurrent_ = true;
+  paintSeries(painter, QRectF(), layered ? &frame_ : nullptr);
   paintOverSeries(painter);
   pictureValid_ = true;
   wholePicture_ = false;
@@ -925,6 +958,7 @@ void LineChart::paintMarks(QPainter& painter) const {
 }
 
 void LineChart::resizeEvent(QResizeEvent* event) {
+  keptFrame_.reset();
   pictureValid_ = false;
   frameValid_ = false;
   frameCurrent_ = false;

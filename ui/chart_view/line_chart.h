@@ -254,7 +254,10 @@ class LineChart final : public QWidget {
   void updateFonts();
   void updatePens(Slot& slot) const;
   void setView(const AxisScale& x, const AxisScale& y);
+  // A new layout and frame to come; invalidateLayout also forgets the one kept for other
+  // limits (the fonts, the texts or the size it was made for are gone).
   void invalidateLayout();
+  void resetLayout();
   void mapRuns(const Slot& slot) const;
   // Asks for a repaint of everything: the kept picture is stale.
   void contentChanged();
@@ -267,7 +270,9 @@ class LineChart final : public QWidget {
   // paintChart's layers: the frame below the series, the series, and what lies over them;
   // the last two only within `within` (logical pixels) when it is not null.
   void paintFrame(QPainter& painter) const;
-  void paintSeries(QPainter& painter, const QRectF& within = QRectF()) const;
+  // With `under`, the painter draws on the picture, which is first made a copy of `under`
+  // (the frame layer): by the rasterizer a band at a time as it draws there, else at once.
+  void paintSeries(QPainter& painter, const QRectF& within = QRectF(), const QImage* under = nullptr) const;
   void paintOverSeries(QPainter& painter, const QRectF& within = QRectF()) const;
   // The series as they are drawn, bottom first.
   std::vector<const Slot*> drawingOrder() const;
@@ -307,9 +312,9 @@ class LineChart final : public QWidget {
 
   mutable std::optional<ChartLayout> layout_;
   // The frame layer, valid until the layout, the size or the scale changes; the whole
-  // chart, valid until the content changes too. Both at the scale they were drawn for. A
-  // new frame is drawn straight into the picture (`frameCurrent_`: the picture's frame is
-  // the current one, at `frameScale_`), and into the layer only once a repaint needs it.
+  // chart, valid until the content changes too. Both at the scale they were drawn for
+  // (`frameScale_`). The picture is the layer copied, a band of rows at a time as the
+  // series are drawn over it (`frameCurrent_`: the picture's frame is the current one).
   // A change of some series' points leaves the picture to be drawn again only within
   // `dirty_` (logical pixels): the frame copied there, then every series and what lies
   // over them drawn clipped to it, which gives the pixels of drawing them all.
@@ -317,6 +322,14 @@ class LineChart final : public QWidget {
   mutable bool frameValid_ = false;
   mutable bool frameCurrent_ = false;
   mutable qreal frameScale_ = 0.0;
+  // The layout and frame layer of the limits shown before the current ones.
+  struct KeptFrame {
+    AxisScale x, y;
+    ChartLayout layout;
+    QImage frame;
+    qreal scale;
+  };
+  std::optional<KeptFrame> keptFrame_;
   mutable QImage picture_;
   mutable bool pictureValid_ = false;
   mutable bool wholePicture_ = true;

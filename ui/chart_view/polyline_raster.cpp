@@ -2,9 +2,14 @@
 #include "ui/chart_view/polyline_raster.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <utility>
 
 namespace ke::ui {
 namespace {
@@ -18,10 +23,17 @@ inline QRgb ByteMul(QRgb x, unsigned a) {
   return u | t;
 }
 
-// The 8-bit coverage of a winding integral: its magnitude in 256ths, the full square 255.
-inline unsigned Coverage(double winding) {
-  const double magnitude = std::abs(winding) * 256.0;
-  return magnitude >= 255.0 ? 255u : static_cast<unsigned>(magnitude);
+// The 8-bit coverage of a winding integral (in 1 / (256 × 512) of a pixel): its magnitude
+// in 256ths, the full square 255.
+inline unsigned Coverage(std::int32_t winding) {
+  const auto magnitude = static_cast<std::uint32_t>(winding < 0 ? -winding : winding) >> 9;
+  return magnitude >= 255u ? 255u : magnitude;
+}
+
+// a / b rounded down (b > 0).
+inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return q * b > a ? q - 1 : q;
 }
 
 // Source over of the opaque `colour` at coverage `a` onto `pixel`.
@@ -34,18 +46,43 @@ inline void Blend(QRgb& pixel, QRgb colour, unsigned a) {
   }
 }
 
-// A turn towards the side whose sine is at most this (two degrees) joins the side's lines
-// straight, as a bevel does: the small loop that leaves between them and the two lines
-// through the corner's point are both of a size the 256 levels of a pixel hardly tell
-// (under a hundredth of the width squared), and each corner then costs one edge.
+// A turn whose sine is at most this (two degrees) joins the side's lines where they meet:
+// on the outer side the tip that leaves beyond a bevel, on the inner side the small loop
+// that leaves between them and the two lines through the corner's point, are of a size
+// the 256 levels of a pixel hardly tell (under a hundredth of the width squared), and each
+// corner then costs one point of the outline, not two or three.
 constexpr double kSlightTurn = 0.035;
 
 }  // namespace
 
 void PolylineRaster::stroke(QImage& image, const QRect& clip, std::span<const QPointF> points, double width,
                             QRgb colour) {
+  begin(image, clip);
+  add(points, width, colour);
+  finish();
+}
+
+void PolylineRaster::begin(QImage& image, const QRect& clip, const QImage* under) {
+  image_ = &image;
+  under_ = under != nullptr && under->size() == image.size() && under->format() == image.format() ? under : nullptr;
+  copiedRows_ = 0;
   clip_ = clip & image.rect();
-  if (clip_.isEmpty() || !(width > 0.0)) return;
+  colours_.clear();
+  edges_.clear();
+  // The cells of a band, all zero (the last fill left them so).
+  columns_ = clip_.width() + 1;
+  words_ = (columns_ + 63) / 64;
+  constexpr auto kRows = static_cast<std::size_t>(kBandRows);
+  if (clip_.isEmpty()) return;
+  if (cells_.size() < static_cast<std::size_t>(columns_) * kRows)
+    cells_.resize(static_cast<std::size_t>(columns_) * kRows);
+  if (bits_.size() < static_cast<std::size_t>(words_) * kRows) bits_.resize(static_cast<std::size_t>(words_) * kRows);
+  rowLow_.resize(kRows, std::numeric_limits<int>::max());
+  rowHigh_.resize(kRows, -1);
+}
+
+void PolylineRaster::add(std::span<const QPointF> points, double width, QRgb colour) {
+  if (image_ == nullptr || clip_.isEmpty() || !(width > 0.0)) return;
   points_.clear();
   for (const QPointF& p : points) {
     if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return;
@@ -53,9 +90,6 @@ void PolylineRaster::stroke(QImage& image, const QRect& clip, std::span<const QP
   }
   const std::size_t n = points_.size();
   if (n < 2) return;
-  if (rows_.size() < static_cast<std::size_t>(clip_.height())) rows_.resize(static_cast<std::size_t>(clip_.height()));
-  firstRow_ = clip_.height();
-  lastRow_ = -1;
 
   // The left normals of the segments, half the width long.
   const double half = width / 2.0;
@@ -70,10 +104,62 @@ void PolylineRaster::stroke(QImage& image, const QRect& clip, std::span<const QP
   outline_.clear();
   addSide(1.0);
   addSide(-1.0);
+  colours_.push_back(colour | 0xff000000u);
   for (std::size_t i = 0; i < outline_.size(); ++i) addEdge(outline_[i], outline_[(i + 1) % outline_.size()]);
+}
 
-  // Step 3: the coverage of each row from its cells, blended in.
-  fillRows(image, colour);
+void PolylineRaster::finish() {
+  QImage* const image = std::exchange(image_, nullptr);
+  if (image == nullptr) return;
+  if (edges_.empty()) {
+    copyUnder(*image, image->height());
+    return;
+  }
+  // Step 3: each edge in every band it crosses, in the order of the polylines.
+  const int bands = (clip_.height() + kBandRows - 1) / kBandRows;
+  bandStart_.assign(static_cast<std::size_t>(bands) + 1, 0);
+  for (const Edge& edge : edges_) {
+    for (int band = edge.firstBand; band <= edge.lastBand; ++band) ++bandStart_[static_cast<std::size_t>(band) + 1];
+  }
+  for (std::size_t b = 1; b < bandStart_.size(); ++b) bandStart_[b] += bandStart_[b - 1];
+  order_.resize(static_cast<std::size_t>(bandStart_.back()));
+  for (std::size_t i = 0; i < edges_.size(); ++i) {
+    const Edge& edge = edges_[i];
+    for (int band = edge.firstBand; band <= edge.lastBand; ++band)
+      order_[static_cast<std::size_t>(bandStart_[static_cast<std::size_t>(band)]++)] = static_cast<int>(i);
+  }
+  // (Each band's start has moved to the next one's.)
+  for (std::size_t b = bandStart_.size() - 1; b > 0; --b) bandStart_[b] = bandStart_[b - 1];
+  bandStart_[0] = 0;
+
+  // Step 4: band by band and polyline by polyline, the cells of its edges in the band, then
+  // the coverage of each row from them, blended in.
+  for (int band = 0; band < bands; ++band) {
+    const int from = bandStart_[static_cast<std::size_t>(band)], to = bandStart_[static_cast<std::size_t>(band) + 1];
+    if (from == to) continue;
+    bandTop_ = clip_.top() + band * kBandRows;
+    bandRows_ = std::min(kBandRows, clip_.bottom() + 1 - bandTop_);
+    copyUnder(*image, bandTop_ + bandRows_);
+    int stroke = edges_[static_cast<std::size_t>(order_[static_cast<std::size_t>(from)])].stroke;
+    for (int i = from; i < to; ++i) {
+      const Edge& edge = edges_[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])];
+      if (edge.stroke != stroke) {
+        fillBand(*image, colours_[static_cast<std::size_t>(stroke)]);
+        stroke = edge.stroke;
+      }
+      walkEdge(edge);
+    }
+    fillBand(*image, colours_[static_cast<std::size_t>(stroke)]);
+  }
+  copyUnder(*image, image->height());
+}
+
+void PolylineRaster::copyUnder(QImage& image, int end) {
+  if (under_ == nullptr || end <= copiedRows_) return;
+  const auto bytes = static_cast<std::size_t>(image.bytesPerLine());
+  for (int y = copiedRows_; y < end; ++y) std::memcpy(image.scanLine(y), under_->constScanLine(y), bytes);
+  copiedRows_ = end;
+  if (end >= image.height()) under_ = nullptr;
 }
 
 // One side of the stroke, at `side` (+1 left, -1 right) times the left normals, walked
@@ -94,7 +180,13 @@ void PolylineRaster::addSide(double side) {
     if (end == start) continue;
     // The sine of the turn, times half the width squared.
     const double turn = before.x() * after.y() - before.y() * after.x();
-    if (turn <= kSlightTurn * QPointF::dotProduct(before, before)) {
+    const double square = QPointF::dotProduct(before, before), along = QPointF::dotProduct(before, after);
+    if (std::abs(turn) <= kSlightTurn * square && along > 0.0) {
+      // A slight turn either way: the two lines meet at one point, their mitre.
+      outline_.push_back(corner + (before + after) * (square / (square + along)));
+      continue;
+    }
+    if (turn <= 0.0) {
       outline_.push_back(end);
       outline_.push_back(start);
       continue;
@@ -106,120 +198,237 @@ void PolylineRaster::addSide(double side) {
   outline_.push_back(point(n - 1) + offset(n - 2));
 }
 
-inline void PolylineRaster::addCell(int row, int x, double area, double cover) {
-  const int index = row - clip_.top();
-  std::vector<Cell>& cells = rows_[static_cast<std::size_t>(index)];
-  if (!cells.empty() && cells.back().x == x) {
-    cells.back().area += static_cast<float>(area);
-    cells.back().cover += static_cast<float>(cover);
-    return;
+// Column `fromColumn`..`toColumn` of row `row` (indices of the clip's cells) may hold cells.
+inline void PolylineRaster::addCells(int row, int fromColumn, int toColumn) {
+  std::uint64_t* bits = bits_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(words_);
+  const int first = fromColumn >> 6, last = toColumn >> 6;
+  const std::uint64_t low = ~std::uint64_t{0} << (fromColumn & 63);
+  const std::uint64_t high = ~std::uint64_t{0} >> (63 - (toColumn & 63));
+  if (first == last) {
+    bits[first] |= low & high;
+  } else {
+    bits[first] |= low;
+    for (int w = first + 1; w < last; ++w) bits[w] = ~std::uint64_t{0};
+    bits[last] |= high;
   }
-  cells.push_back({x, static_cast<float>(area), static_cast<float>(cover)});
+  int& lowest = rowLow_[static_cast<std::size_t>(row)];
+  int& highest = rowHigh_[static_cast<std::size_t>(row)];
+  lowest = std::min(lowest, fromColumn);
+  highest = std::max(highest, toColumn);
 }
 
-// The piece of an edge within row `row`, from (xa, ya) to (xb, yb), the y in the row's
-// own 0..1 with ya < yb; `sign` is the edge's direction (+1 downwards).
-inline void PolylineRaster::addRowPiece(int row, double xa, double ya, double xb, double yb, double sign) {
-  const double dy = yb - ya;
-  if (xa > xb) std::swap(xa, xb);  // the pieces' heights depend on their widths alone
-  const int left = clip_.left(), right = clip_.left() + clip_.width();
-  // Left of the clip only the cover counts; right of it nothing.
+// The piece of an edge within row `row` of the clip, from x `xa` to `xb` (256ths), crossing
+// the row by `height` 256ths (signed by the edge's direction, +1 downwards). Within a row
+// the heights the piece gives each pixel depend on its extent across alone, so it is
+// walked rightwards. The height up to a pixel boundary X is floor(|height| × (X − left
+// end) / width) wherever the walk starts, so a clip cuts the walk without changing it.
+inline void PolylineRaster::addRowPiece(int row, std::int64_t xa, std::int64_t xb, int height) {
+  if (xa > xb) std::swap(xa, xb);
+  Cell* const cells = cells_.data() + static_cast<std::ptrdiff_t>(row) * columns_;
+  const std::int64_t left = std::int64_t{clip_.left()} * 256, right = std::int64_t{clip_.right() + 1} * 256;
+  // Left of the clip only the cover counts, gathered in column 0; right of it nothing.
   if (xb <= left) {
-    addCell(row, left - 1, 0.0, sign * dy);
+    cells[0].cover += height;
+    addCells(row, 0, 0);
     return;
   }
   if (xa >= right) return;
-  const int c0 = static_cast<int>(std::floor(xa));
-  const int c1 = static_cast<int>(std::floor(xb));
-  if (c0 == c1) {
-    addCell(row, c0, sign * dy * (1.0 - ((xa + xb) * 0.5 - c0)), sign * dy);
+  const auto column = [&](std::int64_t cell) { return static_cast<int>(cell - clip_.left() + 1); };
+  const std::int64_t ca = xa >> 8;
+  const int fa = static_cast<int>(xa & 255);
+  if (xa == xb || ca == ((xb - 1) >> 8)) {
+    // Within one pixel (a vertical piece on a pixel boundary counts to the pixel right of it).
+    const int fb = xa == xb ? fa : static_cast<int>(xb - ca * 256);
+    Cell& cell = cells[column(ca)];
+    cell.area += height * (512 - fa - fb);
+    cell.cover += height;
+    addCells(row, column(ca), column(ca));
     return;
   }
-  const double dydx = dy / (xb - xa);
-  double x = xa;
-  if (x < left) {
-    addCell(row, left - 1, 0.0, sign * (left - x) * dydx);
+  const int sign = height < 0 ? -1 : 1;
+  const std::int64_t h = std::abs(height), width = xb - xa;
+  // The walk from pixel boundary `x` (or the left end) with `done` of the height behind it
+  // and `rest` / width of a 256th more.
+  std::int64_t x = xa, done = 0, rest = 0;
+  if (xa < left) {
+    const std::int64_t numerator = h * (left - xa);
+    done = numerator / width;
+    rest = numerator % width;
+    cells[0].cover += sign * static_cast<int>(done);
     x = left;
   }
-  const double end = std::min(xb, static_cast<double>(right));
-  for (int c = static_cast<int>(std::floor(x)); x < end; ++c) {
-    const double next = std::min(end, c + 1.0);
-    const double h = (next - x) * dydx;
-    addCell(row, c, sign * h * (1.0 - ((x + next) * 0.5 - c)), sign * h);
-    x = next;
+  const std::int64_t lastCell = std::min((xb - 1) >> 8, std::int64_t{clip_.right()});
+  std::int64_t cell = x >> 8;
+  const int from = column(cell), to = column(lastCell);
+  addCells(row, xa < left ? 0 : from, to);
+  // The first pixel, from x to its right boundary (or the piece's end).
+  const std::int64_t lift = h * 256 / width, liftRest = h * 256 % width;
+  for (int c = from; c <= to; ++c, ++cell) {
+    const std::int64_t boundary = (cell + 1) * 256;
+    const int fx = static_cast<int>(x - cell * 256);
+    std::int64_t next = 0;
+    int fb = 256;
+    if (boundary >= xb) {
+      next = h;
+      fb = static_cast<int>(xb - cell * 256);
+    } else if (x == cell * 256 && c != from) {
+      next = done + lift;
+      rest += liftRest;
+      if (rest >= width) {
+        rest -= width;
+        ++next;
+      }
+    } else {
+      const std::int64_t numerator = h * (boundary - xa);
+      next = numerator / width;
+      rest = numerator % width;
+    }
+    const int piece = sign * static_cast<int>(next - done);
+    cells[c].area += piece * (512 - fx - fb);
+    cells[c].cover += piece;
+    done = next;
+    x = boundary;
   }
 }
 
 void PolylineRaster::addEdge(QPointF from, QPointF to) {
-  if (from.y() == to.y()) return;  // a horizontal edge covers nothing
-  double sign = 1.0;
-  if (from.y() > to.y()) {
-    std::swap(from, to);
-    sign = -1.0;
+  // Points far off the image (beyond 2^20 pixels) are brought to that bound first: the part
+  // of an edge above or below it is left out, the part left or right of it runs along it,
+  // which leaves every pixel's winding as it was. The cut does not depend on the clip.
+  constexpr double kBound = 1048576.0;
+  const auto fixed = [](double v) {
+    return static_cast<std::int64_t>(v * 256.0 + 1073741824.5) - std::int64_t{1073741824};
+  };
+  const auto inside = [&](QPointF p) { return std::abs(p.x()) < kBound && std::abs(p.y()) < kBound; };
+  if (inside(from) && inside(to)) {
+    addFixedEdge(fixed(from.x()), fixed(from.y()), fixed(to.x()), fixed(to.y()));
+    return;
   }
-  const double top = clip_.top(), bottom = clip_.top() + clip_.height();
-  if (to.y() <= top || from.y() >= bottom) return;
-  const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
-  const auto xAt = [&](double y) { return y == to.y() ? to.x() : from.x() + (y - from.y()) * dxdy; };
-  double y = std::max(from.y(), top);
-  const double yEnd = std::min(to.y(), bottom);
-  double x = xAt(y);
-  int row = static_cast<int>(std::floor(y));
-  firstRow_ = std::min(firstRow_, row - clip_.top());
-  lastRow_ = std::max(lastRow_, static_cast<int>(std::ceil(yEnd)) - 1 - clip_.top());
-  while (y < yEnd) {
-    const double yNext = std::min(yEnd, row + 1.0);
-    const double xNext = xAt(yNext);
-    addRowPiece(row, x, y - row, xNext, yNext - row, sign);
-    x = xNext;
-    y = yNext;
-    ++row;
+  // Cut to the rows within the bound.
+  const QPointF d = to - from;
+  double t0 = 0.0, t1 = 1.0;
+  if (d.y() == 0.0) {
+    if (std::abs(from.y()) >= kBound) return;
+  } else {
+    double ta = (-kBound - from.y()) / d.y(), tb = (kBound - from.y()) / d.y();
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 >= t1) return;
+  }
+  // Split where it crosses the bound across, each part's x held within it.
+  std::array<double, 4> cuts = {t0, t1, t1, t1};
+  std::size_t count = 1;
+  if (d.x() != 0.0) {
+    double ta = (-kBound - from.x()) / d.x(), tb = (kBound - from.x()) / d.x();
+    if (ta > tb) std::swap(ta, tb);
+    for (const double t : {ta, tb}) {
+      if (t > t0 && t < t1) cuts[count++] = t;
+    }
+  }
+  cuts[count++] = t1;
+  const auto at = [&](double t) {
+    const QPointF p = t == 1.0 ? to : from + t * d;
+    return QPointF(std::clamp(p.x(), -kBound, kBound), std::clamp(p.y(), -kBound, kBound));
+  };
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    const QPointF a = at(cuts[i]), b = at(cuts[i + 1]);
+    addFixedEdge(fixed(a.x()), fixed(a.y()), fixed(b.x()), fixed(b.y()));
   }
 }
 
-void PolylineRaster::fillRows(QImage& image, QRgb colour) {
-  colour |= 0xff000000u;
-  const int left = clip_.left(), width = clip_.width();
-  // One row at a time in pixels of its own: column c of the clip at c + 1, the cover of
-  // everything left of the clip at 0; a bit per column that has a cell.
-  const std::size_t columns = static_cast<std::size_t>(width) + 1;
-  rowArea_.assign(columns, 0.0f);
-  rowCover_.assign(columns, 0.0f);
-  rowBits_.assign((columns + 63) / 64, 0);
-  for (int index = firstRow_; index <= lastRow_; ++index) {
-    std::vector<Cell>& cells = rows_[static_cast<std::size_t>(index)];
-    if (cells.empty()) continue;
-    std::size_t lowest = columns, highest = 0;
-    for (const Cell& cell : cells) {
-      const auto c = static_cast<std::size_t>(cell.x - left) + 1;
-      rowArea_[c] += cell.area;
-      rowCover_[c] += cell.cover;
-      rowBits_[c / 64] |= std::uint64_t{1} << (c % 64);
-      lowest = std::min(lowest, c);
-      highest = std::max(highest, c);
+// Keeps an edge in 256ths that crosses the clip's rows, downwards.
+void PolylineRaster::addFixedEdge(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  if (y0 == y1) return;  // a horizontal edge covers nothing
+  int sign = 1;
+  if (y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+    sign = -1;
+  }
+  const std::int64_t top = std::int64_t{clip_.top()} * 256, bottom = std::int64_t{clip_.bottom() + 1} * 256;
+  if (y1 <= top || y0 >= bottom) return;
+  const auto band = [&](std::int64_t y) { return static_cast<int>((y >> 8) - clip_.top()) / kBandRows; };
+  edges_.push_back({static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0), static_cast<std::int32_t>(x1),
+                    static_cast<std::int32_t>(y1), sign, static_cast<int>(colours_.size()) - 1, band(std::max(y0, top)),
+                    band(std::min(y1, bottom) - 1)});
+}
+
+// The pieces of `edge` within each row of the current band. The x where it crosses a row
+// boundary Y is x0 + floor((Y − y0) × dx / dy), the same whatever rows a band or the clip
+// holds.
+void PolylineRaster::walkEdge(const Edge& edge) {
+  const std::int64_t x0 = edge.x0, y0 = edge.y0, x1 = edge.x1, y1 = edge.y1;
+  const int sign = edge.sign;
+  const std::int64_t top = std::int64_t{bandTop_} * 256, bottom = std::int64_t{bandTop_ + bandRows_} * 256;
+  if (y1 <= top || y0 >= bottom) return;
+  const std::int64_t y = std::max(y0, top), yEnd = std::min(y1, bottom);
+  const std::int64_t firstRow = y >> 8, lastRow = (yEnd - 1) >> 8;
+  const int first = static_cast<int>(firstRow - bandTop_), last = static_cast<int>(lastRow - bandTop_);
+  const std::int64_t dx = x1 - x0, dy = y1 - y0;
+  std::int64_t x = y == y0 ? x0 : x0 + FloorDiv((y - y0) * dx, dy);
+  const std::int64_t xEnd = yEnd == y1 ? x1 : x0 + FloorDiv((yEnd - y0) * dx, dy);
+  if (first == last) {
+    // Within one row: the common short edge.
+    addRowPiece(first, x, xEnd, sign * static_cast<int>(yEnd - y));
+    return;
+  }
+  // The x at the first row boundary below y, then a step of 256 × dx / dy per row.
+  const std::int64_t boundary = (firstRow + 1) * 256;
+  const std::int64_t numerator = (boundary - y0) * dx;
+  std::int64_t xq = FloorDiv(numerator, dy), xr = numerator - xq * dy;
+  const std::int64_t lift = FloorDiv(256 * dx, dy), liftRest = 256 * dx - lift * dy;
+  addRowPiece(first, x, x0 + xq, sign * static_cast<int>(boundary - y));
+  x = x0 + xq;
+  for (int row = first + 1; row < last; ++row) {
+    xq += lift;
+    xr += liftRest;
+    if (xr >= dy) {
+      xr -= dy;
+      ++xq;
     }
-    cells.clear();
-    auto* const line = reinterpret_cast<QRgb*>(image.scanLine(clip_.top() + index)) + left - 1;
-    double winding = 0.0;
-    std::size_t after = lowest;  // the first column not yet drawn
-    for (std::size_t word = lowest / 64; word <= highest / 64; ++word) {
-      for (std::uint64_t bits = rowBits_[word]; bits != 0; bits &= bits - 1) {
-        const std::size_t c = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+    addRowPiece(row, x, x0 + xq, sign * 256);
+    x = x0 + xq;
+  }
+  addRowPiece(last, x, xEnd, sign * static_cast<int>(yEnd - lastRow * 256));
+}
+
+void PolylineRaster::fillBand(QImage& image, QRgb colour) {
+  const int left = clip_.left();
+  const auto columns = static_cast<std::size_t>(columns_);
+  for (int row = 0; row < bandRows_; ++row) {
+    int& lowest = rowLow_[static_cast<std::size_t>(row)];
+    int& highest = rowHigh_[static_cast<std::size_t>(row)];
+    if (lowest > highest) continue;
+    Cell* const cells = cells_.data() + static_cast<std::ptrdiff_t>(row) * columns_;
+    std::uint64_t* const bits = bits_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(words_);
+    auto* const line = reinterpret_cast<QRgb*>(image.scanLine(bandTop_ + row)) + left - 1;
+    std::int32_t winding = 0;                       // 512 × the covers so far
+    auto after = static_cast<std::size_t>(lowest);  // the first column not yet drawn
+    for (int word = lowest >> 6; word <= highest >> 6; ++word) {
+      for (std::uint64_t set = bits[word]; set != 0; set &= set - 1) {
+        const std::size_t c = static_cast<std::size_t>(word) * 64 + static_cast<std::size_t>(std::countr_zero(set));
         // The columns between the last cell and this one all lie inside or all outside.
-        if (const unsigned a = Coverage(winding); a != 0u) {
+        if (const unsigned a = Coverage(winding); a == 255u) {
+          std::fill(line + after, line + c, colour);
+        } else if (a != 0u) {
           for (std::size_t px = after; px < c; ++px) Blend(line[px], colour, a);
         }
-        if (c > 0) Blend(line[c], colour, Coverage(winding + rowArea_[c]));
-        winding += rowCover_[c];
-        rowArea_[c] = 0.0f;
-        rowCover_[c] = 0.0f;
+        Cell& cell = cells[c];
+        if (c > 0) Blend(line[c], colour, Coverage(winding + cell.area));
+        winding += cell.cover * 512;
+        cell = {0, 0};
         after = c + 1;
       }
-      rowBits_[word] = 0;
+      bits[word] = 0;
     }
-    if (const unsigned a = Coverage(winding); a != 0u) {
+    if (const unsigned a = Coverage(winding); a == 255u) {
+      std::fill(line + after, line + columns, colour);
+    } else if (a != 0u) {
       for (std::size_t px = after; px < columns; ++px) Blend(line[px], colour, a);
     }
+    lowest = std::numeric_limits<int>::max();
+    highest = -1;
   }
 }
 

@@ -6,17 +6,20 @@
 // stroke covers. The stroke is the outline a wide pen with flat caps and bevel joins
 // gives: along each side of the polyline at half the width, each outer corner cut by a
 // straight bevel, each inner side passing through the corner's point (so that the inside
-// of a bend is covered twice, never left open; a turn of under two degrees joins straight
-// there too), the two ends cut square. A pixel's
-// coverage is the area of its square inside the outline counted with the outline's
+// of a bend is covered twice, never left open), the two ends cut square; at a turn of
+// under two degrees both sides' lines simply meet (a bevel's tip, too small to tell). A
+// pixel's coverage is the area of its square inside the outline counted with the outline's
 // winding, its magnitude taken and capped at one; that is the fill of the outline with
 // the non-zero rule.
 //
 // The outline's edges go into cells, one per pixel an edge passes through, each holding
 // the signed area the edge leaves on its right within the pixel and the height of the
 // edge there (its cover); a row's coverage is then the running sum of the covers left of
-// a pixel plus the pixel's own area. Only cells are stored and visited, so a thin line
-// costs its length, not the area around it.
+// a pixel plus the pixel's own area. Only cells are visited, so a thin line costs its
+// length, not the area around it. The outline's corners are taken to 256ths of a device
+// pixel and the cells summed in integers, exactly: the same edges give the same pixels
+// whatever the clip, and the rows are filled a band of them at a time, so that the cells
+// and the image's rows of a band stay in the cache for every polyline drawn over them.
 //
 //   a horizontal stroke 3 px wide from (0.5, 10) to (4.5, 10), device pixels, covers
 //   y 8.5..11.5 and x 0.5..4.5:
@@ -43,28 +46,67 @@ class PolylineRaster {
   // out; fewer than two distinct points draw nothing.
   void stroke(QImage& image, const QRect& clip, std::span<const QPointF> points, double width, QRgb colour);
 
+  // The same for several polylines, each over those before it, gathered between begin()
+  // and finish() and drawn together a band of rows at a time: the pixels of stroking them
+  // one after another, with each band of the image read once for all of them.
+  // With `under` (an image of the same size and format), the image is first made a copy of
+  // it, also a band at a time, just before the band is drawn; finish() copies the rest.
+  void begin(QImage& image, const QRect& clip, const QImage* under = nullptr);
+  void add(std::span<const QPointF> points, double width, QRgb colour);
+  void finish();
+
  private:
+  // Coordinates in 256ths of a device pixel. A cell's `cover` is the height (in 256ths) the
+  // edges cross it by, signed by their direction; its `area` their height times the part
+  // of the pixel right of them, in 1 / (256 × 512) of the pixel's square. A pixel's
+  // coverage in 256ths is then |512 × (the covers left of it) + its area| / 512.
   struct Cell {
-    int x;
-    float area;   // the coverage the edges give the pixel itself
-    float cover;  // the winding they add to every pixel right of it
+    std::int32_t area;
+    std::int32_t cover;
   };
+  // An edge of the outline in 256ths, downwards (y0 < y1), `sign` its direction (+1 down),
+  // the polyline it outlines, and the first and last band of the clip's rows it crosses.
+  struct Edge {
+    std::int32_t x0, y0, x1, y1;
+    int sign;
+    int stroke;
+    int firstBand, lastBand;
+  };
+  // The clip's rows are filled in bands of this many, so that the cells of a band stay in
+  // the cache from the edges' walk to the fill.
+  static constexpr int kBandRows = 16;
 
   void addSide(double side);
   void addEdge(QPointF from, QPointF to);
-  void addRowPiece(int row, double xa, double ya, double xb, double yb, double sign);
-  void addCell(int row, int x, double area, double cover);
-  void fillRows(QImage& image, QRgb colour);
+  void addFixedEdge(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  void walkEdge(const Edge& edge);
+  void addRowPiece(int row, std::int64_t xa, std::int64_t xb, int height);
+  void addCells(int row, int fromColumn, int toColumn);
+  void fillBand(QImage& image, QRgb colour);
+  // Copies `under_` into the image up to row `end` (exclusive).
+  void copyUnder(QImage& image, int end);
 
+  QImage* image_ = nullptr;
+  const QImage* under_ = nullptr;
+  int copiedRows_ = 0;  // the rows of the image copied from `under_`
   QRect clip_;
-  // The cells of each row of the clip, and the rows that have any.
-  std::vector<std::vector<Cell>> rows_;
-  int firstRow_ = 0, lastRow_ = -1;
   std::vector<QPointF> points_, normals_, outline_;
-  // One row's cells gathered by column (one to the right; column 0 holds the cover of all
-  // left of the clip), and a bit for each column that has one.
-  std::vector<float> rowArea_, rowCover_;
-  std::vector<std::uint64_t> rowBits_;
+  // The colours of the polylines gathered, and the edges of their outlines in turn.
+  std::vector<QRgb> colours_;
+  std::vector<Edge> edges_;
+  // The edges of each band, polyline by polyline: bandStart_[b] .. bandStart_[b + 1] in
+  // `order_` (an edge in each band it crosses).
+  std::vector<int> bandStart_, order_;
+  // The current band: its first row (device pixels) and its height.
+  int bandTop_ = 0, bandRows_ = 0;
+  // The cells of the band, row by row: column c of the clip at c + 1, the cover of all
+  // left of it at 0. All zero between bands (the fill clears what it reads).
+  std::vector<Cell> cells_;
+  int columns_ = 0, words_ = 0;
+  // A bit for each column of a row that may hold a cell, and each row's lowest and highest
+  // such column.
+  std::vector<std::uint64_t> bits_;
+  std::vector<int> rowLow_, rowHigh_;
 };
 
 }  // namespace ke::ui

@@ -359,6 +359,43 @@ class WindowFitTest : public QObject {
       }
     }
   }
+
+  // Cases compared in turn: each chart takes back the frame it drew for the limits shown
+  // before, and its picture is still the drawing of a window that shows the case alone,
+  // also where the scale changed in between or the window's size (which keeps no frame of
+  // another size).
+  void aCaseShownAgainIsTheReferenceDrawing_data() {
+    QTest::addColumn<QList<int>>("variants");
+    QTest::addColumn<QList<qreal>>("scales");  // one per Compute
+    QTest::addColumn<bool>("resized");         // after the first Compute
+    QTest::newRow("1, 2, 1, 2 at ratio 2") << QList<int>{1, 2, 1, 2} << QList<qreal>{2.0, 2.0, 2.0, 2.0} << false;
+    QTest::newRow("1, 2, 1 at ratios 1, 2, 1.5") << QList<int>{1, 2, 1} << QList<qreal>{1.0, 2.0, 1.5} << false;
+    QTest::newRow("3, 7, 3 resized") << QList<int>{3, 7, 3} << QList<qreal>{2.0, 2.0, 2.0} << true;
+  }
+  void aCaseShownAgainIsTheReferenceDrawing() {
+    QFETCH(QList<int>, variants);
+    QFETCH(QList<qreal>, scales);
+    QFETCH(bool, resized);
+    for (qsizetype i = 0; i < variants.size(); ++i) {
+      ke::test::VariantSelectorOf(*form).setValue(variants[i]);
+      ke::test::ComputeButton(*form).click();
+      if (resized && i == 1) {
+        form->resize(form->size() + QSize(120, 60));
+        QCoreApplication::processEvents();
+      }
+      std::unique_ptr<MainWindow> alone;
+      QVERIFY(ke::test::OpenWindow(alone));
+      alone->resize(form->size());
+      ke::test::VariantSelectorOf(*alone).setValue(variants[i]);
+      ke::test::ComputeButton(*alone).click();
+      QCoreApplication::processEvents();
+      for (const ChartId id : {ChartId::LongitudinalSection, ChartId::CrossSection, ChartId::Attenuation}) {
+        const ke::ui::LineChart& chart = ke::test::Chart(*form, id);
+        QVERIFY2(chart.picture(scales[i]) == ke::ui::ChartImage(ke::test::Chart(*alone, id), scales[i]),
+                 qPrintable(QStringLiteral("%1, Compute %2").arg(chart.objectName()).arg(i + 1)));
+      }
+    }
+  }
 };
 
 QTEST_MAIN(WindowFitTest)
