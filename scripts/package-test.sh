@@ -89,8 +89,9 @@ symbols=$(readelf --dyn-syms -W "$program")
 printf '%s\n' "$symbols" | grep -q ' __stack_chk_fail' || fail "the program has no stack protector"
 printf '%s\n' "$symbols" | grep -Eq ' __[a-z_]+_chk(@|$)' || fail "the program calls no fortified function"
 
-# (c) Unpack into a scratch root and start the program there on a virtual display for about
-# three seconds. Success: its window appeared, and it was still running when timeout ended it.
+# (c) Unpack into a scratch root and start the program there on a virtual display.
+# Success: its window appeared (within 20 seconds: a loaded machine starts it slowly), and
+# the program was still running two seconds later, when it is stopped.
 [ -x "$program" ] || fail "the unpacked program is not executable"
 missing_libs=$(ldd "$program" | grep 'not found' || true)
 [ -z "$missing_libs" ] || fail "the unpacked program lacks libraries: $missing_libs"
@@ -108,23 +109,27 @@ window_appears() {
     xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
       program=$1 title=$2 run_log=$3
       shift 3
-      timeout 3 "$program" "$@" >"$run_log" 2>&1 &
+      "$program" "$@" >"$run_log" 2>&1 &
       pid=$!
       seen=no
       tries=0
-      while [ "$tries" -lt 30 ]; do
+      while [ "$tries" -lt 200 ] && kill -0 "$pid" 2>/dev/null; do
         if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then seen=yes; break; fi
         sleep 0.1
         tries=$((tries + 1))
       done
-      rc=0
-      wait "$pid" || rc=$?
-      if [ "$seen" != yes ]; then
-        echo "package-test: no window \"$title\" appeared (the program ended with status $rc)" >&2
-        exit 2
-      fi
-      if [ "$rc" -ne 124 ]; then
-        echo "package-test: the window appeared, but the program ended by itself with status $rc" >&2
+      [ "$seen" = yes ] && sleep 2
+      if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        wait "$pid" 2>/dev/null
+        if [ "$seen" != yes ]; then
+          echo "package-test: no window \"$title\" appeared within 20 seconds" >&2
+          exit 2
+        fi
+      else
+        rc=0
+        wait "$pid" || rc=$?
+        echo "package-test: the program ended by itself with status $rc (window seen: $seen)" >&2
         exit 3
       fi
     ' sh "$program" "$shown_title" "$run_log" "$@" || status=$?
