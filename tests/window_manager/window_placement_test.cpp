@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/rect_text.h"
 #include "support/window_fixture.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/accuracy_window.h"
@@ -64,10 +65,6 @@ QRect ToDevice(const QRect& logical, qreal ratio) {
 bool Near(const QRect& a, const QRect& b, int slack) {
   return std::abs(a.x() - b.x()) <= slack && std::abs(a.y() - b.y()) <= slack &&
          std::abs(a.width() - b.width()) <= slack && std::abs(a.height() - b.height()) <= slack;
-}
-
-QString Shown(const QRect& r) {
-  return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/rect_text.h"
 #include "support/window_fixture.h"
 #include "ui/physics_tools/field_map_view.h"
 #include "ui/physics_tools/field_window.h"
@@ -20,10 +21,6 @@ using ke::ui::FieldMapView;
 using ke::ui::MainWindow;
 
 namespace {
-
-QString Shown(const QRectF& r) {
-  return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
-}
 
 QString Joined(const FieldMapText& text) {
   QStringList lines;

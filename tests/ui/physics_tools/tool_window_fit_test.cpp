@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/rect_text.h"
 #include "support/window_fixture.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/accuracy_window.h"
@@ -32,10 +33,6 @@ using ke::ui::MainWindow;
 using ke::ui::PhysicsToolsController;
 
 namespace {
-
-QString Shown(const QRect& r) {
-  return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
-}
 
 QString Named(const QWidget& widget) {
   return widget.objectName().isEmpty() ? QString::fromLatin1(widget.metaObject()->className()) + QLatin1Char(' ') +

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/rect_text.h"
 #include "support/window_fixture.h"
 #include "ui/chart_view/line_chart.h"
 #include "ui/physics_tools/accuracy_window.h"
@@ -30,10 +31,6 @@ QRect GlobalRect(const QWidget& widget) { return {widget.mapToGlobal(QPoint(0, 0
 
 bool HasTheKeys(const QWidget& window) {
   return window.windowHandle() != nullptr && QGuiApplication::focusWindow() == window.windowHandle();
-}
-
-QString Shown(const QRect& r) {
-  return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
 }  // namespace
