@@ -242,6 +242,7 @@ void FieldMapView::layOutLabels(const QFontMetricsF& metrics) {
   }
   const auto thinned = [&view](std::vector<FieldMapText> from, Qt::Orientation along, const auto& meets) {
     std::vector<QRectF> boxes;
+    boxes.reserve(from.size());
     for (const FieldMapText& label : from) boxes.push_back(label.boxes.front());
     const std::size_t every = LabelStride(boxes, along);
     std::vector<FieldMapText> kept;
