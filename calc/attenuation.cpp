@@ -56,7 +56,7 @@ Real6 AttenuationFactor(Real6 v) {
 
 Real6 ReducedClearance(long double clearance, Real6 Rz1) {
   Real6 v;
-  StoreStatement(v, (-clearance * x87::Sqrt(2.0L)) / L(Rz1));
+  StoreStatement(v, (-clearance * x87::kSqrt2) / L(Rz1));
   return v;
 }
 

@@ -80,6 +80,10 @@ inline long double Sqrt(long double x) noexcept {
   return x;
 }
 
+// √2 as FSQRT gives it under the calculation's control word (64-bit precision, nearest):
+// the square root correctly rounded, so a statement may take it as a constant.
+inline constexpr long double kSqrt2 = 1.41421356237309504880168872420969808L;
+
 // FSIN and FCOS leave an operand of magnitude 2^63 or more unchanged (and set C2); the
 // calculation takes 0 for both there.
 inline constexpr long double kTrigLimit = 9223372036854775808.0L;  // 2^63

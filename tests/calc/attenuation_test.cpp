@@ -9,6 +9,7 @@
 #include "calc/calc_error.h"
 #include "calc/geometry.h"
 #include "calc/number_text.h"
+#include "calc/x87.h"
 #include "support/test_numbers.h"
 
 namespace ke::test {
@@ -31,8 +32,13 @@ TEST(AttenuationConstants, AnglesAndBounds) {
           {"π/2", kPiOverTwo, 0xC90FDAA22168C235ULL, 0, "1.570796326794897"},
           {"0.21", kSmallArgumentBound, 0xD70A3D70A3D70A3DULL, -3, "0.21"},
           {"0.2", kRationalBound, 0xCCCCCCCCCCCCCCCDULL, -3, "0.2"},
+          {"√2", x87::kSqrt2, 0xB504F333F9DE6484ULL, 0, "1.414213562373095"},
       },
       16);
+  // The reduced clearance takes √2 as a constant: it must be what FSQRT gives.
+  x87::ResetUnit();
+  EXPECT_EQ(SignificandOf(x87::kSqrt2), SignificandOf(x87::Sqrt(2.0L)));
+  EXPECT_EQ(ExponentOf(x87::kSqrt2), ExponentOf(x87::Sqrt(2.0L)));
   // The Real6 values nearest 0.200 and 0.210 lie above the extended bounds, which is what
   // puts 0.200 into both branches and 0.210 into the rational one only.
   EXPECT_GT(LoadReal6(R6(0.2L)), kRationalBound);

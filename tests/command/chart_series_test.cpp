@@ -413,6 +413,36 @@ TEST(AttenuationChart, CurvePointsOfFewZonesMeetTheMarkers) {
   }
 }
 
+// Without points the stage works out only the reduced clearances at the ends of each run
+// of k: a Compute must still end on the overflow of any v_k or w_k as it does with points.
+TEST(AttenuationChart, WithoutPointsEndsAsWithPoints) {
+  struct Row {
+    long double h, Rz1, Rz8;
+    const char* error;  // with points
+    const char* reason;
+  };
+  const char* const overflow = "Floating point overflow";
+  const Row rows[] = {
+      {50, 164.31677L, 464.74795L, "", "variant 1: nothing overflows"},
+      {50, 1e-35L, 0, overflow, "Rz[8] = 0: w_k overflows from k = 241 on, the last k among them"},
+      {50, 1e-35L, 1505, overflow, "Rz[8] = 1505: w_k overflows up to k = 60, the first k among them"},
+      {50, 1e-36L, 755, overflow, "Rz[8] = 755: w_k overflows at both ends"},
+      {1e30L, 1e-9L, 0, overflow, "h = 1e30: every v_k overflows, no w_k"},
+      {-1e30L, 1e-8L, 0, "", "h = -1e30: v_k up to 1.4e38, under the largest Real6"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.reason);
+    CalcState st;
+    st.h = R6(row.h);
+    st.Rz[1] = R6(row.Rz1);
+    st.Rz[8] = R6(row.Rz8);
+    RecordedView withPoints, withoutPoints(false);
+    EXPECT_EQ(ErrorOf([&] { charts::AddAttenuationSeries(st, withPoints); }), row.error);
+    EXPECT_EQ(ErrorOf([&] { charts::AddAttenuationSeries(st, withoutPoints); }), row.error);
+    EXPECT_TRUE(withoutPoints.Series(ChartId::Attenuation, charts::kCurveSeries).Empty());
+  }
+}
+
 TEST(AttenuationChart, ReferenceLines) {
   RecordedView view;
   Build(kVariant1, view);
