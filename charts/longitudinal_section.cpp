@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "charts/longitudinal_section.h"
 
+#include <array>
 #include <cmath>
 
 #include "calc/geometry.h"
@@ -23,6 +24,8 @@ void AddLongitudinalSection(CalcState& st, SeriesTarget& view) {
   // Loads that are the same for every step.
   const long double a1 = L(st.a1);
   const long double h = L(st.h);
+  // The X of step q, a1 · sin, is the same for every zone: stored for the first, then kept.
+  std::array<double, kAngleSteps + 1> stepX{};
   for (int n = 1; n <= st.NF; ++n) {
     const auto zone = static_cast<std::size_t>(n);
     st.bz[zone] = geometry::ZoneSemiAxis(st.r, st.lam, n);
@@ -36,13 +39,16 @@ void AddLongitudinalSection(CalcState& st, SeriesTarget& view) {
     const long double semiAxis = L(st.bz[zone]);
     for (std::size_t q = 1; q <= kAngleSteps; ++q) {
       const geometry::AngleStep& step = steps[q];
-      st.fi[q] = step.fi;
-      Real6 x;
-      StoreStatement(x, a1 * step.sin);
+      if (n == 1) {
+        st.fi[q] = step.fi;
+        Real6 x;
+        StoreStatement(x, a1 * step.sin);
+        stepX[q] = static_cast<double>(L(x));
+      }
       StoreStatement(yz[q], std::fabs(semiAxis * step.cos));
       const double y = static_cast<double>(L(yz[q]));
-      upper.Add(static_cast<double>(L(x)), y, colour);
-      lower.Add(static_cast<double>(L(x)), -y, colour);
+      upper.Add(stepX[q], y, colour);
+      lower.Add(stepX[q], -y, colour);
       // Read after the store above: for n == NF this is the value just written.
       marker.Add(markerX, static_cast<double>(-L(lastZone[q]) - h), kObstacleColour);
     }
