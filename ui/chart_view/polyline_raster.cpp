@@ -140,6 +140,8 @@ void PolylineRaster::finish() {
     bandTop_ = clip_.top() + band * kBandRows;
     bandRows_ = std::min(kBandRows, clip_.bottom() + 1 - bandTop_);
     copyUnder(*image, bandTop_ + bandRows_);
+    bandPixels_ = reinterpret_cast<const QRgb*>(image->scanLine(bandTop_)) + clip_.left();
+    stride_ = image->bytesPerLine() / 4;
     int stroke = edges_[static_cast<std::size_t>(order_[static_cast<std::size_t>(from)])].stroke;
     for (int i = from; i < to; ++i) {
       const Edge& edge = edges_[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])];
@@ -211,6 +213,10 @@ inline void PolylineRaster::addCells(int row, int fromColumn, int toColumn) {
     for (int w = first + 1; w < last; ++w) bits[w] = ~std::uint64_t{0};
     bits[last] |= high;
   }
+  // The pixels the fill will blend them into, fetched meanwhile.
+  const QRgb* const pixels = bandPixels_ + static_cast<std::ptrdiff_t>(row) * stride_;
+  __builtin_prefetch(pixels + std::max(fromColumn - 1, 0));
+  __builtin_prefetch(pixels + std::max(toColumn - 1, 0));
   int& lowest = rowLow_[static_cast<std::size_t>(row)];
   int& highest = rowHigh_[static_cast<std::size_t>(row)];
   lowest = std::min(lowest, fromColumn);
@@ -415,7 +421,12 @@ void PolylineRaster::fillBand(QImage& image, QRgb colour) {
           for (std::size_t px = after; px < c; ++px) Blend(line[px], colour, a);
         }
         Cell& cell = cells[c];
-        if (c > 0) Blend(line[c], colour, Coverage(winding + cell.area));
+        if (c > 0) {
+          // Blend() without its branches, which a cell's coverage leaves hard to foretell:
+          // at 255 and 0 the products give the colour and the pixel exactly.
+          const unsigned a = Coverage(winding + cell.area);
+          line[c] = ByteMul(colour, a) + ByteMul(line[c], 255u - a);
+        }
         winding += cell.cover * 512;
         cell = {0, 0};
         after = c + 1;

@@ -99,6 +99,10 @@ class PolylineRaster {
   std::vector<int> bandStart_, order_;
   // The current band: its first row (device pixels) and its height.
   int bandTop_ = 0, bandRows_ = 0;
+  // The image's pixel at the band's first row and the clip's left column, and the
+  // pixels from one row to the next.
+  const QRgb* bandPixels_ = nullptr;
+  std::ptrdiff_t stride_ = 0;
   // The cells of the band, row by row: column c of the clip at c + 1, the cover of all
   // left of it at 0. All zero between bands (the fill clears what it reads).
   std::vector<Cell> cells_;
