@@ -68,12 +68,15 @@ void PolylineRaster::begin(QImage& image, const QRect& clip, const QImage* under
   copiedRows_ = 0;
   clip_ = clip & image.rect();
   colours_.clear();
-  edges_.clear();
+  edgeCount_ = 0;
   // The cells of a band, all zero (the last fill left them so).
   columns_ = clip_.width() + 1;
   words_ = (columns_ + 63) / 64;
   constexpr auto kRows = static_cast<std::size_t>(kBandRows);
   if (clip_.isEmpty()) return;
+  bands_ = (clip_.height() + kBandRows - 1) / kBandRows;
+  if (bandEdges_.size() < static_cast<std::size_t>(bands_)) bandEdges_.resize(static_cast<std::size_t>(bands_));
+  for (int band = 0; band < bands_; ++band) bandEdges_[static_cast<std::size_t>(band)].clear();
   if (cells_.size() < static_cast<std::size_t>(columns_) * kRows)
     cells_.resize(static_cast<std::size_t>(columns_) * kRows);
   if (bits_.size() < static_cast<std::size_t>(words_) * kRows) bits_.resize(static_cast<std::size_t>(words_) * kRows);
@@ -111,40 +114,22 @@ void PolylineRaster::add(std::span<const QPointF> points, double width, QRgb col
 void PolylineRaster::finish() {
   QImage* const image = std::exchange(image_, nullptr);
   if (image == nullptr) return;
-  if (edges_.empty()) {
+  if (edgeCount_ == 0) {
     copyUnder(*image, image->height());
     return;
   }
-  // Step 3: each edge in every band it crosses, in the order of the polylines.
-  const int bands = (clip_.height() + kBandRows - 1) / kBandRows;
-  bandStart_.assign(static_cast<std::size_t>(bands) + 1, 0);
-  for (const Edge& edge : edges_) {
-    for (int band = edge.firstBand; band <= edge.lastBand; ++band) ++bandStart_[static_cast<std::size_t>(band) + 1];
-  }
-  for (std::size_t b = 1; b < bandStart_.size(); ++b) bandStart_[b] += bandStart_[b - 1];
-  order_.resize(static_cast<std::size_t>(bandStart_.back()));
-  for (std::size_t i = 0; i < edges_.size(); ++i) {
-    const Edge& edge = edges_[i];
-    for (int band = edge.firstBand; band <= edge.lastBand; ++band)
-      order_[static_cast<std::size_t>(bandStart_[static_cast<std::size_t>(band)]++)] = static_cast<int>(i);
-  }
-  // (Each band's start has moved to the next one's.)
-  for (std::size_t b = bandStart_.size() - 1; b > 0; --b) bandStart_[b] = bandStart_[b - 1];
-  bandStart_[0] = 0;
-
-  // Step 4: band by band and polyline by polyline, the cells of its edges in the band, then
+  // Step 3: band by band and polyline by polyline, the cells of its edges in the band, then
   // the coverage of each row from them, blended in.
-  for (int band = 0; band < bands; ++band) {
-    const int from = bandStart_[static_cast<std::size_t>(band)], to = bandStart_[static_cast<std::size_t>(band) + 1];
-    if (from == to) continue;
+  for (int band = 0; band < bands_; ++band) {
+    const std::vector<Edge>& edges = bandEdges_[static_cast<std::size_t>(band)];
+    if (edges.empty()) continue;
     bandTop_ = clip_.top() + band * kBandRows;
     bandRows_ = std::min(kBandRows, clip_.bottom() + 1 - bandTop_);
     copyUnder(*image, bandTop_ + bandRows_);
     bandPixels_ = reinterpret_cast<const QRgb*>(image->scanLine(bandTop_)) + clip_.left();
     stride_ = image->bytesPerLine() / 4;
-    int stroke = edges_[static_cast<std::size_t>(order_[static_cast<std::size_t>(from)])].stroke;
-    for (int i = from; i < to; ++i) {
-      const Edge& edge = edges_[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])];
+    int stroke = edges.front().stroke;
+    for (const Edge& edge : edges) {
       if (edge.stroke != stroke) {
         fillBand(*image, colours_[static_cast<std::size_t>(stroke)]);
         stroke = edge.stroke;
@@ -355,9 +340,15 @@ void PolylineRaster::addFixedEdge(std::int64_t x0, std::int64_t y0, std::int64_t
   const std::int64_t top = std::int64_t{clip_.top()} * 256, bottom = std::int64_t{clip_.bottom() + 1} * 256;
   if (y1 <= top || y0 >= bottom) return;
   const auto band = [&](std::int64_t y) { return static_cast<int>((y >> 8) - clip_.top()) / kBandRows; };
-  edges_.push_back({static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0), static_cast<std::int32_t>(x1),
-                    static_cast<std::int32_t>(y1), sign, static_cast<int>(colours_.size()) - 1, band(std::max(y0, top)),
-                    band(std::min(y1, bottom) - 1)});
+  const Edge edge = {static_cast<std::int32_t>(x0),
+                     static_cast<std::int32_t>(y0),
+                     static_cast<std::int32_t>(x1),
+                     static_cast<std::int32_t>(y1),
+                     sign,
+                     static_cast<int>(colours_.size()) - 1};
+  for (int b = band(std::max(y0, top)), last = band(std::min(y1, bottom) - 1); b <= last; ++b)
+    bandEdges_[static_cast<std::size_t>(b)].push_back(edge);
+  ++edgeCount_;
 }
 
 // The pieces of `edge` within each row of the current band. The x where it crosses a row
