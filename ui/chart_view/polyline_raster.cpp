@@ -53,6 +53,16 @@ inline void Blend(QRgb& pixel, QRgb colour, unsigned a) {
 // corner then costs one point of the outline, not two or three.
 constexpr double kSlightTurn = 0.035;
 
+// Points far off the image (beyond 2^20 pixels) are brought to this bound before they are
+// taken to 256ths (see addEdge()).
+constexpr double kBound = 1048576.0;
+inline bool WithinBound(QPointF p) { return std::abs(p.x()) < kBound && std::abs(p.y()) < kBound; }
+
+// A coordinate within the bound in 256ths, rounded to the nearest (halves upwards).
+inline std::int64_t Fixed(double v) {
+  return static_cast<std::int64_t>(v * 256.0 + 1073741824.5) - std::int64_t{1073741824};
+}
+
 }  // namespace
 
 void PolylineRaster::stroke(QImage& image, const QRect& clip, std::span<const QPointF> points, double width,
@@ -105,10 +115,26 @@ void PolylineRaster::add(std::span<const QPointF> points, double width, QRgb col
   // Step 1: the left side forward, step 2: the flat end, the right side backward (whose
   // left it is) and the flat start.
   outline_.clear();
-  addSide(1.0);
-  addSide(-1.0);
+  addSide<true>();
+  addSide<false>();
   colours_.push_back(colour | 0xff000000u);
-  for (std::size_t i = 0; i < outline_.size(); ++i) addEdge(outline_[i], outline_[(i + 1) % outline_.size()]);
+  // Each point taken to 256ths once, for the edge to it and the one from it.
+  const std::size_t m = outline_.size();
+  bool within = WithinBound(outline_[0]);
+  std::int64_t x = within ? Fixed(outline_[0].x()) : 0, y = within ? Fixed(outline_[0].y()) : 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    const QPointF& to = outline_[(i + 1) % m];
+    const bool toWithin = WithinBound(to);
+    const std::int64_t toX = toWithin ? Fixed(to.x()) : 0, toY = toWithin ? Fixed(to.y()) : 0;
+    if (within && toWithin) {
+      addFixedEdge(x, y, toX, toY);
+    } else {
+      addEdge(outline_[i], to);
+    }
+    within = toWithin;
+    x = toX;
+    y = toY;
+  }
 }
 
 void PolylineRaster::finish() {
@@ -149,16 +175,17 @@ void PolylineRaster::copyUnder(QImage& image, int end) {
   if (end >= image.height()) under_ = nullptr;
 }
 
-// One side of the stroke, at `side` (+1 left, -1 right) times the left normals, walked
-// forward along the points on the left and backward on the right. A corner that turns
+// One side of the stroke, the left (kLeft) or the right, at plus or minus the left normals,
+// walked forward along the points on the left and backward on the right. A corner that turns
 // away from the side gets a bevel: the side's two lines joined straight. At one that turns
 // towards it each line runs to the corner's end and the side passes through the corner's
 // point, so the inside of the bend is covered twice (and counts once).
-void PolylineRaster::addSide(double side) {
+template <bool kLeft>
+void PolylineRaster::addSide() {
   const std::size_t n = points_.size();
-  const auto point = [&](std::size_t k) { return side > 0.0 ? points_[k] : points_[n - 1 - k]; };
+  const auto point = [&](std::size_t k) { return kLeft ? points_[k] : points_[n - 1 - k]; };
   // The offset of segment k of the walk (from point(k) to point(k + 1)).
-  const auto offset = [&](std::size_t k) { return side > 0.0 ? normals_[k] : -normals_[n - 2 - k]; };
+  const auto offset = [&](std::size_t k) { return kLeft ? normals_[k] : -normals_[n - 2 - k]; };
   outline_.push_back(point(0) + offset(0));
   for (std::size_t k = 1; k + 1 < n; ++k) {
     const QPointF corner = point(k);
@@ -286,13 +313,8 @@ void PolylineRaster::addEdge(QPointF from, QPointF to) {
   // Points far off the image (beyond 2^20 pixels) are brought to that bound first: the part
   // of an edge above or below it is left out, the part left or right of it runs along it,
   // which leaves every pixel's winding as it was. The cut does not depend on the clip.
-  constexpr double kBound = 1048576.0;
-  const auto fixed = [](double v) {
-    return static_cast<std::int64_t>(v * 256.0 + 1073741824.5) - std::int64_t{1073741824};
-  };
-  const auto inside = [&](QPointF p) { return std::abs(p.x()) < kBound && std::abs(p.y()) < kBound; };
-  if (inside(from) && inside(to)) {
-    addFixedEdge(fixed(from.x()), fixed(from.y()), fixed(to.x()), fixed(to.y()));
+  if (WithinBound(from) && WithinBound(to)) {
+    addFixedEdge(Fixed(from.x()), Fixed(from.y()), Fixed(to.x()), Fixed(to.y()));
     return;
   }
   // Cut to the rows within the bound.
@@ -324,7 +346,7 @@ void PolylineRaster::addEdge(QPointF from, QPointF to) {
   };
   for (std::size_t i = 0; i + 1 < count; ++i) {
     const QPointF a = at(cuts[i]), b = at(cuts[i + 1]);
-    addFixedEdge(fixed(a.x()), fixed(a.y()), fixed(b.x()), fixed(b.y()));
+    addFixedEdge(Fixed(a.x()), Fixed(a.y()), Fixed(b.x()), Fixed(b.y()));
   }
 }
 

@@ -75,7 +75,8 @@ class PolylineRaster {
   // the cache from the edges' walk to the fill.
   static constexpr int kBandRows = 16;
 
-  void addSide(double side);
+  template <bool kLeft>
+  void addSide();
   void addEdge(QPointF from, QPointF to);
   void addFixedEdge(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   void walkEdge(const Edge& edge);
