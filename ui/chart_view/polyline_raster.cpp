@@ -53,6 +53,16 @@ inline void Blend(QRgb& pixel, QRgb colour, unsigned a) {
 // corner then costs one point of the outline, not two or three.
 constexpr double kSlightTurn = 0.035;
 
+// Points far off the image (beyond 2^20 pixels) are brought to this bound before they are
+// taken to 256ths (see addEdge()).
+constexpr double kBound = 1048576.0;
+inline bool WithinBound(QPointF p) { return std::abs(p.x()) < kBound && std::abs(p.y()) < kBound; }
+
+// A coordinate within the bound in 256ths, rounded to the nearest (halves upwards).
+inline std::int64_t Fixed(double v) {
+  return static_cast<std::int64_t>(v * 256.0 + 1073741824.5) - std::int64_t{1073741824};
+}
+
 }  // namespace
 
 void PolylineRaster::stroke(QImage& image, const QRect& clip, std::span<const QPointF> points, double width,
@@ -68,12 +78,15 @@ void PolylineRaster::begin(QImage& image, const QRect& clip, const QImage* under
   copiedRows_ = 0;
   clip_ = clip & image.rect();
   colours_.clear();
-  edges_.clear();
+  edgeCount_ = 0;
   // The cells of a band, all zero (the last fill left them so).
   columns_ = clip_.width() + 1;
   words_ = (columns_ + 63) / 64;
   constexpr auto kRows = static_cast<std::size_t>(kBandRows);
   if (clip_.isEmpty()) return;
+  bands_ = (clip_.height() + kBandRows - 1) / kBandRows;
+  if (bandEdges_.size() < static_cast<std::size_t>(bands_)) bandEdges_.resize(static_cast<std::size_t>(bands_));
+  for (int band = 0; band < bands_; ++band) bandEdges_[static_cast<std::size_t>(band)].clear();
   if (cells_.size() < static_cast<std::size_t>(columns_) * kRows)
     cells_.resize(static_cast<std::size_t>(columns_) * kRows);
   if (bits_.size() < static_cast<std::size_t>(words_) * kRows) bits_.resize(static_cast<std::size_t>(words_) * kRows);
@@ -102,47 +115,47 @@ void PolylineRaster::add(std::span<const QPointF> points, double width, QRgb col
   // Step 1: the left side forward, step 2: the flat end, the right side backward (whose
   // left it is) and the flat start.
   outline_.clear();
-  addSide(1.0);
-  addSide(-1.0);
+  addSide<true>();
+  addSide<false>();
   colours_.push_back(colour | 0xff000000u);
-  for (std::size_t i = 0; i < outline_.size(); ++i) addEdge(outline_[i], outline_[(i + 1) % outline_.size()]);
+  // Each point taken to 256ths once, for the edge to it and the one from it.
+  const std::size_t m = outline_.size();
+  bool within = WithinBound(outline_[0]);
+  std::int64_t x = within ? Fixed(outline_[0].x()) : 0, y = within ? Fixed(outline_[0].y()) : 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    const QPointF& to = outline_[(i + 1) % m];
+    const bool toWithin = WithinBound(to);
+    const std::int64_t toX = toWithin ? Fixed(to.x()) : 0, toY = toWithin ? Fixed(to.y()) : 0;
+    if (within && toWithin) {
+      addFixedEdge(x, y, toX, toY);
+    } else {
+      addEdge(outline_[i], to);
+    }
+    within = toWithin;
+    x = toX;
+    y = toY;
+  }
 }
 
 void PolylineRaster::finish() {
   QImage* const image = std::exchange(image_, nullptr);
   if (image == nullptr) return;
-  if (edges_.empty()) {
+  if (edgeCount_ == 0) {
     copyUnder(*image, image->height());
     return;
   }
-  // Step 3: each edge in every band it crosses, in the order of the polylines.
-  const int bands = (clip_.height() + kBandRows - 1) / kBandRows;
-  bandStart_.assign(static_cast<std::size_t>(bands) + 1, 0);
-  for (const Edge& edge : edges_) {
-    for (int band = edge.firstBand; band <= edge.lastBand; ++band) ++bandStart_[static_cast<std::size_t>(band) + 1];
-  }
-  for (std::size_t b = 1; b < bandStart_.size(); ++b) bandStart_[b] += bandStart_[b - 1];
-  order_.resize(static_cast<std::size_t>(bandStart_.back()));
-  for (std::size_t i = 0; i < edges_.size(); ++i) {
-    const Edge& edge = edges_[i];
-    for (int band = edge.firstBand; band <= edge.lastBand; ++band)
-      order_[static_cast<std::size_t>(bandStart_[static_cast<std::size_t>(band)]++)] = static_cast<int>(i);
-  }
-  // (Each band's start has moved to the next one's.)
-  for (std::size_t b = bandStart_.size() - 1; b > 0; --b) bandStart_[b] = bandStart_[b - 1];
-  bandStart_[0] = 0;
-
-  // Step 4: band by band and polyline by polyline, the cells of its edges in the band, then
+  // Step 3: band by band and polyline by polyline, the cells of its edges in the band, then
   // the coverage of each row from them, blended in.
-  for (int band = 0; band < bands; ++band) {
-    const int from = bandStart_[static_cast<std::size_t>(band)], to = bandStart_[static_cast<std::size_t>(band) + 1];
-    if (from == to) continue;
+  for (int band = 0; band < bands_; ++band) {
+    const std::vector<Edge>& edges = bandEdges_[static_cast<std::size_t>(band)];
+    if (edges.empty()) continue;
     bandTop_ = clip_.top() + band * kBandRows;
     bandRows_ = std::min(kBandRows, clip_.bottom() + 1 - bandTop_);
     copyUnder(*image, bandTop_ + bandRows_);
-    int stroke = edges_[static_cast<std::size_t>(order_[static_cast<std::size_t>(from)])].stroke;
-    for (int i = from; i < to; ++i) {
-      const Edge& edge = edges_[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])];
+    bandPixels_ = reinterpret_cast<const QRgb*>(image->scanLine(bandTop_)) + clip_.left();
+    stride_ = image->bytesPerLine() / 4;
+    int stroke = edges.front().stroke;
+    for (const Edge& edge : edges) {
       if (edge.stroke != stroke) {
         fillBand(*image, colours_[static_cast<std::size_t>(stroke)]);
         stroke = edge.stroke;
@@ -162,16 +175,17 @@ void PolylineRaster::copyUnder(QImage& image, int end) {
   if (end >= image.height()) under_ = nullptr;
 }
 
-// One side of the stroke, at `side` (+1 left, -1 right) times the left normals, walked
-// forward along the points on the left and backward on the right. A corner that turns
+// One side of the stroke, the left (kLeft) or the right, at plus or minus the left normals,
+// walked forward along the points on the left and backward on the right. A corner that turns
 // away from the side gets a bevel: the side's two lines joined straight. At one that turns
 // towards it each line runs to the corner's end and the side passes through the corner's
 // point, so the inside of the bend is covered twice (and counts once).
-void PolylineRaster::addSide(double side) {
+template <bool kLeft>
+void PolylineRaster::addSide() {
   const std::size_t n = points_.size();
-  const auto point = [&](std::size_t k) { return side > 0.0 ? points_[k] : points_[n - 1 - k]; };
+  const auto point = [&](std::size_t k) { return kLeft ? points_[k] : points_[n - 1 - k]; };
   // The offset of segment k of the walk (from point(k) to point(k + 1)).
-  const auto offset = [&](std::size_t k) { return side > 0.0 ? normals_[k] : -normals_[n - 2 - k]; };
+  const auto offset = [&](std::size_t k) { return kLeft ? normals_[k] : -normals_[n - 2 - k]; };
   outline_.push_back(point(0) + offset(0));
   for (std::size_t k = 1; k + 1 < n; ++k) {
     const QPointF corner = point(k);
@@ -211,6 +225,10 @@ inline void PolylineRaster::addCells(int row, int fromColumn, int toColumn) {
     for (int w = first + 1; w < last; ++w) bits[w] = ~std::uint64_t{0};
     bits[last] |= high;
   }
+  // The pixels the fill will blend them into, fetched meanwhile.
+  const QRgb* const pixels = bandPixels_ + static_cast<std::ptrdiff_t>(row) * stride_;
+  __builtin_prefetch(pixels + std::max(fromColumn - 1, 0));
+  __builtin_prefetch(pixels + std::max(toColumn - 1, 0));
   int& lowest = rowLow_[static_cast<std::size_t>(row)];
   int& highest = rowHigh_[static_cast<std::size_t>(row)];
   lowest = std::min(lowest, fromColumn);
@@ -295,13 +313,8 @@ void PolylineRaster::addEdge(QPointF from, QPointF to) {
   // Points far off the image (beyond 2^20 pixels) are brought to that bound first: the part
   // of an edge above or below it is left out, the part left or right of it runs along it,
   // which leaves every pixel's winding as it was. The cut does not depend on the clip.
-  constexpr double kBound = 1048576.0;
-  const auto fixed = [](double v) {
-    return static_cast<std::int64_t>(v * 256.0 + 1073741824.5) - std::int64_t{1073741824};
-  };
-  const auto inside = [&](QPointF p) { return std::abs(p.x()) < kBound && std::abs(p.y()) < kBound; };
-  if (inside(from) && inside(to)) {
-    addFixedEdge(fixed(from.x()), fixed(from.y()), fixed(to.x()), fixed(to.y()));
+  if (WithinBound(from) && WithinBound(to)) {
+    addFixedEdge(Fixed(from.x()), Fixed(from.y()), Fixed(to.x()), Fixed(to.y()));
     return;
   }
   // Cut to the rows within the bound.
@@ -333,7 +346,7 @@ void PolylineRaster::addEdge(QPointF from, QPointF to) {
   };
   for (std::size_t i = 0; i + 1 < count; ++i) {
     const QPointF a = at(cuts[i]), b = at(cuts[i + 1]);
-    addFixedEdge(fixed(a.x()), fixed(a.y()), fixed(b.x()), fixed(b.y()));
+    addFixedEdge(Fixed(a.x()), Fixed(a.y()), Fixed(b.x()), Fixed(b.y()));
   }
 }
 
@@ -349,9 +362,15 @@ void PolylineRaster::addFixedEdge(std::int64_t x0, std::int64_t y0, std::int64_t
   const std::int64_t top = std::int64_t{clip_.top()} * 256, bottom = std::int64_t{clip_.bottom() + 1} * 256;
   if (y1 <= top || y0 >= bottom) return;
   const auto band = [&](std::int64_t y) { return static_cast<int>((y >> 8) - clip_.top()) / kBandRows; };
-  edges_.push_back({static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0), static_cast<std::int32_t>(x1),
-                    static_cast<std::int32_t>(y1), sign, static_cast<int>(colours_.size()) - 1, band(std::max(y0, top)),
-                    band(std::min(y1, bottom) - 1)});
+  const Edge edge = {static_cast<std::int32_t>(x0),
+                     static_cast<std::int32_t>(y0),
+                     static_cast<std::int32_t>(x1),
+                     static_cast<std::int32_t>(y1),
+                     sign,
+                     static_cast<int>(colours_.size()) - 1};
+  for (int b = band(std::max(y0, top)), last = band(std::min(y1, bottom) - 1); b <= last; ++b)
+    bandEdges_[static_cast<std::size_t>(b)].push_back(edge);
+  ++edgeCount_;
 }
 
 // The pieces of `edge` within each row of the current band. The x where it crosses a row
@@ -415,7 +434,12 @@ void PolylineRaster::fillBand(QImage& image, QRgb colour) {
           for (std::size_t px = after; px < c; ++px) Blend(line[px], colour, a);
         }
         Cell& cell = cells[c];
-        if (c > 0) Blend(line[c], colour, Coverage(winding + cell.area));
+        if (c > 0) {
+          // Blend() without its branches, which a cell's coverage leaves hard to foretell:
+          // at 255 and 0 the products give the colour and the pixel exactly.
+          const unsigned a = Coverage(winding + cell.area);
+          line[c] = ByteMul(colour, a) + ByteMul(line[c], 255u - a);
+        }
         winding += cell.cover * 512;
         cell = {0, 0};
         after = c + 1;

@@ -65,18 +65,18 @@ class PolylineRaster {
     std::int32_t cover;
   };
   // An edge of the outline in 256ths, downwards (y0 < y1), `sign` its direction (+1 down),
-  // the polyline it outlines, and the first and last band of the clip's rows it crosses.
+  // and the polyline it outlines.
   struct Edge {
     std::int32_t x0, y0, x1, y1;
     int sign;
     int stroke;
-    int firstBand, lastBand;
   };
   // The clip's rows are filled in bands of this many, so that the cells of a band stay in
   // the cache from the edges' walk to the fill.
   static constexpr int kBandRows = 16;
 
-  void addSide(double side);
+  template <bool kLeft>
+  void addSide();
   void addEdge(QPointF from, QPointF to);
   void addFixedEdge(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   void walkEdge(const Edge& edge);
@@ -91,14 +91,17 @@ class PolylineRaster {
   int copiedRows_ = 0;  // the rows of the image copied from `under_`
   QRect clip_;
   std::vector<QPointF> points_, normals_, outline_;
-  // The colours of the polylines gathered, and the edges of their outlines in turn.
+  // The colours of the polylines gathered, and the edges of their outlines: in each band of
+  // the clip's rows they cross (the first `bands_`), polyline by polyline; how many in all.
   std::vector<QRgb> colours_;
-  std::vector<Edge> edges_;
-  // The edges of each band, polyline by polyline: bandStart_[b] .. bandStart_[b + 1] in
-  // `order_` (an edge in each band it crosses).
-  std::vector<int> bandStart_, order_;
+  std::vector<std::vector<Edge>> bandEdges_;
+  int bands_ = 0, edgeCount_ = 0;
   // The current band: its first row (device pixels) and its height.
   int bandTop_ = 0, bandRows_ = 0;
+  // The image's pixel at the band's first row and the clip's left column, and the
+  // pixels from one row to the next.
+  const QRgb* bandPixels_ = nullptr;
+  std::ptrdiff_t stride_ = 0;
   // The cells of the band, row by row: column c of the clip at c + 1, the cover of all
   // left of it at 0. All zero between bands (the fill clears what it reads).
   std::vector<Cell> cells_;
