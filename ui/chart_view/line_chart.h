@@ -274,6 +274,18 @@ class LineChart final : public QWidget {
   // (the frame layer): by the rasterizer a band at a time as it draws there, else at once.
   void paintSeries(QPainter& painter, const QRectF& within = QRectF(), const QImage* under = nullptr) const;
   void paintOverSeries(QPainter& painter, const QRectF& within = QRectF()) const;
+  // Draws the frame layer at `scale` (into a new image where the kept one has another size
+  // or scale).
+  void paintFrameLayer(qreal scale) const;
+  // Draws the chart on `image` (a picture of it at its scale) within `device` (device
+  // pixels): the frame layer copied there, then the series and what lies over them clipped
+  // to it.
+  void paintWithin(QImage& image, const QRect& device) const;
+  // Draws what changed since the last paint straight onto the device `painter` draws on,
+  // where `region` covers all of it and the device takes the chart's own pixels (an image
+  // or a backing store at a whole scale): the picture is then left behind, to be drawn
+  // whole when an expose asks for it. False where the picture is to be drawn there.
+  bool paintOnDevice(const QPainter& painter, qreal scale, const QRegion& region);
   // The series as they are drawn, bottom first.
   std::vector<const Slot*> drawingOrder() const;
 
@@ -332,6 +344,10 @@ class LineChart final : public QWidget {
   std::optional<KeptFrame> keptFrame_;
   mutable QImage picture_;
   mutable bool pictureValid_ = false;
+  // The screen was drawn without the picture, which shows an older chart.
+  mutable bool pictureBehind_ = false;
+  // The widget's pixels on the device last painted directly, sharing its memory.
+  QImage deviceView_;
   mutable bool wholePicture_ = true;
   mutable QRectF dirty_;
 };
