@@ -41,6 +41,12 @@
 // charts' own rasterizer (polyline_raster.h); the painter draws the rest, and everything
 // on SVG, PDF and printers. The picture has the pixels paintChart gives on an image of the
 // same scale, bit for bit.
+//
+// Where the whole chart is to be drawn anew, or a part that holds all that changed, and
+// the paint covers just that on a device of 32-bit pixels at a whole scale (the window's
+// backing store, an image the widget is rendered into), the layers are drawn there, not on
+// the picture: the same pixels, one pass over them fewer. The picture is then drawn whole
+// when something asks for it (an expose, a mark moving over the chart).
 
 #include <QPen>
 #include <QPixmap>
