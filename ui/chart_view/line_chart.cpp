@@ -961,12 +961,16 @@ const QImage& LineChart::picture(qreal scale) const {
 }
 
 bool LineChart::paintOnDevice(const QPainter& painter, qreal scale, const QRegion& region) {
-  // Only what changed since the last paint, and all of it: the whole chart, or a part of
-  // it that holds what changed in a part. An expose takes the picture, and so does a paint
-  // of the whole chart after a change in a part (the picture is then drawn only there).
-  if (pictureValid_ || (!wholePicture_ && dirty_.isEmpty()) || region.rectCount() != 1) return false;
+  // All that changed since the last paint: the whole chart, or a part of it that holds
+  // what changed in a part. The picture is drawn instead (and kept) for a paint of the
+  // whole chart after a change in a part (the picture is then drawn only there), for a
+  // whole change after one in a part (where the two take turns, the picture serves the
+  // changes in a part), and for any change after the picture was shown since the last
+  // one (an expose, a readout moving over the chart: it will likely be wanted again).
+  const bool afterAPart = std::exchange(lastChangeInPart_, !wholePicture_);
+  if (std::exchange(pictureShown_, false) || region.rectCount() != 1) return false;
   const QRect area = region.boundingRect() & rect();
-  if (wholePicture_ ? area != rect() : area == rect() || !QRectF(area).contains(dirty_)) return false;
+  if (wholePicture_ ? area != rect() || afterAPart : area == rect() || !QRectF(area).contains(dirty_)) return false;
   if (!DeviceView(painter, size(), scale, deviceView_)) return false;
   const QRect device(area.topLeft() * scale, area.size() * scale);
   // Within what the painter may change there.
@@ -996,7 +1000,10 @@ void LineChart::paintEvent(QPaintEvent* event) {
   // The scale of the device painted: the screen's, or that of an image the widget is
   // rendered into (QWidget::render).
   const qreal scale = std::max<qreal>(1.0, painter.deviceTransform().m11());
-  if (!paintOnDevice(painter, scale, event->region())) {
+  // Whether anything changed since the last paint, or this is an expose or a mark moving.
+  const bool changed = !pictureValid_ && (wholePicture_ || !dirty_.isEmpty());
+  if (!changed) pictureShown_ = true;
+  if (!changed || !paintOnDevice(painter, scale, event->region())) {
     const QImage& picture = this->picture(scale);
     for (const QRect& part : event->region()) {
       painter.drawImage(QRectF(part), picture,

@@ -291,6 +291,7 @@ class LineChart final : public QWidget {
   // where `region` covers all of it and the device takes the chart's own pixels (an image
   // or a backing store at a whole scale): the picture is then left behind, to be drawn
   // whole when an expose asks for it. False where the picture is to be drawn there.
+  // Called only for a paint after a change.
   bool paintOnDevice(const QPainter& painter, qreal scale, const QRegion& region);
   // The series as they are drawn, bottom first.
   std::vector<const Slot*> drawingOrder() const;
@@ -352,6 +353,9 @@ class LineChart final : public QWidget {
   mutable bool pictureValid_ = false;
   // The screen was drawn without the picture, which shows an older chart.
   mutable bool pictureBehind_ = false;
+  // The last change painted was in a part of the chart; the picture was shown since.
+  bool lastChangeInPart_ = false;
+  bool pictureShown_ = false;
   // The widget's pixels on the device last painted directly, sharing its memory.
   QImage deviceView_;
   mutable bool wholePicture_ = true;

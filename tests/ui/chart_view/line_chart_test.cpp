@@ -170,8 +170,8 @@ class LineChartTest : public QObject {
 
   // A change of one series with the axes kept draws again only around it: painted onto the
   // device within a rectangle that holds the change (the rest of the image as the last
-  // paint left it), the image is the reference drawing of the chart as it is now; and the
-  // picture, then asked for, drawn whole, is that drawing too.
+  // paint left it), the image is the reference drawing of the chart as it is now, also
+  // after an expose in between; and the picture, then asked for, is that drawing too.
   void aChangePaintedOnTheDeviceIsTheReferenceDrawing_data() {
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<bool>("whole");  // the whole widget painted, else a part holding the change
@@ -191,6 +191,12 @@ class LineChartTest : public QObject {
       RenderAt(*c, image, offset, whole ? QRegion() : QRegion(c->rect().adjusted(1, 1, -1, -1)));
       const QImage reference = ke::ui::ChartImage(*c, scale);
       QVERIFY2(Part(image, offset, *c, scale) == reference, qPrintable(QStringLiteral("y %1").arg(y)));
+      if (y == 3.5) {
+        // An expose between two changes: the picture, and the next change drawn on it.
+        QImage exposed = Target(*c, scale, QImage::Format_RGB32);
+        RenderAt(*c, exposed, offset);
+        QVERIFY(Part(exposed, offset, *c, scale) == reference);
+      }
     }
     QVERIFY(c->picture(scale) == ke::ui::ChartImage(*c, scale));
   }
