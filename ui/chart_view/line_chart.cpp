@@ -157,6 +157,14 @@ QRect DeviceClip(const QTransform& transform, const QRectF& clip) {
                QPoint(edge(mapped.right()) - 1, edge(mapped.bottom()) - 1));
 }
 
+// Copies the pixels of `from` within `device` onto `to` (of the same size and format).
+void CopyPixels(QImage& to, const QImage& from, const QRect& device) {
+  const auto rowBytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
+  const auto left = static_cast<std::size_t>(device.left()) * sizeof(QRgb);
+  for (int y = device.top(); y <= device.bottom(); ++y)
+    std::memcpy(to.scanLine(y) + left, from.constScanLine(y) + left, rowBytes);
+}
+
 // The one rasterizer of the charts' series (they are painted on the GUI thread only).
 PolylineRaster& SeriesRaster() {
   static PolylineRaster raster;
@@ -757,7 +765,7 @@ void LineChart::paintSeries(QPainter& painter, const QRectF& within, const QImag
   QImage* const ownRaster = antialiasing_ ? OwnRasterImage(painter) : nullptr;
   const QRectF clip = within.isNull() ? SeriesClip(mapping()) : SeriesClip(mapping()) & within;
   if (under != nullptr && (ownRaster == nullptr || clip.isEmpty()))
-    std::memcpy(picture_.bits(), under->constBits(), static_cast<std::size_t>(under->sizeInBytes()));
+    CopyPixels(*static_cast<QImage*>(painter.device()), *under, under->rect());
   if (clip.isEmpty()) return;
   painter.save();
   painter.setClipRect(clip);
@@ -836,43 +844,88 @@ void LineChart::paintOverSeries(QPainter& painter, const QRectF& within) const {
   painter.restore();
 }
 
+namespace {
+
+// Whether `image` is a picture of `pixels` at `scale`, as the chart keeps them.
+bool Fits(const QImage& image, const QSize& pixels, qreal scale) {
+  return image.size() == pixels && image.devicePixelRatio() == scale &&
+         image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The widget's pixels on the image the painter's engine draws on (a QImage the widget is
+// rendered into, or the window's backing store), as an image sharing their memory at
+// `scale`: where the painter maps the widget's logical pixels onto whole device pixels
+// there, alike both ways, with nothing of its own to mix in (no opacity, no composition
+// but source over, no clip), and the device holds opaque 32-bit pixels (an opaque
+// premultiplied pixel has the bits of the same colour in RGB32). Else nothing: the
+// picture is drawn there. The memory is reached without detaching a shared image, whose
+// pixels the engine draws on.
+bool DeviceView(const QPainter& painter, const QSize& size, qreal scale, QImage& view) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr ||
+      engine->paintDevice()->devType() != QInternal::Image)
+    return false;
+  const auto* device = static_cast<const QImage*>(engine->paintDevice());
+  const QTransform& transform = painter.deviceTransform();
+  const bool whole = scale == std::floor(scale) && transform.dx() == std::floor(transform.dx()) &&
+                     transform.dy() == std::floor(transform.dy());
+  const bool plainScale =
+      transform.type() <= QTransform::TxScale && transform.m11() == scale && transform.m22() == scale;
+  const bool format =
+      device->format() == QImage::Format_ARGB32_Premultiplied || device->format() == QImage::Format_RGB32;
+  if (!whole || !plainScale || !format || painter.hasClipping() || painter.opacity() != 1.0 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  const QRect pixels(QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy())), size * scale);
+  if (pixels.isEmpty() || !device->rect().contains(pixels)) return false;
+  auto* bits = const_cast<uchar*>(device->constBits()) + static_cast<qsizetype>(pixels.top()) * device->bytesPerLine() +
+               static_cast<qsizetype>(pixels.left()) * static_cast<qsizetype>(sizeof(QRgb));
+  // The view of the last paint where it is the same (its painter's engine is kept with it).
+  if (view.constBits() != bits || view.size() != pixels.size() || view.bytesPerLine() != device->bytesPerLine() ||
+      view.devicePixelRatio() != scale) {
+    view = QImage(bits, pixels.width(), pixels.height(), device->bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+    view.setDevicePixelRatio(scale);
+  }
+  return true;
+}
+
+}  // namespace
+
+void LineChart::paintFrameLayer(qreal scale) const {
+  const QSize pixels = size() * scale;
+  if (!Fits(frame_, pixels, scale)) {
+    frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    frame_.setDevicePixelRatio(scale);
+  }
+  QPainter painter(&frame_);
+  paintFrame(painter);
+  frameValid_ = true;
+  frameScale_ = scale;
+}
+
+void LineChart::paintWithin(QImage& image, const QRect& device) const {
+  const qreal scale = image.devicePixelRatio();
+  CopyPixels(image, frame_, device);
+  const QRectF within(QPointF(device.left() / scale, device.top() / scale),
+                      QSizeF(device.width() / scale, device.height() / scale));
+  QPainter painter(&image);
+  paintSeries(painter, within);
+  paintOverSeries(painter, within);
+}
+
 const QImage& LineChart::picture(qreal scale) const {
   const QSize pixels = size() * scale;
-  const auto fits = [&](const QImage& image) {
-    return image.size() == pixels && image.devicePixelRatio() == scale &&
-           image.format() == QImage::Format_ARGB32_Premultiplied;
-  };
+  const auto fits = [&](const QImage& image) { return Fits(image, pixels, scale); };
   if (pictureValid_ && fits(picture_)) return picture_;
   // The picture's frame is the current one at this scale; the frame layer holds it too.
-  const bool frameCurrent = frameCurrent_ && frameScale_ == scale && fits(picture_);
-  const auto paintFrameLayer = [&] {
-    if (!fits(frame_)) {
-      frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-      frame_.setDevicePixelRatio(scale);
-    }
-    QPainter painter(&frame_);
-    paintFrame(painter);
-    frameValid_ = true;
-    frameScale_ = scale;
-  };
+  const bool frameCurrent = frameCurrent_ && !pictureBehind_ && frameScale_ == scale && fits(picture_);
   const bool frameKept = frameCurrent && frameValid_ && fits(frame_);
   if (!wholePicture_ && frameCurrent) {
     // Only the dirty rectangle, in whole device pixels: the frame there, then everything
     // over it clipped to it.
-    if (!frameKept) paintFrameLayer();
+    if (!frameKept) paintFrameLayer(scale);
     const QRect device = QRectF(dirty_.topLeft() * scale, dirty_.size() * scale).toAlignedRect() & picture_.rect();
-    if (!device.isEmpty()) {
-      const auto rowBytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
-      for (int y = device.top(); y <= device.bottom(); ++y) {
-        std::memcpy(picture_.scanLine(y) + device.left() * static_cast<int>(sizeof(QRgb)),
-                    frame_.constScanLine(y) + device.left() * static_cast<int>(sizeof(QRgb)), rowBytes);
-      }
-      const QRectF within(QPointF(device.left() / scale, device.top() / scale),
-                          QSizeF(device.width() / scale, device.height() / scale));
-      QPainter painter(&picture_);
-      paintSeries(painter, within);
-      paintOverSeries(painter, within);
-    }
+    if (!device.isEmpty()) paintWithin(picture_, device);
     dirty_ = QRectF();
     pictureValid_ = true;
     return picture_;
@@ -890,7 +943,7 @@ const QImage& LineChart::picture(qreal scale) const {
   const bool layered = (frameValid_ && frameScale_ == scale && fits(frame_)) || sameScale;
   if (!(frameValid_ && frameScale_ == scale && fits(frame_))) {
     if (layered) {
-      paintFrameLayer();
+      paintFrameLayer(scale);
     } else {
       paintFrame(painter);
       frameValid_ = false;
@@ -901,9 +954,45 @@ const QImage& LineChart::picture(qreal scale) const {
   paintSeries(painter, QRectF(), layered ? &frame_ : nullptr);
   paintOverSeries(painter);
   pictureValid_ = true;
+  pictureBehind_ = false;
   wholePicture_ = false;
   dirty_ = QRectF();
   return picture_;
+}
+
+bool LineChart::paintOnDevice(const QPainter& painter, qreal scale, const QRegion& region) {
+  // All that changed since the last paint: the whole chart, or a part of it that holds
+  // what changed in a part. The picture is drawn instead (and kept) for a paint of the
+  // whole chart after a change in a part (the picture is then drawn only there), for a
+  // whole change after one in a part (where the two take turns, the picture serves the
+  // changes in a part), and for any change after the picture was shown since the last
+  // one (an expose, a readout moving over the chart: it will likely be wanted again).
+  const bool afterAPart = std::exchange(lastChangeInPart_, !wholePicture_);
+  if (std::exchange(pictureShown_, false) || region.rectCount() != 1) return false;
+  const QRect area = region.boundingRect() & rect();
+  if (wholePicture_ ? area != rect() || afterAPart : area == rect() || !QRectF(area).contains(dirty_)) return false;
+  if (!DeviceView(painter, size(), scale, deviceView_)) return false;
+  const QRect device(area.topLeft() * scale, area.size() * scale);
+  // Within what the painter may change there.
+  const QRegion clip = painter.paintEngine()->systemClip();
+  const QPoint origin(static_cast<int>(painter.deviceTransform().dx()),
+                      static_cast<int>(painter.deviceTransform().dy()));
+  if (!clip.isEmpty() && !clip.contains(device.translated(origin))) return false;
+  if (!(frameValid_ && frameScale_ == scale && Fits(frame_, size() * scale, scale))) paintFrameLayer(scale);
+  if (area == rect()) {
+    // The whole chart as the picture draws it: the frame copied under the series.
+    QPainter onDevice(&deviceView_);
+    paintSeries(onDevice, QRectF(), &frame_);
+    paintOverSeries(onDevice);
+  } else {
+    paintWithin(deviceView_, device);
+  }
+  // The screen shows the chart as it is; the picture, when asked for, is drawn whole.
+  frameCurrent_ = true;
+  pictureBehind_ = true;
+  wholePicture_ = false;
+  dirty_ = QRectF();
+  return true;
 }
 
 void LineChart::paintEvent(QPaintEvent* event) {
@@ -911,10 +1000,15 @@ void LineChart::paintEvent(QPaintEvent* event) {
   // The scale of the device painted: the screen's, or that of an image the widget is
   // rendered into (QWidget::render).
   const qreal scale = std::max<qreal>(1.0, painter.deviceTransform().m11());
-  const QImage& picture = this->picture(scale);
-  for (const QRect& part : event->region()) {
-    painter.drawImage(QRectF(part), picture,
-                      QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
+  // Whether anything changed since the last paint, or this is an expose or a mark moving.
+  const bool changed = !pictureValid_ && (wholePicture_ || !dirty_.isEmpty());
+  if (!changed) pictureShown_ = true;
+  if (!changed || !paintOnDevice(painter, scale, event->region())) {
+    const QImage& picture = this->picture(scale);
+    for (const QRect& part : event->region()) {
+      painter.drawImage(QRectF(part), picture,
+                        QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale));
+    }
   }
   paintMarks(painter);
 }

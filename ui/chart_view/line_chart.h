@@ -41,6 +41,12 @@
 // charts' own rasterizer (polyline_raster.h); the painter draws the rest, and everything
 // on SVG, PDF and printers. The picture has the pixels paintChart gives on an image of the
 // same scale, bit for bit.
+//
+// Where the whole chart is to be drawn anew, or a part that holds all that changed, and
+// the paint covers just that on a device of 32-bit pixels at a whole scale (the window's
+// backing store, an image the widget is rendered into), the layers are drawn there, not on
+// the picture: the same pixels, one pass over them fewer. The picture is then drawn whole
+// when something asks for it (an expose, a mark moving over the chart).
 
 #include <QPen>
 #include <QPixmap>
@@ -274,6 +280,19 @@ class LineChart final : public QWidget {
   // (the frame layer): by the rasterizer a band at a time as it draws there, else at once.
   void paintSeries(QPainter& painter, const QRectF& within = QRectF(), const QImage* under = nullptr) const;
   void paintOverSeries(QPainter& painter, const QRectF& within = QRectF()) const;
+  // Draws the frame layer at `scale` (into a new image where the kept one has another size
+  // or scale).
+  void paintFrameLayer(qreal scale) const;
+  // Draws the chart on `image` (a picture of it at its scale) within `device` (device
+  // pixels): the frame layer copied there, then the series and what lies over them clipped
+  // to it.
+  void paintWithin(QImage& image, const QRect& device) const;
+  // Draws what changed since the last paint straight onto the device `painter` draws on,
+  // where `region` covers all of it and the device takes the chart's own pixels (an image
+  // or a backing store at a whole scale): the picture is then left behind, to be drawn
+  // whole when an expose asks for it. False where the picture is to be drawn there.
+  // Called only for a paint after a change.
+  bool paintOnDevice(const QPainter& painter, qreal scale, const QRegion& region);
   // The series as they are drawn, bottom first.
   std::vector<const Slot*> drawingOrder() const;
 
@@ -332,6 +351,13 @@ class LineChart final : public QWidget {
   std::optional<KeptFrame> keptFrame_;
   mutable QImage picture_;
   mutable bool pictureValid_ = false;
+  // The screen was drawn without the picture, which shows an older chart.
+  mutable bool pictureBehind_ = false;
+  // The last change painted was in a part of the chart; the picture was shown since.
+  bool lastChangeInPart_ = false;
+  bool pictureShown_ = false;
+  // The widget's pixels on the device last painted directly, sharing its memory.
+  QImage deviceView_;
   mutable bool wholePicture_ = true;
   mutable QRectF dirty_;
 };

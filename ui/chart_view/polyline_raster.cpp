@@ -169,7 +169,7 @@ void PolylineRaster::finish() {
 
 void PolylineRaster::copyUnder(QImage& image, int end) {
   if (under_ == nullptr || end <= copiedRows_) return;
-  const auto bytes = static_cast<std::size_t>(image.bytesPerLine());
+  const auto bytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
   for (int y = copiedRows_; y < end; ++y) std::memcpy(image.scanLine(y), under_->constScanLine(y), bytes);
   copiedRows_ = end;
   if (end >= image.height()) under_ = nullptr;

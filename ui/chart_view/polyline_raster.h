@@ -51,6 +51,7 @@ class PolylineRaster {
   // one after another, with each band of the image read once for all of them.
   // With `under` (an image of the same size and format), the image is first made a copy of
   // it, also a band at a time, just before the band is drawn; finish() copies the rest.
+  // Either may be a view of part of a larger image (rows a stride apart).
   void begin(QImage& image, const QRect& clip, const QImage* under = nullptr);
   void add(std::span<const QPointF> points, double width, QRgb colour);
   void finish();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The line chart alone, on points of its own: clean curves, axis ends and labels of
 // ordinary and extreme cases, colour runs and their pens, the query for the point under a
-// place, zoom ranges, the box beside the cursor, axis titles and what
-// the key's corner must avoid.
+// place, zoom ranges, the box beside the cursor, axis titles, what the key's corner must
+// avoid, and the paint straight onto the device against the kept picture.
 #include <QSet>
 #include <QtTest>
 #include <limits>
@@ -10,6 +10,7 @@
 
 #include "support/chart_pictures.h"
 #include "support/chart_points.h"
+#include "ui/chart_view/chart_export.h"
 #include "ui/chart_view/chart_key.h"
 #include "ui/chart_view/chart_zoom.h"
 #include "ui/chart_view/line_chart.h"
@@ -89,6 +90,115 @@ class LineChartTest : public QObject {
         if (qRed(p) >= 250 && qGreen(p) == qBlue(p) && qGreen(p) < 250) blends.insert(qGreen(p));
       }
     QVERIFY2(blends.size() >= 8, qPrintable(QStringLiteral("%1 shades of red").arg(blends.size())));
+  }
+
+  // --- The paint onto the device --------------------------------------------------------
+
+  // A chart with everything it draws: wide solid pens (the charts' own rasterizer above a
+  // scale of 1), a dashed and a thin one (the painter's), a key and a mark's label.
+  static std::unique_ptr<LineChart> FullChart() {
+    auto c = SmallChart({{ke::clRed, 3, false}, {ke::clBlue, 1, true}, {ke::clGreen, 1, false}});
+    c->setKey(
+        {QStringLiteral("key"), {{ke::clRed, QStringLiteral("red")}, {ke::clBlue, QStringLiteral("blue"), true}}});
+    c->setPlotLabels({{5.0, 0, QStringLiteral("mark"), ke::clBlack, false}});
+    c->stagePoints(0, {{1.0, 1.0, ke::clRed}, {4.0, 7.5, ke::clRed}, {9.0, 2.0, ke::clRed}});
+    c->stagePoints(1, {{0.5, 9.0, ke::clBlue}, {9.5, 5.0, ke::clBlue}});
+    c->stagePoints(2, {{2.0, 3.0, ke::clGreen}, {8.0, 8.5, ke::clGreen}});
+    c->commit();
+    return c;
+  }
+
+  // The chart rendered at `offset` (logical pixels) into a larger image of `format` at
+  // `scale`, its pixels elsewhere a colour the chart never draws; only `region` (widget
+  // coordinates) when it is not empty, in its place.
+  static void RenderAt(LineChart& chart, QImage& image, const QPoint& offset, const QRegion& region = {}) {
+    const QRegion painted = region.isEmpty() ? QRegion(chart.rect()) : region;
+    chart.render(&image, offset + painted.boundingRect().topLeft(), painted, QWidget::RenderFlags());
+  }
+  static QImage Target(const LineChart& chart, qreal scale, QImage::Format format) {
+    QImage image((chart.size() + QSize(20, 12)) * scale, format);
+    image.setDevicePixelRatio(scale);
+    image.fill(QColor(1, 2, 3));
+    return image;
+  }
+  static QImage Part(const QImage& image, const QPoint& offset, const LineChart& chart, qreal scale) {
+    return image.copy(QRect(offset * scale, chart.size() * scale)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+
+  // Painted after a change, at a whole scale, onto an image or a backing store of either
+  // 32-bit format at any place: the pixels of the kept picture (drawn the other way), bit
+  // for bit, and not one pixel beside the chart changed; the picture, asked for later, is
+  // the reference drawing; an expose then paints the same pixels. Also where the target is
+  // shared with another image, which keeps its own pixels.
+  void paintOnTheDeviceIsThePicture_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("shared");
+    const QImage::Format premultiplied = QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("scale 2, at the corner") << 2.0 << premultiplied << QPoint(0, 0) << false;
+    QTest::newRow("scale 2, moved, RGB32") << 2.0 << QImage::Format_RGB32 << QPoint(13, 7) << false;
+    QTest::newRow("scale 2, moved, shared") << 2.0 << premultiplied << QPoint(5, 9) << true;
+    QTest::newRow("scale 1, moved") << 1.0 << premultiplied << QPoint(11, 3) << false;
+    QTest::newRow("scale 3, moved, RGB32") << 3.0 << QImage::Format_RGB32 << QPoint(1, 2) << false;
+    // Half pixels: the picture is drawn and blitted.
+    QTest::newRow("scale 1.5, moved") << 1.5 << premultiplied << QPoint(2, 4) << false;
+  }
+  void paintOnTheDeviceIsThePicture() {
+    QFETCH(qreal, scale);
+    QFETCH(QImage::Format, format);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, shared);
+    const auto c = FullChart();
+    const QImage reference = ke::ui::ChartImage(*c, scale);
+    QImage image = Target(*c, scale, format);
+    const QImage blank = image;
+    QImage held = shared ? image : QImage();
+    RenderAt(*c, image, offset);
+    QVERIFY(Part(image, offset, *c, scale) == reference);
+    const QRect drawn(offset * scale, c->size() * scale);
+    int beside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) beside += !drawn.contains(x, y) && image.pixel(x, y) != blank.pixel(x, y);
+    QCOMPARE(beside, 0);
+    if (shared) QVERIFY(held == blank);
+    QVERIFY(c->picture(scale) == reference);
+    QImage exposed = Target(*c, scale, format);
+    RenderAt(*c, exposed, offset);
+    QVERIFY(exposed == image);
+  }
+
+  // A change of one series with the axes kept draws again only around it: painted onto the
+  // device within a rectangle that holds the change (the rest of the image as the last
+  // paint left it), the image is the reference drawing of the chart as it is now, also
+  // after an expose in between; and the picture, then asked for, is that drawing too.
+  void aChangePaintedOnTheDeviceIsTheReferenceDrawing_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("whole");  // the whole widget painted, else a part holding the change
+    QTest::newRow("scale 2, a part") << 2.0 << false;
+    QTest::newRow("scale 2, whole") << 2.0 << true;
+    QTest::newRow("scale 1, a part") << 1.0 << false;
+  }
+  void aChangePaintedOnTheDeviceIsTheReferenceDrawing() {
+    QFETCH(qreal, scale);
+    QFETCH(bool, whole);
+    const auto c = FullChart();
+    const QPoint offset(4, 6);
+    QImage image = Target(*c, scale, QImage::Format_RGB32);
+    RenderAt(*c, image, offset);
+    for (const double y : {6.0, 3.5, 9.0}) {
+      c->showPoints(0, {{1.0, 1.0, ke::clRed}, {4.0, y, ke::clRed}, {9.0, 2.0, ke::clRed}});
+      RenderAt(*c, image, offset, whole ? QRegion() : QRegion(c->rect().adjusted(1, 1, -1, -1)));
+      const QImage reference = ke::ui::ChartImage(*c, scale);
+      QVERIFY2(Part(image, offset, *c, scale) == reference, qPrintable(QStringLiteral("y %1").arg(y)));
+      if (y == 3.5) {
+        // An expose between two changes: the picture, and the next change drawn on it.
+        QImage exposed = Target(*c, scale, QImage::Format_RGB32);
+        RenderAt(*c, exposed, offset);
+        QVERIFY(Part(exposed, offset, *c, scale) == reference);
+      }
+    }
+    QVERIFY(c->picture(scale) == ke::ui::ChartImage(*c, scale));
   }
 
   // --- Axis ends and labels -------------------------------------------------------------
