@@ -4,7 +4,7 @@
 // place, zoom ranges, the box beside the cursor, axis titles and what
 // the key's corner must avoid.
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 #include <limits>
 #include <memory>
 
