@@ -32,9 +32,11 @@ tidy() {
   mkdir -p build/ci/tidy
   sed -E 's# -Winvalid-pch##g; s# -include [^ ]*/cmake_pch\.hxx##g' build/ci/compile_commands.json \
     >build/ci/tidy/compile_commands.json
-  # The project's sources, not what the build generates (moc, precompiled headers).
+  # The project's sources, not what the build generates (moc, precompiled headers); the
+  # largest first, which are most of the slowest, so that no long one is left to the end
+  # with the other processors idle.
   sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' build/ci/tidy/compile_commands.json |
-    grep "^$root/" | grep -v "^$root/build/" | sort -u |
+    grep "^$root/" | grep -v "^$root/build/" | sort -u | xargs -r ls -S |
     xargs -P "$jobs" -n 1 clang-tidy -p build/ci/tidy --quiet --extra-arg=-Wno-unknown-warning-option || return 1
 }
 

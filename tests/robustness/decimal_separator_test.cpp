@@ -6,7 +6,7 @@
 // the other results always use '.'.
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <clocale>
 #include <memory>
 

@@ -6,8 +6,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 #include <cmath>
 #include <functional>
 #include <memory>

@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "charts/zone_scheme.h"

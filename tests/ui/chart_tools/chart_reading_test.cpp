@@ -7,7 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>

@@ -3,7 +3,7 @@
 // fields show them, made safe for every file system and cut to one name of under 255
 // bytes.
 #include <QFileInfo>
-#include <QtTest>
+#include <QTest>
 
 #include "command/recorded_view.h"
 #include "ui/chart_tools/suggested_file_name.h"

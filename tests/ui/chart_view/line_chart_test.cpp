@@ -4,7 +4,7 @@
 // place, zoom ranges, the box beside the cursor, axis titles, what the key's corner must
 // avoid, and the paint straight onto the device against the kept picture.
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 #include <limits>
 #include <memory>
 

@@ -2,7 +2,7 @@
 // Where the labels of marks go, on plots of their own: beside their lines, off the lines
 // drawn there, a row lower or on the other side, beside another line with a leader, off
 // the key and apart from each other; over the lines only where no place is free of them.
-#include <QtTest>
+#include <QTest>
 #include <vector>
 
 #include "ui/chart_view/mark_labels.h"

@@ -3,7 +3,7 @@
 // the area a sloped one covers, bends with no gap and no double darkening, and the clip.
 #include "ui/chart_view/polyline_raster.h"
 
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -5,7 +5,7 @@
 // cursor puts the spiral's at t = X; hovering the spiral reads t, C, S and the factor.
 #include <QAction>
 #include <QMouseEvent>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <memory>
 #include <set>

@@ -5,7 +5,7 @@
 // factors, its worst differences named.
 #include <QAction>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "calc/exact_attenuation.h"

@@ -6,8 +6,8 @@
 // on one line or two within its room, or shortened with "…" and given whole by the tooltip
 // over it.
 #include <QHelpEvent>
+#include <QTest>
 #include <QToolTip>
-#include <QtTest>
 #include <memory>
 
 #include "support/rect_text.h"

@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "charts/field_map.h"

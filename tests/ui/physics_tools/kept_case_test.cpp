@@ -4,7 +4,7 @@
 // the next Computes and are named by the readouts; released from any chart, they go.
 #include <QAction>
 #include <QMouseEvent>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "command/variants.h"

@@ -6,7 +6,7 @@
 // elsewhere still zooms.
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>

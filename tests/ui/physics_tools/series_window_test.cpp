@@ -15,8 +15,8 @@
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 #include <memory>
 #include <sstream>
 

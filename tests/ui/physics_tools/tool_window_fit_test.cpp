@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionFrame>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <functional>
 #include <memory>

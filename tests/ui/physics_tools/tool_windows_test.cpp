@@ -9,8 +9,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 #include <functional>
 #include <memory>
 

@@ -5,7 +5,7 @@
 // as they are.
 #include <QAction>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <memory>
 #include <numbers>

@@ -8,7 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <optional>
 #include <vector>

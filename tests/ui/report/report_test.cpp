@@ -19,8 +19,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <csignal>
 #include <functional>
 #include <memory>

@@ -5,9 +5,9 @@
 // window's translation says; and without English asked for, every text stays Russian.
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <QtTest>
 #include <set>
 
 #include "command/field_captions.h"

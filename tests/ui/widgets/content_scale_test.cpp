@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include "ui/chart_view/line_chart.h"
 #include "ui/widgets/content_scale.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The text of the application's error report: a full stop after a message that ends in
 // none, and a message longer than the box shows cut in its middle.
-#include <QtTest>
+#include <QTest>
 
 #include "ui/widgets/error_report.h"
 

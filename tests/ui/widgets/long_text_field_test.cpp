@@ -8,7 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "ui/widgets/long_text_field.h"

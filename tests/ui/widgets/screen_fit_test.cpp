@@ -4,8 +4,8 @@
 // the frame taken as known), then a plain widget fitted by them on the screen the test's
 // environment gives (the designed one, or 1024 × 600).
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 
 #include "ui/widgets/screen_fit.h"
 #include "ui/widgets/screen_fitter.h"

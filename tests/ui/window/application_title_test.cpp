@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The error report's caption from the program file's path.
-#include <QtTest>
+#include <QTest>
 
 #include "ui/window/application_title.h"
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "support/box_closer.h"

@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 #include <memory>
 
 #include "command/field_captions.h"

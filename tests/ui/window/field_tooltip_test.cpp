@@ -4,7 +4,7 @@
 // that fits has no such tooltip, and the h0 field keeps its note of the clearances.
 #include <QAccessible>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "support/window_fixture.h"

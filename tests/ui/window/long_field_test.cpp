@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <optional>
 #include <string>

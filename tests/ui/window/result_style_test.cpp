@@ -8,7 +8,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
-#include <QtTest>
+#include <QTest>
 #include <cstdlib>
 #include <memory>
 

@@ -11,8 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTranslator>
 #include <memory>
 
 #include "support/box_closer.h"

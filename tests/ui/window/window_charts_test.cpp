@@ -4,7 +4,7 @@
 // halves leave no mark, Chart3's curve is drawn at its mapped places and clipped, a
 // Compute's repaint comes from the event loop, labels of an extreme case stay short, and
 // zoom on the computed points.
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>

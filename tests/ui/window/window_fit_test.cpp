@@ -15,7 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSvgRenderer>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "support/window_fixture.h"

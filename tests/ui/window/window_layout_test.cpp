@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where the designed window's controls go in a client area of another size: scaled to fit
 // a smaller screen, grown where there is more room, and the scale a screen allows.
-#include <QtTest>
+#include <QTest>
 
 #include "ui/window/window_design.h"
 #include "ui/window/window_layout.h"

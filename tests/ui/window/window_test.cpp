@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <limits>
 #include <memory>
 
