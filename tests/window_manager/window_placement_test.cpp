@@ -176,9 +176,10 @@ class WindowPlacementTest : public QObject {
     QTest::qWait(500);
     QCOMPARE(form->size(), given);
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(30, 40));
+    // Below the least size the window stops at it, once the manager has answered (which
+    // a loaded machine may take longer than a fixed wait for).
     form->resize(300, 200);
-    QTest::qWait(300);
-    QCOMPARE(form->size(), form->minimumSize());
+    QTRY_COMPARE_WITH_TIMEOUT(form->size(), form->minimumSize(), 5000);
   }
 
   // The tool windows as the manager frames them: each whole on the screen and clear of
