@@ -49,7 +49,7 @@ void AddAttenuationSeries(const CalcState& st, SeriesTarget& view) {
   }
 
   // Reference lines at X = ±√2, the reduced clearances of the clearances ∓Rz[1].
-  const double root2 = static_cast<double>(x87::Sqrt(2.0L));
+  const double root2 = static_cast<double>(x87::kSqrt2);
   charts::Series& positive = view.ChartSeries(ChartId::Attenuation, kPositiveReferenceSeries);
   charts::Series& negative = view.ChartSeries(ChartId::Attenuation, kNegativeReferenceSeries);
   for (int j = 0; j < kReferencePointCount; ++j) {
