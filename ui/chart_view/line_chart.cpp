@@ -962,15 +962,24 @@ const QImage& LineChart::picture(qreal scale) const {
 
 bool LineChart::paintOnDevice(const QPainter& painter, qreal scale, const QRegion& region) {
   // All that changed since the last paint: the whole chart, or a part of it that holds
-  // what changed in a part. The picture is drawn instead (and kept) for a paint of the
-  // whole chart after a change in a part (the picture is then drawn only there), for a
-  // whole change after one in a part (where the two take turns, the picture serves the
-  // changes in a part), and for any change after the picture was shown since the last
-  // one (an expose, a readout moving over the chart: it will likely be wanted again).
+  // what changed in a part. A paint of the whole chart after a change in a part draws the
+  // whole chart there too where the part is a third of it or more (as a click's change
+  // mostly is: copying the frame into the part and the picture onto the device then costs
+  // more than drawing the series outside the part); where it is less, as a drag's steps
+  // are, the picture is drawn instead (and kept), drawn again only in the part. The
+  // picture is drawn too for a whole change after one in a part (where the two take
+  // turns, the picture serves the changes in a part), and for any change after the
+  // picture was shown since the last one (an expose, a readout moving over the chart: it
+  // will likely be wanted again).
   const bool afterAPart = std::exchange(lastChangeInPart_, !wholePicture_);
   if (std::exchange(pictureShown_, false) || region.rectCount() != 1) return false;
   const QRect area = region.boundingRect() & rect();
-  if (wholePicture_ ? area != rect() || afterAPart : area == rect() || !QRectF(area).contains(dirty_)) return false;
+  const auto aThirdOrMore = [&] {
+    const QRectF part = dirty_ & QRectF(rect());
+    return 3.0 * part.width() * part.height() >= static_cast<double>(width()) * height();
+  };
+  if (wholePicture_ ? area != rect() || afterAPart : area == rect() ? !aThirdOrMore() : !QRectF(area).contains(dirty_))
+    return false;
   if (!DeviceView(painter, size(), scale, deviceView_)) return false;
   const QRect device(area.topLeft() * scale, area.size() * scale);
   // Within what the painter may change there.

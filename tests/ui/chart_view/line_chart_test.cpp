@@ -171,23 +171,32 @@ class LineChartTest : public QObject {
   // A change of one series with the axes kept draws again only around it: painted onto the
   // device within a rectangle that holds the change (the rest of the image as the last
   // paint left it), the image is the reference drawing of the chart as it is now, also
-  // after an expose in between; and the picture, then asked for, is that drawing too.
+  // after an expose in between; and the picture, then asked for, is that drawing too. The
+  // whole widget painted after a change over much of the chart is drawn whole on the
+  // device, after a small one (all but the first of the small changes) in the picture.
   void aChangePaintedOnTheDeviceIsTheReferenceDrawing_data() {
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<bool>("whole");  // the whole widget painted, else a part holding the change
-    QTest::newRow("scale 2, a part") << 2.0 << false;
-    QTest::newRow("scale 2, whole") << 2.0 << true;
-    QTest::newRow("scale 1, a part") << 1.0 << false;
+    QTest::addColumn<bool>("small");  // the series changed within a corner, else over much of the chart
+    QTest::newRow("scale 2, a part") << 2.0 << false << false;
+    QTest::newRow("scale 2, whole") << 2.0 << true << false;
+    QTest::newRow("scale 2, whole, small changes") << 2.0 << true << true;
+    QTest::newRow("scale 1, a part") << 1.0 << false << false;
   }
   void aChangePaintedOnTheDeviceIsTheReferenceDrawing() {
     QFETCH(qreal, scale);
     QFETCH(bool, whole);
+    QFETCH(bool, small);
     const auto c = FullChart();
     const QPoint offset(4, 6);
     QImage image = Target(*c, scale, QImage::Format_RGB32);
     RenderAt(*c, image, offset);
     for (const double y : {6.0, 3.5, 9.0}) {
-      c->showPoints(0, {{1.0, 1.0, ke::clRed}, {4.0, y, ke::clRed}, {9.0, 2.0, ke::clRed}});
+      if (small) {
+        c->showPoints(0, {{1.0, 1.0, ke::clRed}, {1.5, 1.0 + y / 4.0, ke::clRed}, {2.0, 2.0, ke::clRed}});
+      } else {
+        c->showPoints(0, {{1.0, 1.0, ke::clRed}, {4.0, y, ke::clRed}, {9.0, 2.0, ke::clRed}});
+      }
       RenderAt(*c, image, offset, whole ? QRegion() : QRegion(c->rect().adjusted(1, 1, -1, -1)));
       const QImage reference = ke::ui::ChartImage(*c, scale);
       QVERIFY2(Part(image, offset, *c, scale) == reference, qPrintable(QStringLiteral("y %1").arg(y)));
