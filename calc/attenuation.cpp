@@ -7,7 +7,7 @@
 namespace ke::attenuation {
 namespace {
 
-// θ = x * (x * π/2), an extended intermediate; worked out afresh for every sine and cosine.
+// θ = x * (x * π/2), an extended intermediate.
 long double Theta(Real6 x) { return L(x) * (L(x) * kPiOverTwo); }
 
 }  // namespace
@@ -24,8 +24,11 @@ FresnelPair FresnelIntegrals(Real6 x) {
     Real6 fa, ga;
     StoreStatement(fa, (L(x) * 0.926L + 1.0L) / (L(x) * (L(x) * 3.104L) + (L(x) * 1.792L + 2.0L)));
     StoreStatement(ga, 1.0L / (L(x) * (L(x) * (L(x) * 6.67L)) + (L(x) * (L(x) * 3.492L) + (L(x) * 4.142L + 2.0L))));
-    StoreStatement(out.C, (L(fa) * x87::Sin(Theta(x)) + kOneHalf) - L(ga) * x87::Cos(Theta(x)));
-    StoreStatement(out.S, (kOneHalf - L(fa) * x87::Cos(Theta(x))) - L(ga) * x87::Sin(Theta(x)));
+    // The sine and cosine of the same θ, taken once for both statements: FSIN and FCOS
+    // give the same bits for the same operand, and raise none of the reported flags.
+    const long double theta = Theta(x), sine = x87::Sin(theta), cosine = x87::Cos(theta);
+    StoreStatement(out.C, (L(fa) * sine + kOneHalf) - L(ga) * cosine);
+    StoreStatement(out.S, (kOneHalf - L(fa) * cosine) - L(ga) * sine);
   }
   return out;
 }
