@@ -48,9 +48,11 @@ void Draw(benchmark::State& state, bool withUnder) {
   QImage image(1216, 600, QImage::Format_ARGB32_Premultiplied), under(image.size(), image.format());
   image.fill(0xFFFFFFFFu);
   under.fill(0xFFF0F0F0u);
+  ke::ui::FrameRuns runs;
+  runs.record(under, 0xFFF0F0F0u);
   ke::ui::PolylineRaster raster;
   for (auto _ : state) {
-    raster.begin(image, kClip, withUnder ? &under : nullptr);
+    raster.begin(image, kClip, withUnder ? &runs : nullptr);
     for (std::size_t i = 0; i < polylines.size(); ++i) raster.add(polylines[i].first, polylines[i].second, ColourOf(i));
     raster.finish();
     benchmark::DoNotOptimize(image.constBits());

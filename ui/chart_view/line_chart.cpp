@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -155,14 +154,6 @@ QRect DeviceClip(const QTransform& transform, const QRectF& clip) {
   const auto edge = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
   return QRect(QPoint(edge(mapped.left()), edge(mapped.top())),
                QPoint(edge(mapped.right()) - 1, edge(mapped.bottom()) - 1));
-}
-
-// Copies the pixels of `from` within `device` onto `to` (of the same size and format).
-void CopyPixels(QImage& to, const QImage& from, const QRect& device) {
-  const auto rowBytes = static_cast<std::size_t>(device.width()) * sizeof(QRgb);
-  const auto left = static_cast<std::size_t>(device.left()) * sizeof(QRgb);
-  for (int y = device.top(); y <= device.bottom(); ++y)
-    std::memcpy(to.scanLine(y) + left, from.constScanLine(y) + left, rowBytes);
 }
 
 // The one rasterizer of the charts' series (they are painted on the GUI thread only).
@@ -373,13 +364,14 @@ void LineChart::setView(const AxisScale& x, const AxisScale& y) {
   // through without a frame drawn for them leave the one kept as it is.
   std::optional<KeptFrame> kept = std::exchange(keptFrame_, std::nullopt);
   if (layout_ && frameValid_)
-    keptFrame_ = KeptFrame{viewX_, viewY_, std::move(*layout_), std::move(frame_), frameScale_};
+    keptFrame_ = KeptFrame{viewX_, viewY_, std::move(*layout_), std::move(frame_), std::move(frameRuns_), frameScale_};
   viewX_ = x;
   viewY_ = y;
   resetLayout();
   if (kept && kept->x == x && kept->y == y && kept->layout.size == size()) {
     layout_ = std::move(kept->layout);
     frame_ = std::move(kept->frame);
+    frameRuns_ = std::move(kept->runs);
     frameValid_ = true;
     frameScale_ = kept->scale;
     for (const Slot& slot : slots_) slot.mapped = false;
@@ -761,11 +753,11 @@ void LineChart::setDrawingOrder(std::vector<int> order) {
 
 // Step 3: the series in their drawing order (later ones on top), clipped to the plot area
 // and its right and bottom edge lines.
-void LineChart::paintSeries(QPainter& painter, const QRectF& within, const QImage* under) const {
+void LineChart::paintSeries(QPainter& painter, const QRectF& within, const FrameRuns* under) const {
   QImage* const ownRaster = antialiasing_ ? OwnRasterImage(painter) : nullptr;
   const QRectF clip = within.isNull() ? SeriesClip(mapping()) : SeriesClip(mapping()) & within;
   if (under != nullptr && (ownRaster == nullptr || clip.isEmpty()))
-    CopyPixels(*static_cast<QImage*>(painter.device()), *under, under->rect());
+    under->copy(*static_cast<QImage*>(painter.device()), QRect(QPoint(0, 0), under->size()));
   if (clip.isEmpty()) return;
   painter.save();
   painter.setClipRect(clip);
@@ -897,15 +889,23 @@ void LineChart::paintFrameLayer(qreal scale) const {
     frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     frame_.setDevicePixelRatio(scale);
   }
-  QPainter painter(&frame_);
-  paintFrame(painter);
+  {
+    QPainter painter(&frame_);
+    paintFrame(painter);
+  }
+  frameRuns();  // the runs of the layer just drawn
   frameValid_ = true;
   frameScale_ = scale;
 }
 
+const FrameRuns& LineChart::frameRuns() const {
+  if (!frameRuns_.holds(frame_)) frameRuns_.record(frame_, kLook.background | 0xff000000u);
+  return frameRuns_;
+}
+
 void LineChart::paintWithin(QImage& image, const QRect& device) const {
   const qreal scale = image.devicePixelRatio();
-  CopyPixels(image, frame_, device);
+  frameRuns().copy(image, device);
   const QRectF within(QPointF(device.left() / scale, device.top() / scale),
                       QSizeF(device.width() / scale, device.height() / scale));
   QPainter painter(&image);
@@ -951,7 +951,7 @@ const QImage& LineChart::picture(qreal scale) const {
     }
   }
   frameCurrent_ = true;
-  paintSeries(painter, QRectF(), layered ? &frame_ : nullptr);
+  paintSeries(painter, QRectF(), layered ? &frameRuns() : nullptr);
   paintOverSeries(painter);
   pictureValid_ = true;
   pictureBehind_ = false;
@@ -991,7 +991,7 @@ bool LineChart::paintOnDevice(const QPainter& painter, qreal scale, const QRegio
   if (area == rect()) {
     // The whole chart as the picture draws it: the frame copied under the series.
     QPainter onDevice(&deviceView_);
-    paintSeries(onDevice, QRectF(), &frame_);
+    paintSeries(onDevice, QRectF(), &frameRuns());
     paintOverSeries(onDevice);
   } else {
     paintWithin(deviceView_, device);

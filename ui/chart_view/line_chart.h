@@ -62,6 +62,7 @@
 #include "ui/chart_view/chart_key.h"
 #include "ui/chart_view/chart_layout.h"
 #include "ui/chart_view/chart_mapping.h"
+#include "ui/chart_view/frame_runs.h"
 
 namespace ke::ui {
 
@@ -225,6 +226,9 @@ class LineChart final : public QWidget {
   // Paints the whole chart at the widget's size in logical coordinates, onto any paint
   // device: the widget, a QImage (PNG) or a QSvgGenerator (SVG).
   void paintChart(QPainter& painter) const;
+  // paintChart's lowest layer alone: the background, the grid, the axes and the texts,
+  // under the series. On screen it is kept until the layout, the size or the scale changes.
+  void paintFrame(QPainter& painter) const;
   // The chart as the screen shows it at device-pixel ratio `scale`: the kept picture,
   // drawn again when stale.
   const QImage& picture(qreal scale) const;
@@ -273,16 +277,18 @@ class LineChart final : public QWidget {
   // Repaints the places of a mark before and after a move.
   void markMoved(const QRectF& before, const QRectF& after);
   void paintMarks(QPainter& painter) const;
-  // paintChart's layers: the frame below the series, the series, and what lies over them;
-  // the last two only within `within` (logical pixels) when it is not null.
-  void paintFrame(QPainter& painter) const;
+  // paintChart's layers: the series, and what lies over them, only within `within`
+  // (logical pixels) when it is not null (the frame below them: paintFrame).
   // With `under`, the painter draws on the picture, which is first made a copy of `under`
-  // (the frame layer): by the rasterizer a band at a time as it draws there, else at once.
-  void paintSeries(QPainter& painter, const QRectF& within = QRectF(), const QImage* under = nullptr) const;
+  // (the frame layer's runs): by the rasterizer a band at a time as it draws there, else
+  // at once.
+  void paintSeries(QPainter& painter, const QRectF& within = QRectF(), const FrameRuns* under = nullptr) const;
   void paintOverSeries(QPainter& painter, const QRectF& within = QRectF()) const;
   // Draws the frame layer at `scale` (into a new image where the kept one has another size
-  // or scale).
+  // or scale), and records its runs.
   void paintFrameLayer(qreal scale) const;
+  // The runs of the frame layer as it is (recorded again where they are another's).
+  const FrameRuns& frameRuns() const;
   // Draws the chart on `image` (a picture of it at its scale) within `device` (device
   // pixels): the frame layer copied there, then the series and what lies over them clipped
   // to it.
@@ -336,8 +342,12 @@ class LineChart final : public QWidget {
   // series are drawn over it (`frameCurrent_`: the picture's frame is the current one).
   // A change of some series' points leaves the picture to be drawn again only within
   // `dirty_` (logical pixels): the frame copied there, then every series and what lies
-  // over them drawn clipped to it, which gives the pixels of drawing them all.
+  // over them drawn clipped to it, which gives the pixels of drawing them all. What is
+  // copied is the layer's runs (`frameRuns_`, of the layer's pixels as they are, else
+  // recorded again first), read from a pool a fraction of the layer's size; the layer
+  // itself is what is drawn on and kept.
   mutable QImage frame_;
+  mutable FrameRuns frameRuns_;
   mutable bool frameValid_ = false;
   mutable bool frameCurrent_ = false;
   mutable qreal frameScale_ = 0.0;
@@ -346,6 +356,7 @@ class LineChart final : public QWidget {
     AxisScale x, y;
     ChartLayout layout;
     QImage frame;
+    FrameRuns runs;
     qreal scale;
   };
   std::optional<KeptFrame> keptFrame_;

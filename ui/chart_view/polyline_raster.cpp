@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -72,9 +71,9 @@ void PolylineRaster::stroke(QImage& image, const QRect& clip, std::span<const QP
   finish();
 }
 
-void PolylineRaster::begin(QImage& image, const QRect& clip, const QImage* under) {
+void PolylineRaster::begin(QImage& image, const QRect& clip, const FrameRuns* under) {
   image_ = &image;
-  under_ = under != nullptr && under->size() == image.size() && under->format() == image.format() ? under : nullptr;
+  under_ = under != nullptr && under->size() == image.size() ? under : nullptr;
   copiedRows_ = 0;
   clip_ = clip & image.rect();
   colours_.clear();
@@ -169,8 +168,7 @@ void PolylineRaster::finish() {
 
 void PolylineRaster::copyUnder(QImage& image, int end) {
   if (under_ == nullptr || end <= copiedRows_) return;
-  const auto bytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
-  for (int y = copiedRows_; y < end; ++y) std::memcpy(image.scanLine(y), under_->constScanLine(y), bytes);
+  under_->copy(image, QRect(0, copiedRows_, image.width(), end - copiedRows_));
   copiedRows_ = end;
   if (end >= image.height()) under_ = nullptr;
 }

@@ -36,6 +36,8 @@
 #include <span>
 #include <vector>
 
+#include "ui/chart_view/frame_runs.h"
+
 namespace ke::ui {
 
 class PolylineRaster {
@@ -49,10 +51,10 @@ class PolylineRaster {
   // The same for several polylines, each over those before it, gathered between begin()
   // and finish() and drawn together a band of rows at a time: the pixels of stroking them
   // one after another, with each band of the image read once for all of them.
-  // With `under` (an image of the same size and format), the image is first made a copy of
-  // it, also a band at a time, just before the band is drawn; finish() copies the rest.
-  // Either may be a view of part of a larger image (rows a stride apart).
-  void begin(QImage& image, const QRect& clip, const QImage* under = nullptr);
+  // With `under` (the runs of an image of the same size), the image is first made a copy
+  // of it, also a band at a time, just before the band is drawn; finish() copies the rest.
+  // The image may be a view of part of a larger image (rows a stride apart).
+  void begin(QImage& image, const QRect& clip, const FrameRuns* under = nullptr);
   void add(std::span<const QPointF> points, double width, QRgb colour);
   void finish();
 
@@ -88,7 +90,7 @@ class PolylineRaster {
   void copyUnder(QImage& image, int end);
 
   QImage* image_ = nullptr;
-  const QImage* under_ = nullptr;
+  const FrameRuns* under_ = nullptr;
   int copiedRows_ = 0;  // the rows of the image copied from `under_`
   QRect clip_;
   std::vector<QPointF> points_, normals_, outline_;

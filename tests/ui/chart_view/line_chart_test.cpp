@@ -2,7 +2,8 @@
 // The line chart alone, on points of its own: clean curves, axis ends and labels of
 // ordinary and extreme cases, colour runs and their pens, the query for the point under a
 // place, zoom ranges, the box beside the cursor, axis titles, what the key's corner must
-// avoid, and the paint straight onto the device against the kept picture.
+// avoid, and the paint straight onto the device against the kept picture, also with the
+// limits taken in turn.
 #include <QSet>
 #include <QTest>
 #include <limits>
@@ -208,6 +209,44 @@ class LineChartTest : public QObject {
       }
     }
     QVERIFY(c->picture(scale) == ke::ui::ChartImage(*c, scale));
+  }
+
+  // Limits taken in turn (a zoom and its restore, as when cases are compared in turn): each
+  // takes back the frame kept for it, which is then copied under the series. Every paint
+  // after a swap, onto the device or into the picture, and a change of a series drawn in
+  // part over the frame taken back, is the reference drawing; also after a resize, which
+  // keeps no frame.
+  void limitsTakenInTurnDrawTheirOwnFrame_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("scale 2") << 2.0;
+    QTest::newRow("scale 1.5") << 1.5;
+    QTest::newRow("scale 1") << 1.0;
+  }
+  void limitsTakenInTurnDrawTheirOwnFrame() {
+    QFETCH(qreal, scale);
+    const auto c = FullChart();
+    const QPoint offset(3, 5);
+    QImage image = Target(*c, scale, QImage::Format_ARGB32_Premultiplied);
+    RenderAt(*c, image, offset);
+    for (int step = 1; step <= 6; ++step) {
+      const QString at = QStringLiteral("step %1").arg(step);
+      if (step % 2 == 1) {
+        QVERIFY(c->zoomTo({1.0, 7.0, 2.0, 9.0}));
+      } else {
+        c->restoreView();
+      }
+      if (step == 5) {
+        c->resize(310, 290);
+        image = Target(*c, scale, QImage::Format_ARGB32_Premultiplied);
+      }
+      RenderAt(*c, image, offset);
+      QVERIFY2(Part(image, offset, *c, scale) == ke::ui::ChartImage(*c, scale), qPrintable(at));
+      c->showPoints(0, {{1.0, 1.0, ke::clRed}, {4.0, 2.0 + step, ke::clRed}, {9.0, 2.0, ke::clRed}});
+      RenderAt(*c, image, offset, QRegion(c->rect().adjusted(1, 1, -1, -1)));
+      const QImage reference = ke::ui::ChartImage(*c, scale);
+      QVERIFY2(Part(image, offset, *c, scale) == reference, qPrintable(at + QStringLiteral(", a series changed")));
+      QVERIFY2(c->picture(scale) == reference, qPrintable(at + QStringLiteral(", the picture")));
+    }
   }
 
   // --- Axis ends and labels -------------------------------------------------------------

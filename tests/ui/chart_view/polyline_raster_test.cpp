@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The charts' own rasterizer of wide polylines: the exact coverage of a straight stroke,
-// the area a sloped one covers, bends with no gap and no double darkening, and the clip.
+// the area a sloped one covers, bends with no gap and no double darkening, the clip, and
+// strokes over the runs of a frame copied in band by band.
 #include "ui/chart_view/polyline_raster.h"
 
 #include <QTest>
@@ -9,6 +10,9 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/chart_view/frame_runs.h"
+
+using ke::ui::FrameRuns;
 using ke::ui::PolylineRaster;
 
 namespace {
@@ -19,6 +23,20 @@ constexpr QRgb kBlack = 0xFF000000;
 QImage White(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(kWhite);
+  return image;
+}
+
+// A frame as a chart's: white, grid lines 2 pixels wide every 20 across and every 25 down,
+// a block of many colours (a text) at the left; the corners of its lines grey.
+QImage FrameLike(int width, int height) {
+  QImage image = White(width, height);
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      if (x % 20 < 2 || y % 25 < 2) line[x] = x % 20 < 2 && y % 25 < 2 ? 0xFF808080 : 0xFFE2E2E2;
+      if (x >= 3 && x < 12 && y >= 30 && y < 60) line[x] = 0xFF000000 | static_cast<QRgb>((x * 37 + y * 11) % 256);
+    }
+  }
   return image;
 }
 
@@ -154,6 +172,38 @@ class PolylineRasterTest : public QObject {
       }
     }
     QVERIFY(TotalCover(whole) > 100.0);
+  }
+
+  // Over the runs of a frame the image is the frame, every row of it (a band without
+  // strokes, the rows outside the clip), with the strokes over it: bit for bit the pixels
+  // of copying the frame's image first and stroking then, also where nothing is drawn.
+  void strokesOverTheRunsOfAFrame_data() {
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<int>("strokes");
+    QTest::newRow("the whole image") << QRect(0, 0, 100, 90) << 2;
+    QTest::newRow("a clip within it") << QRect(7, 21, 60, 40) << 2;
+    QTest::newRow("one stroke, bands left without") << QRect(0, 0, 100, 90) << 1;
+    QTest::newRow("nothing drawn") << QRect(0, 0, 100, 90) << 0;
+  }
+  void strokesOverTheRunsOfAFrame() {
+    QFETCH(QRect, clip);
+    QFETCH(int, strokes);
+    const QImage frame = FrameLike(100, 90);
+    FrameRuns runs;
+    runs.record(frame, kWhite);
+    QImage over(frame.size(), frame.format()), copied = frame.copy();
+    over.fill(0xFF102030u);  // a colour the frame leaves nowhere
+    const std::vector<std::vector<QPointF>> polylines = {{{5.5, 84.0}, {40.2, 3.7}, {96.0, 70.1}},
+                                                         {{10.0, 8.25}, {60.0, 12.0}}};
+    PolylineRaster raster;
+    for (QImage* image : {&over, &copied}) {
+      raster.begin(*image, clip, image == &over ? &runs : nullptr);
+      for (int i = 0; i < strokes; ++i)
+        raster.add(polylines[static_cast<std::size_t>(i)], 3.0, i == 0 ? kBlack : 0xFF2040C0u);
+      raster.finish();
+    }
+    QVERIFY(over == copied);
+    if (strokes > 0) QVERIFY(over != frame);
   }
 };
 
