@@ -31,3 +31,14 @@ function(knife_precompile target group)
     set_property(GLOBAL PROPERTY KNIFE_PCH_OWNER_${group} ${target})
   endif()
 endfunction()
+
+# knife_moc_included(TARGET): AUTOMOC for a target whose sources include their own moc
+# output (#include "name_test.moc"), as every Qt Test program does. AUTOMOC's
+# mocs_compilation.cpp then holds nothing, and it is compiled without the precompiled
+# header: loading the widgets group's header takes longer than the rest of such a file.
+function(knife_moc_included target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
