@@ -52,6 +52,10 @@ inline void Blend(QRgb& pixel, QRgb colour, unsigned a) {
 // corner then costs one point of the outline, not two or three.
 constexpr double kSlightTurn = 0.035;
 
+// The squared lengths of segments whose root is taken directly: far from overflow and
+// from the subnormal numbers.
+constexpr double kLeastSquare = 0x1p-960, kGreatestSquare = 0x1p960;
+
 // Points far off the image (beyond 2^20 pixels) are brought to this bound before they are
 // taken to 256ths (see addEdge()).
 constexpr double kBound = 1048576.0;
@@ -103,12 +107,17 @@ void PolylineRaster::add(std::span<const QPointF> points, double width, QRgb col
   const std::size_t n = points_.size();
   if (n < 2) return;
 
-  // The left normals of the segments, half the width long.
+  // The left normals of the segments, half the width long. A segment's length is the
+  // root of its square, where the square neither overflows nor loses its digits to
+  // underflow (a point far off, or two a rounding apart); there std::hypot, which scales.
   const double half = width / 2.0;
   normals_.resize(n - 1);
   for (std::size_t i = 0; i + 1 < n; ++i) {
     const QPointF d = points_[i + 1] - points_[i];
-    normals_[i] = QPointF(-d.y(), d.x()) * (half / std::hypot(d.x(), d.y()));
+    const double square = d.x() * d.x() + d.y() * d.y();
+    const double length =
+        square > kLeastSquare && square < kGreatestSquare ? std::sqrt(square) : std::hypot(d.x(), d.y());
+    normals_[i] = QPointF(-d.y(), d.x()) * (half / length);
   }
 
   // Step 1: the left side forward, step 2: the flat end, the right side backward (whose
@@ -315,13 +324,19 @@ void PolylineRaster::addEdge(QPointF from, QPointF to) {
     addFixedEdge(Fixed(from.x()), Fixed(from.y()), Fixed(to.x()), Fixed(to.y()));
     return;
   }
+  // Walked from the end nearer the image, so that where the edge meets the bound is a
+  // parameter near 0 with all its digits: from a point far off (10^17 pixels and more)
+  // it would be a rounding from 1, and the part within the bound would be lost.
+  const auto reach = [](QPointF p) { return std::max(std::abs(p.x()), std::abs(p.y())); };
+  const bool backwards = reach(to) < reach(from);
+  const QPointF start = backwards ? to : from, end = backwards ? from : to;
   // Cut to the rows within the bound.
-  const QPointF d = to - from;
+  const QPointF d = end - start;
   double t0 = 0.0, t1 = 1.0;
   if (d.y() == 0.0) {
-    if (std::abs(from.y()) >= kBound) return;
+    if (std::abs(start.y()) >= kBound) return;
   } else {
-    double ta = (-kBound - from.y()) / d.y(), tb = (kBound - from.y()) / d.y();
+    double ta = (-kBound - start.y()) / d.y(), tb = (kBound - start.y()) / d.y();
     if (ta > tb) std::swap(ta, tb);
     t0 = std::max(t0, ta);
     t1 = std::min(t1, tb);
@@ -331,7 +346,7 @@ void PolylineRaster::addEdge(QPointF from, QPointF to) {
   std::array<double, 4> cuts = {t0, t1, t1, t1};
   std::size_t count = 1;
   if (d.x() != 0.0) {
-    double ta = (-kBound - from.x()) / d.x(), tb = (kBound - from.x()) / d.x();
+    double ta = (-kBound - start.x()) / d.x(), tb = (kBound - start.x()) / d.x();
     if (ta > tb) std::swap(ta, tb);
     for (const double t : {ta, tb}) {
       if (t > t0 && t < t1) cuts[count++] = t;
@@ -339,11 +354,13 @@ void PolylineRaster::addEdge(QPointF from, QPointF to) {
   }
   cuts[count++] = t1;
   const auto at = [&](double t) {
-    const QPointF p = t == 1.0 ? to : from + t * d;
+    const QPointF p = t == 1.0 ? end : start + t * d;
     return QPointF(std::clamp(p.x(), -kBound, kBound), std::clamp(p.y(), -kBound, kBound));
   };
+  // The parts in the edge's own direction.
   for (std::size_t i = 0; i + 1 < count; ++i) {
-    const QPointF a = at(cuts[i]), b = at(cuts[i + 1]);
+    QPointF a = at(cuts[i]), b = at(cuts[i + 1]);
+    if (backwards) std::swap(a, b);
     addFixedEdge(Fixed(a.x()), Fixed(a.y()), Fixed(b.x()), Fixed(b.y()));
   }
 }

@@ -174,6 +174,39 @@ class PolylineRasterTest : public QObject {
     QVERIFY(TotalCover(whole) > 100.0);
   }
 
+  // Segments whose squared length overflows (points far off) or underflows (two points a
+  // rounding apart), and edges from a point far off, stroke as their lines do: the pixels
+  // of the line taken between ordinary points, to the level that rounding the normal or
+  // the far point may move.
+  void extremeSegmentLengths_data() {
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<QList<QPointF>>("line");
+    QTest::newRow("square overflows") << QList<QPointF>{{-1e200, 40.25}, {1e200, 40.25}}
+                                      << QList<QPointF>{{-1e6, 40.25}, {1e6, 40.25}};
+    // Far off one way, the parameter where the bound is met a rounding from 1 when the
+    // edge is walked from the far end (the right side is).
+    QTest::newRow("far off below") << QList<QPointF>{{30.0, 12.5}, {30.0, 1e300}}
+                                   << QList<QPointF>{{30.0, 12.5}, {30.0, 1e6}};
+    QTest::newRow("far off up and left") << QList<QPointF>{{50.0, 60.0}, {-1e300, -2e300}}
+                                         << QList<QPointF>{{50.0, 60.0}, {50.0 - 1e6, 60.0 - 2e6}};
+    QTest::newRow("square underflows") << QList<QPointF>{{10.0, 20.5}, {10.0 + 1e-170, 20.5}, {70.0, 20.5}}
+                                       << QList<QPointF>{{10.0, 20.5}, {70.0, 20.5}};
+  }
+  void extremeSegmentLengths() {
+    QFETCH(QList<QPointF>, points);
+    QFETCH(QList<QPointF>, line);
+    QImage stroked = White(80, 80), reference = White(80, 80);
+    PolylineRaster raster;
+    raster.stroke(stroked, stroked.rect(), std::vector<QPointF>(points.begin(), points.end()), 3.0, kBlack);
+    raster.stroke(reference, reference.rect(), std::vector<QPointF>(line.begin(), line.end()), 3.0, kBlack);
+    QVERIFY(TotalCover(reference) > 100.0);
+    for (int y = 0; y < 80; ++y) {
+      for (int x = 0; x < 80; ++x)
+        QVERIFY2(qAbs(qRed(stroked.pixel(x, y)) - qRed(reference.pixel(x, y))) <= 1,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    }
+  }
+
   // Over the runs of a frame the image is the frame, every row of it (a band without
   // strokes, the rows outside the clip), with the strokes over it: bit for bit the pixels
   // of copying the frame's image first and stroking then, also where nothing is drawn.
