@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "support/rect_text.h"
 #include "support/window_fixture.h"
 #include "ui/chart_view/frame_runs.h"
 #include "ui/chart_view/line_chart.h"
@@ -93,10 +94,6 @@ std::vector<QRect> Rects(const QImage& frame, const QRect& plot) {
   return rects;
 }
 
-QString Named(const QRect& rect) {
-  return QStringLiteral("(%1, %2) %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
 }  // namespace
 
 class FrameRunsTest : public QObject {
@@ -140,7 +137,7 @@ class FrameRunsTest : public QObject {
       QImage copied = Blank(frame.size()), plain = Blank(frame.size());
       runs.copy(copied, rect);
       PlainCopy(plain, frame, rect & frame.rect());
-      QVERIFY2(copied == plain, qPrintable(Named(rect)));
+      QVERIFY2(copied == plain, qPrintable(Shown(rect)));
     }
     // Onto a view of a larger image, its rows a stride apart, with nothing beside it changed.
     QImage larger = Blank(frame.size() + QSize(13, 4));
