@@ -889,11 +889,8 @@ void LineChart::paintFrameLayer(qreal scale) const {
     frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     frame_.setDevicePixelRatio(scale);
   }
-  {
-    QPainter painter(&frame_);
-    paintFrame(painter);
-  }
-  frameRuns();  // the runs of the layer just drawn
+  QPainter painter(&frame_);
+  paintFrame(painter);
   frameValid_ = true;
   frameScale_ = scale;
 }

@@ -285,7 +285,7 @@ class LineChart final : public QWidget {
   void paintSeries(QPainter& painter, const QRectF& within = QRectF(), const FrameRuns* under = nullptr) const;
   void paintOverSeries(QPainter& painter, const QRectF& within = QRectF()) const;
   // Draws the frame layer at `scale` (into a new image where the kept one has another size
-  // or scale), and records its runs.
+  // or scale); its runs are recorded when first copied (frameRuns()).
   void paintFrameLayer(qreal scale) const;
   // The runs of the frame layer as it is (recorded again where they are another's).
   const FrameRuns& frameRuns() const;
